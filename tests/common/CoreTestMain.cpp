@@ -1,0 +1,13 @@
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    PrepareTestEnvironment();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
