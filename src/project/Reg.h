@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// Root of the store: the user's own part or the machine-wide part.
+enum class TRoot { rHKEY_CURRENT_USER, rHKEY_LOCAL_MACHINE };
+
+// The settings store. Every value is kept as text under Root / Path / section / name.
+// Reads never fail: a missing value, a malformed value or an unreadable store gives the
+// caller's default, and a read never creates anything. Writes that cannot be done are
+// dropped without a message and leave the stored value as it was.
+//
+// The store is the registry on Windows and an INI file in the user's configuration folder
+// elsewhere (QSettings' native store of organisation "CORVANEK", application "WMR", or the
+// INI file of QSettings::defaultFormat() when that was changed, as tests do).
+//
+// Overloads without a default take default, decimals and range from the settings catalogue.
+class TReg
+{
+public:
+    // The per-user store.
+    TReg();
+    explicit TReg(TRoot root);
+    // A store kept in one INI file; Root then only reports the value it was given.
+    explicit TReg(const QString &iniFileName);
+    ~TReg();
+    TReg(const TReg &) = delete;
+    TReg &operator=(const TReg &) = delete;
+
+    // Key below the root; "\" and "/" both separate key names. Starts as SettingsPath.
+    QString Path() const;
+    void SetPath(const QString &path);
+    // Optional key below Path that only OpenPathKey looks at.
+    QString Section() const;
+    void SetSection(const QString &section);
+    TRoot Root() const;
+    void SetRoot(TRoot root);
+
+    // True when Path (and Section) exists; creates nothing. Reads and writes do not
+    // depend on it: they address their own keys.
+    bool OpenPathKey();
+    void ClosePathKey();
+
+    QString ReadString(QAnyStringView section, QAnyStringView name, const QString &fallback) const;
+    bool ReadBool(QAnyStringView section, QAnyStringView name, bool fallback) const;
+    int ReadInteger(QAnyStringView section, QAnyStringView name, int fallback) const;
+    double ReadReal(QAnyStringView section, QAnyStringView name, double fallback) const;
+    // A multi-line text with lines separated by "\n".
+    QString ReadLines(QAnyStringView section, QAnyStringView name, const QString &fallback) const;
+
+    QString ReadString(QAnyStringView section, QAnyStringView name) const;
+    bool ReadBool(QAnyStringView section, QAnyStringView name) const;
+    // A value outside the catalogue's range reads as the catalogue's default.
+    int ReadInteger(QAnyStringView section, QAnyStringView name) const;
+    double ReadReal(QAnyStringView section, QAnyStringView name) const;
+    QString ReadLines(QAnyStringView section, QAnyStringView name) const;
+
+    // Values the catalogue marks secret are never written.
+    void WriteString(QAnyStringView section, QAnyStringView name, const QString &value);
+    void WriteBool(QAnyStringView section, QAnyStringView name, bool value);
+    void WriteInteger(QAnyStringView section, QAnyStringView name, int value);
+    // Fixed notation with "." and `decimals` digits (halves away from zero).
+    void WriteReal(QAnyStringView section, QAnyStringView name, double value, int decimals);
+    // With the catalogue's decimals.
+    void WriteReal(QAnyStringView section, QAnyStringView name, double value);
+    // `text` lines may be separated by "\n", "\r\n" or "\r"; each is stored followed by CR LF.
+    void WriteLines(QAnyStringView section, QAnyStringView name, const QString &text);
+
+    bool ValueExists(QAnyStringView section, QAnyStringView name) const;
+    void DeleteValue(QAnyStringView section, QAnyStringView name);
+
+    // Multi-line conversions between the editor form ("\n") and the stored form (CR LF).
+    static QString LinesToStored(const QString &text);
+    static QString StoredToLines(const QString &stored);
+
+private:
+    std::unique_ptr<QSettings> OpenStore() const;
+    QString KeyOf(QAnyStringView section, QAnyStringView name) const;
+    // The stored text; false when the value is missing or not text.
+    bool ReadRaw(QAnyStringView section, QAnyStringView name, QString &text) const;
+    void WriteRaw(QAnyStringView section, QAnyStringView name, const QString &text);
+
+    QString path_;
+    QString section_;
+    TRoot root_ = TRoot::rHKEY_CURRENT_USER;
+    QString iniFileName_;
+    bool pathOpen_ = false;
+};

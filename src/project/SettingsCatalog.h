@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <climits>
+#include <span>
+
+// How a value is kept as text in the settings store.
+enum class TSettingType {
+    Bool,    // "1" / "0"; any whole number above 0 reads as true
+    Integer, // plain decimal
+    Real,    // "." as decimal point, no thousands separator
+    Text,    // one line
+    Lines,   // several lines, each followed by CR LF
+};
+
+// One value of the settings store: where it lives, how it is kept and what it reads as
+// when it is missing or malformed.
+struct TSettingEntry
+{
+    QLatin1StringView Section;
+    QLatin1StringView Name;
+    TSettingType Type = TSettingType::Text;
+    // The default in its stored form ("1", "8080", "0.705", "Custom 1").
+    QLatin1StringView Default;
+    // Reals: digits after "." when the program formats the value itself.
+    int Decimals = 0;
+    // Integers: a stored value outside Minimum..Maximum reads as the default.
+    int Minimum = INT_MIN;
+    int Maximum = INT_MAX;
+    // Parameter-table entry bound to the value; 0 when none.
+    int Entry = 0;
+    // Part of a project's settings: not written while a project's own settings are active.
+    bool Project = false;
+    // Feature switch that, while disabled, keeps the program from reading the value
+    // (-1: none); WriteGated says whether writes stop as well.
+    int Switch = -1;
+    bool WriteGated = false;
+    // Kept in the system keyring, never in the store.
+    bool Secret = false;
+
+    bool DefaultBool() const;
+    int DefaultInteger() const;
+    double DefaultReal() const;
+    QString DefaultText() const;
+};
+
+// Section names of the store.
+namespace SettingSection {
+inline constexpr QLatin1StringView Program{"PROGRAM"};
+inline constexpr QLatin1StringView FileHistory{"FHIS"};
+inline constexpr QLatin1StringView Report{"PRG"};
+inline constexpr QLatin1StringView Carbon{"CARBONFP2"};
+inline constexpr QLatin1StringView Efficiency{"EFF2"};
+inline constexpr QLatin1StringView User{"USER"};
+inline constexpr QLatin1StringView CustomReport{"CUSTOMREP"};
+inline constexpr QLatin1StringView Proxy{"PROXY"};
+} // namespace SettingSection
+
+// The key below the store's root that holds every section.
+inline constexpr QLatin1StringView SettingsPath{"SOFTWARE/CORVANEK/WMR/SETUP2"};
+
+// Recent project files "H1" (most recent) to "H4" in "FHIS"; report chart choices
+// "G1" to "G6" in "PRG".
+inline constexpr int RecentFileCount = 4;
+inline constexpr int ReportChartCount = 6;
+
+// Store-name prefixes of the efficiency tables in "EFF2"; a value name is the prefix
+// followed by the flow percentage of the point ("DE100" ... "DE10").
+namespace EfficiencyPrefix {
+inline constexpr QLatin1StringView Damper{"DE"};
+inline constexpr QLatin1StringView InletVane{"IVE"};
+inline constexpr QLatin1StringView Valve{"VAE"};
+inline constexpr QLatin1StringView Custom1{"C1E"};
+inline constexpr QLatin1StringView Custom2{"C2E"};
+inline constexpr QLatin1StringView Drive{"VFDE"};
+} // namespace EfficiencyPrefix
+
+// Every value the program keeps in the store, each once.
+std::span<const TSettingEntry> SettingsCatalog();
+
+// The entry of `name` in `section` (exact, case-sensitive names); null when unknown.
+const TSettingEntry *FindSetting(QAnyStringView section, QAnyStringView name);
+
+// Prefix + flow percentage of point 1..10 (point 1 = 100 %); empty for other points.
+QString EfficiencyPointName(QLatin1StringView prefix, int flowPoint);
