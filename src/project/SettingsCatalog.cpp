@@ -1,0 +1,245 @@
+#include "project/SettingsCatalog.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace {
+
+constexpr TSettingEntry Bool(QLatin1StringView section, const char *name, bool fallback,
+                             bool project = false)
+{
+    TSettingEntry e;
+    e.Section = section;
+    e.Name = QLatin1StringView(name);
+    e.Type = TSettingType::Bool;
+    e.Default = fallback ? QLatin1StringView("1") : QLatin1StringView("0");
+    e.Project = project;
+    return e;
+}
+
+constexpr TSettingEntry Gated(TSettingEntry e, int featureSwitch, bool writeGated)
+{
+    e.Switch = featureSwitch;
+    e.WriteGated = writeGated;
+    return e;
+}
+
+constexpr TSettingEntry Integer(QLatin1StringView section, const char *name, const char *fallback,
+                                int minimum, int maximum, bool project)
+{
+    TSettingEntry e;
+    e.Section = section;
+    e.Name = QLatin1StringView(name);
+    e.Type = TSettingType::Integer;
+    e.Default = QLatin1StringView(fallback);
+    e.Minimum = minimum;
+    e.Maximum = maximum;
+    e.Project = project;
+    return e;
+}
+
+constexpr TSettingEntry Text(QLatin1StringView section, const char *name, const char *fallback = "",
+                             bool project = false, TSettingType type = TSettingType::Text)
+{
+    TSettingEntry e;
+    e.Section = section;
+    e.Name = QLatin1StringView(name);
+    e.Type = type;
+    e.Default = QLatin1StringView(fallback);
+    e.Project = project;
+    return e;
+}
+
+constexpr TSettingEntry Real(QLatin1StringView section, const char *name, const char *fallback,
+                             int decimals, int entry)
+{
+    TSettingEntry e;
+    e.Section = section;
+    e.Name = QLatin1StringView(name);
+    e.Type = TSettingType::Real;
+    e.Default = QLatin1StringView(fallback);
+    e.Decimals = decimals;
+    e.Entry = entry;
+    e.Project = true;
+    return e;
+}
+
+constexpr TSettingEntry Point(const char *name, const char *fallback, int decimals, int entry)
+{
+    return Real(SettingSection::Efficiency, name, fallback, decimals, entry);
+}
+
+constexpr TSettingEntry Secret(TSettingEntry e)
+{
+    e.Secret = true;
+    return e;
+}
+
+using namespace SettingSection;
+constexpr bool IsProject = true;
+
+constexpr std::array Catalog{
+    // Start-up and preferences.
+    Bool(Program, "KTRWMR_01", true),
+    Text(Program, "PROGRAMPATH"),
+    Text(Program, "PROGRAMVERSION"),
+    // The caller supplies the program folder as the default.
+    Text(Program, "PROJECTPATH"),
+    Bool(Program, "L1", true),
+    Bool(Program, "L2", true),
+    Gated(Bool(Program, "L3", true), 27, true),
+    Bool(Program, "L4", false),
+    Bool(Program, "L50", false),
+    Bool(Program, "PS", false, IsProject),
+    Integer(Program, "CS", "1", 0, 3, IsProject),
+    Text(Program, "CC", "-", IsProject),
+    Bool(Program, "DS", false, IsProject),
+    // Recent project files, most recent first.
+    Text(FileHistory, "H1"),
+    Text(FileHistory, "H2"),
+    Text(FileHistory, "H3"),
+    Text(FileHistory, "H4"),
+    // Report choices of the workspace.
+    Bool(Report, "G1", true),
+    Gated(Bool(Report, "G2", true), 8, false),
+    Bool(Report, "G3", true),
+    Bool(Report, "G4", true),
+    Bool(Report, "G5", true),
+    Bool(Report, "G6", true),
+    Bool(Report, "PR1", false),
+    Bool(Report, "PR2", true),
+    Bool(Report, "PR2B", true),
+    Bool(Report, "PR2C", true),
+    // Carbon footprint.
+    Real(Carbon, "CBFPCONV", "1.000", 3, 38),
+    Real(Carbon, "CBFPCONV1", "0.705", 3, 39),
+    Real(Carbon, "CBFPCONV2", "0.419", 3, 40),
+    Real(Carbon, "CBFPCONV3", "0.550", 3, 41),
+    Integer(Carbon, "CFP", "0", 0, 3, IsProject),
+    Text(Carbon, "CFPDES", "", IsProject),
+    // Efficiency curves, their selection and the custom titles.
+    Bool(Efficiency, "CUSTOM1", false, IsProject),
+    Bool(Efficiency, "CUSTOM2", false, IsProject),
+    Bool(Efficiency, "DAMPER", true, IsProject),
+    Bool(Efficiency, "INLETVANE", true, IsProject),
+    Bool(Efficiency, "VALVE", true, IsProject),
+    Text(Efficiency, "CUSTOM1TITLE", "Custom 1", IsProject),
+    Text(Efficiency, "CUSTOM2TITLE", "Custom 2", IsProject),
+    Point("DE100", "1.0000", 4, 42),
+    Point("DE90", "0.7683", 4, 43),
+    Point("DE80", "0.5725", 4, 44),
+    Point("DE70", "0.4098", 4, 45),
+    Point("DE60", "0.2789", 4, 46),
+    Point("DE50", "0.1767", 4, 47),
+    Point("DE40", "0.1012", 4, 48),
+    Point("DE30", "0.0490", 4, 49),
+    Point("DE20", "0.0179", 4, 50),
+    Point("DE10", "0.0033", 4, 51),
+    Point("IVE100", "1.0000", 4, 52),
+    Point("IVE90", "0.8100", 4, 53),
+    Point("IVE80", "0.6400", 4, 54),
+    Point("IVE70", "0.4900", 4, 55),
+    Point("IVE60", "0.3600", 4, 56),
+    Point("IVE50", "0.2500", 4, 57),
+    Point("IVE40", "0.1600", 4, 58),
+    Point("IVE30", "0.0910", 4, 59),
+    Point("IVE20", "0.0400", 4, 60),
+    Point("IVE10", "0.0100", 4, 61),
+    Point("VAE100", "1.0000", 4, 62),
+    Point("VAE90", "0.7683", 4, 63),
+    Point("VAE80", "0.5725", 4, 64),
+    Point("VAE70", "0.4098", 4, 65),
+    Point("VAE60", "0.2789", 4, 66),
+    Point("VAE50", "0.1767", 4, 67),
+    Point("VAE40", "0.1012", 4, 68),
+    Point("VAE30", "0.0490", 4, 69),
+    Point("VAE20", "0.0179", 4, 70),
+    Point("VAE10", "0.0033", 4, 71),
+    Point("C1E100", "1.0000", 4, 72),
+    Point("C1E90", "1.0000", 4, 73),
+    Point("C1E80", "1.0000", 4, 74),
+    Point("C1E70", "1.0000", 4, 75),
+    Point("C1E60", "1.0000", 4, 76),
+    Point("C1E50", "1.0000", 4, 77),
+    Point("C1E40", "1.0000", 4, 78),
+    Point("C1E30", "1.0000", 4, 79),
+    Point("C1E20", "1.0000", 4, 80),
+    Point("C1E10", "1.0000", 4, 81),
+    Point("C2E100", "1.0000", 4, 82),
+    Point("C2E90", "1.0000", 4, 83),
+    Point("C2E80", "1.0000", 4, 84),
+    Point("C2E70", "1.0000", 4, 85),
+    Point("C2E60", "1.0000", 4, 86),
+    Point("C2E50", "1.0000", 4, 87),
+    Point("C2E40", "1.0000", 4, 88),
+    Point("C2E30", "1.0000", 4, 89),
+    Point("C2E20", "1.0000", 4, 90),
+    Point("C2E10", "1.0000", 4, 91),
+    Point("VFDE100", "97.0", 1, 11),
+    Point("VFDE90", "97.0", 1, 11),
+    Point("VFDE80", "97.0", 1, 11),
+    Point("VFDE70", "97.0", 1, 11),
+    Point("VFDE60", "97.0", 1, 11),
+    Point("VFDE50", "97.0", 1, 11),
+    Point("VFDE40", "97.0", 1, 11),
+    Point("VFDE30", "97.0", 1, 11),
+    Point("VFDE20", "97.0", 1, 11),
+    Point("VFDE10", "97.0", 1, 11),
+    // Report texts and logo.
+    Text(User, "PREP", "", false, TSettingType::Lines),
+    Text(User, "CPINFO", "", false, TSettingType::Lines),
+    Gated(Text(CustomReport, "LOGOFN"), 30, true),
+    // Proxy of the update check; the password lives in the system keyring.
+    Bool(Proxy, "USE", false),
+    Text(Proxy, "ADDR"),
+    Integer(Proxy, "PORT", "8080", INT_MIN, INT_MAX, false),
+    Text(Proxy, "UN"),
+    Secret(Text(Proxy, "PW")),
+};
+
+} // namespace
+
+bool TSettingEntry::DefaultBool() const
+{
+    bool ok = false;
+    const int value = QString(Default).toInt(&ok);
+    return ok && value > 0;
+}
+
+int TSettingEntry::DefaultInteger() const
+{
+    return QString(Default).toInt();
+}
+
+double TSettingEntry::DefaultReal() const
+{
+    return QLocale::c().toDouble(QString(Default));
+}
+
+QString TSettingEntry::DefaultText() const
+{
+    return QString(Default);
+}
+
+std::span<const TSettingEntry> SettingsCatalog()
+{
+    return Catalog;
+}
+
+const TSettingEntry *FindSetting(QAnyStringView section, QAnyStringView name)
+{
+    for (const TSettingEntry &entry : Catalog) {
+        if (QAnyStringView::compare(entry.Name, name) == 0
+            && QAnyStringView::compare(entry.Section, section) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString EfficiencyPointName(QLatin1StringView prefix, int flowPoint)
+{
+    if (flowPoint < 1 || flowPoint > 10)
+        return {};
+    return prefix + QString::number(110 - 10 * flowPoint);
+}
