@@ -91,6 +91,11 @@ constexpr std::array Catalog{
     Gated(Bool(Program, "L3", true), 27, true),
     Bool(Program, "L4", false),
     Bool(Program, "L50", false),
+    // Update server of the update check, set by the installation; the password lives in
+    // the system keyring.
+    Text(Program, "UPDATEURL"),
+    Text(Program, "UPDATEUN"),
+    Secret(Text(Program, "UPDATEPW")),
     Bool(Program, "PS", false, IsProject),
     Integer(Program, "CS", "1", 0, 3, IsProject),
     Text(Program, "CC", "-", IsProject),
