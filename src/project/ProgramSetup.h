@@ -1,0 +1,181 @@
+#pragma once
+
+#include "project/MultEfficiencySettings.h"
+#include "project/ProgramSetupControls.h"
+
+#include <QAnyStringView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TNrxEnergyProjectAnalysis;
+class TParameterTable;
+class TProject;
+class TReg;
+
+// How TransferEfficiencyTable fills a table.
+enum class TEfficiencyTransfer
+{
+    Defaults,   // the entries' default texts go into the curve and the entries
+    Edits,      // the edit texts go into the curve and the entries
+    Show,       // the entries and edits show the curve
+    Parameters, // the entries' current values go into the curve
+    Store,      // the settings store's values go into the curve and the entries
+};
+
+// Where StoreEfficiencyTable takes the texts it stores.
+enum class TEfficiencySource
+{
+    Edits,
+    Parameters,
+};
+
+// The logic of the program setup window: the state its controls hold, the loads from
+// the settings store, the apply into the project analysis, the project and the store,
+// the resets and the field events. While the project's own settings are active
+// (ProjectSettingsActive) the values that belong to a project are never written to the
+// store.
+//
+// The project file reader takes a file's settings into the project through the
+// process-wide instance, each only when the file holds it:
+//   ShowEfficiencyTable(kind, values)   the five efficiency tables
+//   ShowEntryValue(11, value)           drive efficiency
+//   ShowEntryValue(38..41, value)       CO2 factors (38 user defined, 39 coal, 40 gas, 41 oil)
+//   Controls.CustomTitle1/2, Cust1Select/Cust2Select, Kw, Metric, Currency, CurrCustom,
+//   Carbon, CfpDes
+// and then calls ApplySettings with ProjectSettingsActive set.
+class TProgramSetup
+{
+public:
+    TProgramSetup(TProject &project, TNrxEnergyProjectAnalysis &analysis,
+                  TParameterTable &parameters, TReg &store);
+    TProgramSetup(const TProgramSetup &) = delete;
+    TProgramSetup &operator=(const TProgramSetup &) = delete;
+
+    // The check boxes, radio buttons and text edits of the window.
+    TProgramSetupControls Controls;
+
+    // The parameter-bound number edits (entries 11 and 38 to 91).
+    QString EditText(int entry) const;
+    void SetEditText(int entry, const QString &text);
+    // The entry takes `value` and its edit shows it formatted.
+    void ShowEntryValue(int entry, double value);
+    // ShowEntryValue for the ten points of a kind's table (index 0 = point 1); the drive
+    // kind takes the first value.
+    void ShowEfficiencyTable(int kind, const std::array<double, TMultEfficiencySettings::PointCount> &values);
+
+    // Called when the main window opens the window: preferences and report texts, and
+    // the project settings too unless the project's own settings are active.
+    void RefreshFromStore();
+    // At start-up, on closing a project and after a failed open: leaves the project's
+    // settings and loads everything from the store.
+    void ReloadAllFromStore();
+    // "&Ok" and the file reader's load pass: takes every control into the program.
+    bool ApplySettings();
+
+    // The name of a method kind's table; empty for kinds above 6.
+    QString MethodName(int kind) const;
+    void TransferEfficiencyTable(int kind, TEfficiencyTransfer operation);
+    void StoreEfficiencyTable(int kind, TEfficiencySource source);
+
+    // A real of the store; text that is not a number (or reads as -1) is replaced by the
+    // entry's default, which is written back unless the project's settings are active.
+    double ReadRealSetting(QAnyStringView section, QAnyStringView name, int entry);
+    // An integer of the store; a value outside minimum..maximum gives `fallback`.
+    int ReadIntSetting(QAnyStringView section, QAnyStringView name, int fallback, int maximum,
+                       int minimum) const;
+    // Writes of project settings: dropped while the project's own settings are active.
+    void WriteBool(QAnyStringView section, QAnyStringView name, bool value);
+    void WriteInteger(QAnyStringView section, QAnyStringView name, int value);
+    void WriteString(QAnyStringView section, QAnyStringView name, const QString &value);
+
+    // The three "&Reset" buttons.
+    void ResetCarbonFootprint();
+    void ResetCustomEfficiency();
+    void ResetEfficiencySetup();
+
+    // Leaving the carbon-factor edit of entry 38..41: clamped to the entry's limits (with
+    // a beep when outside), shown formatted, and the project marked modified.
+    void CarbonFactorExit(int entry);
+    // The window lost the focus: the carbon-factor edits go into their entries.
+    void Deactivate();
+
+    // The company logo of the report, shared with the company logo window.
+    QString LogoFileName() const { return logoFileName_; }
+    void SetLogoFileName(const QString &fileName) { logoFileName_ = fileName; }
+    // A logo accepted in the company logo window; ignored while custom logos are off.
+    void TakeLogo(const QString &fileName);
+    // "&Clear"; ignored while custom logos are off.
+    void ClearLogo();
+
+    // "Lbs" or "Kg", after the last UpdateWeightCaptions.
+    QString WeightLabel() const { return weightLabel_; }
+    // "HP" or "kW", as the project analysis works.
+    QString PowerUnitText() const;
+    // The items of the workspace's motor-power-rebate unit combo.
+    QStringList MotorPowerRebateUnitItems() const;
+
+    // Push captions into the workspace through the hooks below.
+    void UpdateCurrencyStrings();
+    void UpdatePowerUnitCaptions();
+    void UpdateWeightCaptions();
+
+    // Installed by the workspace.
+    std::function<void()> OnPowerUnitCaptions;
+    std::function<void()> OnWeightCaptions;
+    // The workspace's flow-control choices 2 and 3 take these texts.
+    std::function<void(const QString &custom1, const QString &custom2)> OnMethodNames;
+
+    TProject &Project() const { return project_; }
+    TNrxEnergyProjectAnalysis &Analysis() const { return analysis_; }
+    TParameterTable &Parameters() const { return parameters_; }
+    TReg &Store() const { return store_; }
+
+private:
+    void LoadCarbonFootprint();
+    void LoadCurrency();
+    void LoadEfficiencies();
+    void LoadPreferences();
+    void LoadPowerUnit();
+    void LoadReportTexts();
+    void LoadUnitSystem();
+
+    void ApplyCarbonFootprint();
+    void ApplyCurrency();
+    void ApplyEfficiencies();
+    void ApplyPreferences();
+    void ApplyPowerUnit();
+    void ApplyReportTexts();
+    void ApplyUnitSystem();
+
+    double TransferValue(const TMultEfficiencySettings &table, int point,
+                         TEfficiencyTransfer operation);
+
+    TProject &project_;
+    TNrxEnergyProjectAnalysis &analysis_;
+    TParameterTable &parameters_;
+    TReg &store_;
+    QString logoFileName_;
+    QString weightLabel_ = QStringLiteral("Lbs");
+};
+
+// The process-wide program setup. Until start-up installs one bound to the windows'
+// fields, a headless one over the active project and the project analysis is used.
+TProgramSetup &ProgramSetup();
+// Installs `setup` (not owned; it must outlive its use) and returns the one it replaces
+// (nullptr for the built-in one). nullptr restores the built-in one.
+TProgramSetup *SetProgramSetup(TProgramSetup *setup);
+
+// Installs a program setup for the lifetime of a scope and restores the previous one.
+class TProgramSetupScope
+{
+public:
+    explicit TProgramSetupScope(TProgramSetup &setup);
+    ~TProgramSetupScope();
+    TProgramSetupScope(const TProgramSetupScope &) = delete;
+    TProgramSetupScope &operator=(const TProgramSetupScope &) = delete;
+
+private:
+    TProgramSetup *previous_;
+};
