@@ -1,0 +1,32 @@
+#include "widgets/EditHelpers.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+bool MakeEditDisplayOnly(QLineEdit *edit)
+{
+    if (edit == nullptr || edit->isReadOnly())
+        return false;
+    edit->setFrame(false);
+    edit->setCursor(Qt::ArrowCursor);
+    const QWidget *parent = edit->parentWidget();
+    if (parent != nullptr)
+    {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, parent->palette().color(parent->backgroundRole()));
+        edit->setPalette(palette);
+    }
+    edit->setReadOnly(true);
+    edit->setToolTip(QString());
+    edit->setFocusPolicy(Qt::ClickFocus);
+    return true;
+}
+
+void SetEditsText(QWidget *panel, const QString &text)
+{
+    if (panel == nullptr)
+        return;
+    for (QLineEdit *edit : panel->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        edit->setText(text);
+}

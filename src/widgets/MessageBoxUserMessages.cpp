@@ -1,0 +1,117 @@
+#include "widgets/MessageBoxUserMessages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace
+{
+QMessageBox::Icon IconOf(TMessageKind kind)
+{
+    switch (kind)
+    {
+    case TMessageKind::Information:
+        return QMessageBox::Information;
+    case TMessageKind::Warning:
+        return QMessageBox::Warning;
+    case TMessageKind::Error:
+        return QMessageBox::Critical;
+    case TMessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(TMessageButtons buttons)
+{
+    switch (buttons)
+    {
+    case TMessageButtons::Ok:
+        return QMessageBox::Ok;
+    case TMessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TMessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ButtonOf(TMessageAnswer answer)
+{
+    switch (answer)
+    {
+    case TMessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case TMessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case TMessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case TMessageAnswer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+// What closing the box without a button (Esc, the window's close button) answers:
+// the most cautious button it offers.
+TMessageAnswer EscapeAnswer(TMessageButtons buttons)
+{
+    switch (buttons)
+    {
+    case TMessageButtons::Ok:
+        return TMessageAnswer::Ok;
+    case TMessageButtons::OkCancel:
+    case TMessageButtons::YesNoCancel:
+        return TMessageAnswer::Cancel;
+    case TMessageButtons::YesNo:
+        return TMessageAnswer::No;
+    }
+    return TMessageAnswer::Cancel;
+}
+} // namespace
+
+TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &text,
+                                            TMessageButtons buttons, TMessageAnswer defaultAnswer)
+{
+    QMessageBox box(IconOf(kind), TitleOf(kind), text, ButtonsOf(buttons),
+                    QApplication::activeWindow());
+    const QMessageBox::StandardButton preferred = ButtonOf(defaultAnswer);
+    if (box.standardButtons().testFlag(preferred))
+        box.setDefaultButton(preferred);
+    box.exec();
+    switch (box.standardButton(box.clickedButton()))
+    {
+    case QMessageBox::Ok:
+        return TMessageAnswer::Ok;
+    case QMessageBox::Cancel:
+        return TMessageAnswer::Cancel;
+    case QMessageBox::Yes:
+        return TMessageAnswer::Yes;
+    case QMessageBox::No:
+        return TMessageAnswer::No;
+    default:
+        return EscapeAnswer(buttons);
+    }
+}
+
+void TMessageBoxUserMessages::Beep()
+{
+    QApplication::beep();
+}
+
+QString TMessageBoxUserMessages::TitleOf(TMessageKind kind)
+{
+    switch (kind)
+    {
+    case TMessageKind::Information:
+        return QStringLiteral("Information");
+    case TMessageKind::Warning:
+        return QStringLiteral("Warning");
+    case TMessageKind::Error:
+        return QStringLiteral("Error");
+    case TMessageKind::Confirmation:
+        return QStringLiteral("Confirm");
+    }
+    return QString();
+}

@@ -1,0 +1,90 @@
+#include "widgets/MessageBoxUserMessages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <functional>
+
+namespace
+{
+// Runs `answer` on the message box once it is open.
+void AnswerNextBox(std::function<void(QMessageBox &)> answer)
+{
+    QTimer::singleShot(0, [answer]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        answer(*box);
+    });
+}
+
+TEST(MessageBoxUserMessagesTest, ShowsTextIconButtonsAndReturnsTheClickedButton)
+{
+    TMessageBoxUserMessages messages;
+    QMessageBox::StandardButtons offered;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QString title;
+    QMessageBox::StandardButton focused = QMessageBox::NoButton;
+    AnswerNextBox([&](QMessageBox &box) {
+        offered = box.standardButtons();
+        icon = box.icon();
+        text = box.text();
+        title = box.windowTitle();
+        focused = box.standardButton(box.defaultButton());
+        box.button(QMessageBox::Yes)->click();
+    });
+    const TMessageAnswer answer =
+        messages.Ask(TMessageKind::Confirmation, QStringLiteral("Save active project?"),
+                     TMessageButtons::YesNoCancel, TMessageAnswer::No);
+    EXPECT_EQ(answer, TMessageAnswer::Yes);
+    EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(text, QStringLiteral("Save active project?"));
+    EXPECT_EQ(title, QStringLiteral("Confirm"));
+    EXPECT_EQ(focused, QMessageBox::No);
+}
+
+TEST(MessageBoxUserMessagesTest, EscapeGivesTheCautiousAnswer)
+{
+    struct TCase
+    {
+        TMessageButtons buttons;
+        TMessageAnswer expected;
+    };
+    const TCase cases[] = {
+        {TMessageButtons::Ok, TMessageAnswer::Ok},
+        {TMessageButtons::OkCancel, TMessageAnswer::Cancel},
+        {TMessageButtons::YesNo, TMessageAnswer::No},
+        {TMessageButtons::YesNoCancel, TMessageAnswer::Cancel},
+    };
+    TMessageBoxUserMessages messages;
+    for (const TCase &c : cases)
+    {
+        AnswerNextBox([](QMessageBox &box) { box.reject(); });
+        EXPECT_EQ(messages.Ask(TMessageKind::Warning, QStringLiteral("File Error."), c.buttons,
+                               TMessageAnswer::Ok),
+                  c.expected);
+    }
+}
+
+TEST(MessageBoxUserMessagesTest, ShowUsesAnOkBoxWithTheKindsIcon)
+{
+    TMessageBoxUserMessages messages;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons offered;
+    AnswerNextBox([&](QMessageBox &box) {
+        icon = box.icon();
+        offered = box.standardButtons();
+        box.button(QMessageBox::Ok)->click();
+    });
+    messages.Show(TMessageKind::Error, QStringLiteral("File does not exist."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(offered, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+} // namespace
