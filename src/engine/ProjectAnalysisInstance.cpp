@@ -1,0 +1,62 @@
+#include "ProjectAnalysisInstance.h"
+
+#include "NrxEnergyProjectAnalysis.h"
+
+namespace {
+
+struct TProjectObjects
+{
+    bool analysisCreated = false;
+    bool editorCreated = false;
+    bool readerCreated = false;
+    TNrxEnergyProjectAnalysis analysis{analysisCreated};
+    TNrxEnergySystem editor{editorCreated};
+    TNrxEnergySystem reader{readerCreated};
+};
+
+// Set once the objects are complete, so that nothing reads the power unit of a project
+// analysis that is still being built.
+const TProjectObjects *completeObjects = nullptr;
+
+TProjectObjects &Objects()
+{
+    static TProjectObjects objects;
+    return objects;
+}
+
+} // namespace
+
+bool InitProjectAnalysis()
+{
+    static const bool initialised = [] {
+        TProjectObjects &objects = Objects();
+        const bool ok = objects.analysisCreated && objects.editorCreated && objects.readerCreated
+                        && objects.analysis.SetStartupDefaults();
+        completeObjects = &objects;
+        return ok;
+    }();
+    return initialised;
+}
+
+TNrxEnergyProjectAnalysis &ProjectAnalysis()
+{
+    InitProjectAnalysis();
+    return Objects().analysis;
+}
+
+TNrxEnergySystem &EditorScratchSystem()
+{
+    InitProjectAnalysis();
+    return Objects().editor;
+}
+
+TNrxEnergySystem &ReaderScratchSystem()
+{
+    InitProjectAnalysis();
+    return Objects().reader;
+}
+
+bool ProjectPowerUnitKw()
+{
+    return completeObjects != nullptr && completeObjects->analysis.PowerUnitKw();
+}
