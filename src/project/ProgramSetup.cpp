@@ -1,0 +1,284 @@
+#include "project/ProgramSetup.h"
+
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NumberText.h"
+#include "project/ParameterTable.h"
+#include "project/Project.h"
+#include "project/Reg.h"
+#include "project/SettingsCatalog.h"
+#include "project/UserMessages.h"
+
+namespace {
+
+// Feature switches that the setup obeys.
+constexpr int SwitchCustomLogo = 30;
+constexpr int SwitchRebatePerSystem = 41;
+
+constexpr int FirstCarbonEntry = 38;
+constexpr int LastCarbonEntry = 41;
+
+QString Normalized(const QString &text)
+{
+    return QString::fromStdString(NormalizeNumberText(text.toStdString()));
+}
+
+float ParseLocal(const QString &text, float fallback)
+{
+    return ParseFloat(text.toStdString(), 0, fallback);
+}
+
+} // namespace
+
+TProgramSetup::TProgramSetup(TProject &project, TNrxEnergyProjectAnalysis &analysis,
+                             TParameterTable &parameters, TReg &store)
+    : project_(project), analysis_(analysis), parameters_(parameters), store_(store)
+{
+}
+
+QString TProgramSetup::EditText(int entry) const
+{
+    const IParameterField *field = parameters_.Field(entry);
+    return field ? field->Text() : QString();
+}
+
+void TProgramSetup::SetEditText(int entry, const QString &text)
+{
+    if (IParameterField *field = parameters_.Field(entry))
+        field->SetText(text);
+}
+
+void TProgramSetup::ShowEntryValue(int entry, double value)
+{
+    parameters_.SetValue(entry, static_cast<float>(value));
+    parameters_.ShowValue(entry);
+}
+
+void TProgramSetup::ShowEfficiencyTable(
+    int kind, const std::array<double, TMultEfficiencySettings::PointCount> &values)
+{
+    const TMultEfficiencySettings table = TMultEfficiencySettings::ForKind(kind, parameters_);
+    if (!table.IsValid())
+        return;
+    if (kind == MethodKind::Drive) {
+        ShowEntryValue(table.Entries[0], values[0]);
+        return;
+    }
+    for (int i = 0; i < TMultEfficiencySettings::PointCount; ++i)
+        ShowEntryValue(table.Entries[i], values[i]);
+}
+
+QString TProgramSetup::MethodName(int kind) const
+{
+    switch (kind) {
+    case MethodKind::Custom1:
+        return Controls.CustomTitle1.isEmpty() ? QStringLiteral("Custom 1") : Controls.CustomTitle1;
+    case MethodKind::Custom2:
+        return Controls.CustomTitle2.isEmpty() ? QStringLiteral("Custom 2") : Controls.CustomTitle2;
+    case MethodKind::InletVane:
+        return QStringLiteral("Inlet Vane");
+    case MethodKind::AcrossTheLine:
+        return QStringLiteral("None (Across-the-Line)");
+    case MethodKind::OutletDamper:
+        return QStringLiteral("Outlet Damper");
+    case MethodKind::ThrottlingValve:
+        return QStringLiteral("Throttling Valve");
+    case MethodKind::Drive:
+        return QStringLiteral("Adjustable Frequency Drive");
+    default:
+        return QString();
+    }
+}
+
+double TProgramSetup::TransferValue(const TMultEfficiencySettings &table, int point,
+                                    TEfficiencyTransfer operation)
+{
+    const int entry = table.Entries[point - 1];
+    switch (operation) {
+    case TEfficiencyTransfer::Defaults: {
+        const auto current = static_cast<float>(analysis_.CurveValue(table.Application, table.Method, point));
+        return ParseLocal(table.DefaultTexts[point - 1], current);
+    }
+    case TEfficiencyTransfer::Edits:
+        return ParseLocal(EditText(entry), 0.0f);
+    case TEfficiencyTransfer::Parameters:
+        return parameters_.Value(entry);
+    case TEfficiencyTransfer::Store:
+        return ReadRealSetting(SettingSection::Efficiency, table.StoreName(point), entry);
+    case TEfficiencyTransfer::Show:
+        break;
+    }
+    return 0;
+}
+
+void TProgramSetup::TransferEfficiencyTable(int kind, TEfficiencyTransfer operation)
+{
+    const TMultEfficiencySettings table = TMultEfficiencySettings::ForKind(kind, parameters_);
+    if (!table.IsValid())
+        return;
+    for (int point = 1; point <= TMultEfficiencySettings::PointCount; ++point) {
+        const int entry = table.Entries[point - 1];
+        if (operation == TEfficiencyTransfer::Show) {
+            ShowEntryValue(entry, analysis_.CurveValue(table.Application, table.Method, point));
+            continue;
+        }
+        const double value = TransferValue(table, point, operation);
+        analysis_.SetCurveValue(table.Application, table.Method, value, point);
+        if (operation != TEfficiencyTransfer::Parameters)
+            parameters_.SetValue(entry, static_cast<float>(value));
+    }
+    if (operation == TEfficiencyTransfer::Show)
+        return;
+    for (int target : table.CopyTo) {
+        if (target != 0)
+            analysis_.CopyCurve(target, table.Application, table.Method);
+    }
+}
+
+void TProgramSetup::StoreEfficiencyTable(int kind, TEfficiencySource source)
+{
+    const TMultEfficiencySettings table = TMultEfficiencySettings::ForKind(kind, parameters_);
+    if (!table.IsValid())
+        return;
+    for (int point = 1; point <= TMultEfficiencySettings::PointCount; ++point) {
+        const int entry = table.Entries[point - 1];
+        const QString text =
+            source == TEfficiencySource::Edits ? EditText(entry) : parameters_.FormattedValue(entry);
+        WriteString(SettingSection::Efficiency, table.StoreName(point), Normalized(text));
+    }
+}
+
+double TProgramSetup::ReadRealSetting(QAnyStringView section, QAnyStringView name, int entry)
+{
+    const QString defaultText = Normalized(parameters_.DefaultText(entry));
+    const QString text = store_.ReadString(section, name, defaultText);
+    const float value = ParseFloat(text.toStdString(), NumberFixed, -1.0f);
+    if (value != -1.0f)
+        return value;
+    WriteString(section, name, defaultText);
+    return ParseFloat(defaultText.toStdString(), NumberFixed, 0.0f);
+}
+
+int TProgramSetup::ReadIntSetting(QAnyStringView section, QAnyStringView name, int fallback,
+                                  int maximum, int minimum) const
+{
+    const int value = store_.ReadInteger(section, name, fallback);
+    return value < minimum || value > maximum ? fallback : value;
+}
+
+void TProgramSetup::WriteBool(QAnyStringView section, QAnyStringView name, bool value)
+{
+    if (!project_.ProjectSettingsActive)
+        store_.WriteBool(section, name, value);
+}
+
+void TProgramSetup::WriteInteger(QAnyStringView section, QAnyStringView name, int value)
+{
+    if (!project_.ProjectSettingsActive)
+        store_.WriteInteger(section, name, value);
+}
+
+void TProgramSetup::WriteString(QAnyStringView section, QAnyStringView name, const QString &value)
+{
+    if (!project_.ProjectSettingsActive)
+        store_.WriteString(section, name, value);
+}
+
+void TProgramSetup::ResetCarbonFootprint()
+{
+    for (int entry = FirstCarbonEntry; entry <= LastCarbonEntry; ++entry)
+        SetEditText(entry, parameters_.DefaultText(entry));
+}
+
+void TProgramSetup::ResetCustomEfficiency()
+{
+    for (int kind : {MethodKind::Custom1, MethodKind::Custom2})
+        TransferEfficiencyTable(kind, TEfficiencyTransfer::Defaults);
+    for (int kind : {MethodKind::Custom1, MethodKind::Custom2})
+        TransferEfficiencyTable(kind, TEfficiencyTransfer::Show);
+    Controls.Cust1Select = false;
+    Controls.Cust2Select = false;
+    Controls.CustomTitle1 = QStringLiteral("Custom 1");
+    Controls.CustomTitle2 = QStringLiteral("Custom 2");
+    project_.Globals.Custom1Title = Controls.CustomTitle1;
+    project_.Globals.Custom2Title = Controls.CustomTitle2;
+}
+
+void TProgramSetup::ResetEfficiencySetup()
+{
+    constexpr std::array kinds{MethodKind::Drive, MethodKind::OutletDamper, MethodKind::InletVane,
+                               MethodKind::ThrottlingValve};
+    for (int kind : kinds)
+        TransferEfficiencyTable(kind, TEfficiencyTransfer::Defaults);
+    for (int kind : kinds)
+        TransferEfficiencyTable(kind, TEfficiencyTransfer::Show);
+}
+
+void TProgramSetup::CarbonFactorExit(int entry)
+{
+    if (entry < FirstCarbonEntry || entry > LastCarbonEntry)
+        return;
+    const float typed = ParseLocal(EditText(entry), static_cast<float>(parameters_.Default(entry)));
+    bool clamped = false;
+    const float value = parameters_.ClampToRange(entry, typed, TRangeInputs{}, clamped);
+    if (clamped)
+        UserMessages().Beep();
+    ShowEntryValue(entry, value);
+    project_.MarkModified();
+}
+
+void TProgramSetup::Deactivate()
+{
+    for (int entry = FirstCarbonEntry; entry <= LastCarbonEntry; ++entry)
+        parameters_.SetValue(entry, ParseLocal(EditText(entry), 0.0f));
+}
+
+void TProgramSetup::TakeLogo(const QString &fileName)
+{
+    if (IsDisabled(SwitchCustomLogo))
+        return;
+    logoFileName_ = fileName;
+    Controls.LogoFileN = fileName;
+    Controls.LogoFileNHint = fileName;
+}
+
+void TProgramSetup::ClearLogo()
+{
+    if (IsDisabled(SwitchCustomLogo))
+        return;
+    logoFileName_.clear();
+    Controls.LogoFileN.clear();
+    Controls.LogoFileNHint.clear();
+}
+
+QString TProgramSetup::PowerUnitText() const
+{
+    return analysis_.PowerUnitKw() ? QStringLiteral("kW") : QStringLiteral("HP");
+}
+
+QStringList TProgramSetup::MotorPowerRebateUnitItems() const
+{
+    const QString symbol = project_.CurrencySymbol();
+    QStringList items{symbol + QLatin1Char('/') + PowerUnitText()};
+    if (!IsDisabled(SwitchRebatePerSystem))
+        items.append(symbol + QStringLiteral("/system"));
+    return items;
+}
+
+void TProgramSetup::UpdateCurrencyStrings()
+{
+    project_.UpdateCurrencyStrings();
+}
+
+void TProgramSetup::UpdatePowerUnitCaptions()
+{
+    if (OnPowerUnitCaptions)
+        OnPowerUnitCaptions();
+}
+
+void TProgramSetup::UpdateWeightCaptions()
+{
+    weightLabel_ = project_.Globals.DimensionMode == 1 ? QStringLiteral("Kg") : QStringLiteral("Lbs");
+    if (OnWeightCaptions)
+        OnWeightCaptions();
+}
