@@ -1,9 +1,8 @@
 #include "widgets/KeyFilter.h"
 
-#include "engine/NumberText.h"
+#include "project/NumberKeyFilter.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 #include <QWidget>
 
 void RejectKeyIn(QChar &key, const QString &set)
@@ -18,22 +17,24 @@ void RejectKeyNotIn(QChar &key, const QString &set)
         key = QChar();
 }
 
-QString NumberKeySet()
+TKeyFilter::TKeyFilter(TMode mode, const QString &set, QObject *parent)
+    : QObject(parent), filter_([mode, set](QChar key) {
+          if (mode == TMode::RejectIn)
+              RejectKeyIn(key, set);
+          else
+              RejectKeyNotIn(key, set);
+          return key;
+      })
 {
-    QString set = QStringLiteral("0123456789-");
-    set += QLocale::system().decimalPoint();
-    set += QString::fromStdString(NumberSeparators().decimal);
-    return set;
 }
 
-TKeyFilter::TKeyFilter(TMode mode, const QString &set, QObject *parent)
-    : QObject(parent), mode_(mode), set_(set)
+TKeyFilter::TKeyFilter(TFilter filter, QObject *parent) : QObject(parent), filter_(std::move(filter))
 {
 }
 
 TKeyFilter *TKeyFilter::ForNumbers(QObject *parent)
 {
-    return new TKeyFilter(TMode::RejectNotIn, NumberKeySet(), parent);
+    return new TKeyFilter(&KeyLock, parent);
 }
 
 void TKeyFilter::InstallOn(QWidget *edit)
@@ -42,30 +43,18 @@ void TKeyFilter::InstallOn(QWidget *edit)
         edit->installEventFilter(this);
 }
 
-QChar TKeyFilter::Filter(QChar key) const
-{
-    if (mode_ == TMode::RejectIn)
-        RejectKeyIn(key, set_);
-    else
-        RejectKeyNotIn(key, set_);
-    return key;
-}
-
 bool TKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || !filter_)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    const QString text = key->text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
+    for (const QChar c : key->text())
     {
         if (c.category() == QChar::Other_Control)
             continue;
-        if (Filter(c).isNull())
+        if (filter_(c).isNull())
             return true;
     }
     return false;

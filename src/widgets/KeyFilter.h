@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class QWidget;
 
 // Clears a typed character (makes it 0) when it is in `set`.
@@ -10,18 +13,17 @@ void RejectKeyIn(QChar &key, const QString &set);
 // Clears a typed character when it is not in `set`.
 void RejectKeyNotIn(QChar &key, const QString &set);
 
-// The characters a number field accepts: the digits, "-", the system locale's decimal
-// separator and the program's decimal separator.
-QString NumberKeySet();
-
-// Swallows typed characters of the edits it is installed on by a character set.
-// Control characters (Backspace, Tab, Enter), keys without text and short cuts with
-// Ctrl or Meta always pass, so editing and clipboard keys keep working.
+// Swallows typed characters of the edits it is installed on. Control characters
+// (Backspace, Tab, Enter), keys without text and short cuts with Ctrl or Meta always
+// pass, so editing and clipboard keys keep working.
 class TKeyFilter final : public QObject
 {
     Q_OBJECT
 
 public:
+    // Returns the typed character, or the null character to swallow it.
+    using TFilter = std::function<QChar(QChar)>;
+
     enum class TMode
     {
         RejectIn,    // characters of the set are swallowed
@@ -29,18 +31,16 @@ public:
     };
 
     TKeyFilter(TMode mode, const QString &set, QObject *parent = nullptr);
+    TKeyFilter(TFilter filter, QObject *parent = nullptr);
 
-    // A filter that lets only NumberKeySet() through.
+    // The filter of number fields (KeyLock): digits, "-" and the decimal separators.
     static TKeyFilter *ForNumbers(QObject *parent = nullptr);
 
     void InstallOn(QWidget *edit);
-    // What the filter does with one typed character: the character, or 0 when swallowed.
-    QChar Filter(QChar key) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TMode mode_;
-    QString set_;
+    TFilter filter_;
 };
