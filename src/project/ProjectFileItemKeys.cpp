@@ -1,0 +1,253 @@
+#include "project/ProjectFileReader.h"
+
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergySystem.h"
+#include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
+#include "project/ProjectFileText.h"
+
+#include <QHash>
+
+#include <array>
+#include <cmath>
+
+// Key lines of system items: matching, checks and storing into the scratch record and
+// the staging record.
+
+namespace {
+
+constexpr int Points = TNrxEnergySystem::PointCount;
+constexpr int SwitchDriveMotorEfficiency = 7;
+constexpr int UtilityNameText = 45;
+// The feature switch that offers each application type (fan, pump, cooling tower).
+constexpr std::array<int, 3> ApplicationSwitches = {9, 29, 4};
+
+// Every key line starts with three letters and "=", so the first four characters
+// decide the key.
+const QHash<QString, const TItemKeyInfo *> &KeysByPrefix()
+{
+    static const QHash<QString, const TItemKeyInfo *> keys = [] {
+        QHash<QString, const TItemKeyInfo *> byPrefix;
+        for (const TItemKeyInfo &info : ItemKeys())
+            byPrefix.insert(QString(info.Name) + u'=', &info);
+        return byPrefix;
+    }();
+    return keys;
+}
+
+constexpr qsizetype KeyPrefixLength = 4;
+
+QString WithoutLeadingSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u' ')
+        ++first;
+    return text.mid(first);
+}
+
+std::int16_t Int16(std::int32_t value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+bool TProjectFileReader::HandleKeyLine(const QString &raw, const QString &line)
+{
+    const TItemKeyInfo *info = KeysByPrefix().value(line.left(KeyPrefixLength), nullptr);
+    if (info == nullptr)
+        return true;
+    return StoreKey(*info, WithoutLeadingSpaces(raw).mid(KeyPrefixLength), line.mid(KeyPrefixLength), true);
+}
+
+bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text, const QString &value,
+                                  bool checked)
+{
+    if (IsItemKeySkipped(info))
+        return true;
+    switch (info.Format) {
+    case TItemKeyFormat::Text: {
+        const std::string stored = text.toStdString();
+        if (info.Key == TItemKey::APP) {
+            record_.SetSystemName(stored);
+        } else if (info.Key == TItemKey::CAT) {
+            record_.SetCatalogNumber(stored);
+        } else {
+            record_.SetUtilityName(stored);
+            staging_->UtilityName = text.left(UtilityNameText);
+        }
+        ++fieldsInItem_;
+        return true;
+    }
+    case TItemKeyFormat::Integer:
+    case TItemKeyFormat::Flag:
+        return StoreInteger(info, value, checked);
+    case TItemKeyFormat::Real:
+        return StoreReal(info, value, checked);
+    default:
+        return StoreList(info, value, checked);
+    }
+}
+
+bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &value, bool checked)
+{
+    if (value.isEmpty())
+        return true;
+    const std::int32_t number = ParseFileInteger(value);
+    if (checked) {
+        const TParameterTable &parameters = setup_.Parameters();
+        const double minimum = info.Entry != 0 ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
+        const double maximum = info.Entry != 0 ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
+        if (number < minimum || number > maximum)
+            return Fail(info.Label);
+    }
+
+    switch (info.Key) {
+    case TItemKey::ATP: return StoreApplicationType(number, checked);
+    case TItemKey::ASC: record_.SetAutoSearchChanged(number != 0); break;
+    case TItemKey::ASD: record_.SetAutoSearchDrive(number != 0); break;
+    case TItemKey::BYR: record_.SetBypassRequired(Int16(number)); break;
+    case TItemKey::FLW:
+        record_.SetFlowType(number);
+        record_.SetAcrossTheLine(number == 4);
+        break;
+    case TItemKey::CHU:
+        record_.SetDemandChargeUnit(number);
+        staging_->DemandChargeUnit = number;
+        break;
+    case TItemKey::MRM: record_.SetMotorRpm(number); break;
+    case TItemKey::MVL: record_.SetMotorVoltage(number); break;
+    case TItemKey::NSY: record_.SetNumberOfSystems(Int16(number)); break;
+    case TItemKey::DPW: record_.SetDaysPerWeek(Int16(number)); break;
+    case TItemKey::HPD: record_.SetHoursPerDay(Int16(number)); break;
+    case TItemKey::HPY: record_.SetHoursPerYear(Int16(number)); break;
+    case TItemKey::HSL: record_.SetHoursSelection(Int16(number)); break;
+    case TItemKey::WPY: record_.SetWeeksPerYear(Int16(number)); break;
+    case TItemKey::URI: staging_->IncentiveRebateInterval = Int16(number); break;
+    case TItemKey::UMI:
+        record_.SetMotorPowerRebateInterval(Int16(number));
+        staging_->MotorPowerRebateInterval = Int16(number);
+        break;
+    case TItemKey::URP:
+        record_.SetMotorPowerRebatePer(number);
+        staging_->MotorPowerRebatePer = number;
+        break;
+    default:
+        break;
+    }
+    ++fieldsInItem_;
+    return true;
+}
+
+bool TProjectFileReader::StoreApplicationType(int type, bool checked)
+{
+    const bool known = type >= 0 && type < static_cast<int>(ApplicationSwitches.size());
+    if (checked && known && IsDisabled(ApplicationSwitches[static_cast<std::size_t>(type)]))
+        return Fail(ItemKeyInfo(TItemKey::ATP).Label);
+    record_.SetApplicationType(type);
+    ++fieldsInItem_;
+    return true;
+}
+
+bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &value, bool checked)
+{
+    if (value.isEmpty())
+        return true;
+    float number = 0;
+    ParseFileReal(value, number);
+    if (checked && number > setup_.Parameters().Maximum(info.Entry))
+        return Fail(info.Label);
+
+    // The staging record takes what the record's setters take: no negative amounts.
+    const auto stage = [number](float &field) {
+        if (number >= 0)
+            field = number;
+    };
+    switch (info.Key) {
+    case TItemKey::INC: record_.SetDriveInstallationCost(number); break;
+    case TItemKey::DME: record_.SetDriveMotorEfficiency(number); break;
+    case TItemKey::SPR: record_.SetDrivePrice(number); break;
+    case TItemKey::MHR: record_.SetMinimumHead(number); break;
+    case TItemKey::MEF:
+        record_.SetMotorEfficiency(number);
+        if (!IsDisabled(SwitchDriveMotorEfficiency) && record_.DriveMotorEfficiency() == 0)
+            record_.SetDriveMotorEfficiency(number);
+        break;
+    case TItemKey::MEL: record_.SetMotorEfficiencyLostPerRewind(number); break;
+    case TItemKey::MFL: record_.SetMotorFla(number); break;
+    case TItemKey::MNR: record_.SetNumberOfTimesRewound(number); break;
+    case TItemKey::MHP: record_.SetMotorPowerHp(number); break;
+    case TItemKey::MPR: record_.SetMotorPrice(number); break;
+    case TItemKey::ART:
+        record_.SetUtilityAlternateRate(number);
+        stage(staging_->UtilityAlternateRate);
+        break;
+    case TItemKey::DCH:
+        record_.SetDemandCharge(number);
+        stage(staging_->DemandCharge);
+        break;
+    case TItemKey::DMR:
+        record_.SetDemandChargeRebate(number);
+        stage(staging_->DemandChargeRebate);
+        break;
+    case TItemKey::URB: stage(staging_->IncentiveRebate); break;
+    case TItemKey::UMR:
+        record_.SetMotorPowerRebate(number);
+        stage(staging_->MotorPowerRebate);
+        break;
+    case TItemKey::URT:
+        record_.SetUtilityRate(number);
+        stage(staging_->UtilityRate);
+        break;
+    default:
+        break;
+    }
+    ++fieldsInItem_;
+    return true;
+}
+
+bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &value, bool checked)
+{
+    QString list = value;
+    list.remove(u';');
+    const QStringList parts = list.split(u',');
+    if (parts.size() != Points)
+        return Fail(info.Label);
+    std::array<QString, Points> items;
+    for (int i = 0; i < Points; ++i)
+        items[static_cast<std::size_t>(i)] = TrimSpaces(parts.at(i));
+
+    if (info.Format == TItemKeyFormat::LabelList) {
+        for (int point = 1; point <= Points; ++point)
+            record_.SetFlowPercentLabel(point, items[static_cast<std::size_t>(point - 1)].toStdString());
+        ++fieldsInItem_;
+        return true;
+    }
+
+    std::array<std::int32_t, Points> numbers{};
+    const double maximum = info.Format == TItemKeyFormat::PeakList
+                               ? info.Maximum
+                               : setup_.Parameters().Maximum(info.Entry);
+    long long sum = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = ParseFileInteger(items[i]);
+        sum += numbers[i];
+        const bool badPeak = info.Format == TItemKeyFormat::PeakList && numbers[i] < 0;
+        if (checked && (badPeak || numbers[i] > maximum))
+            return Fail(info.Label);
+    }
+    if (checked && info.Key == TItemKey::DTC && sum > FlowTimeTotal)
+        return Fail(info.Label);
+
+    for (int point = 1; point <= Points; ++point) {
+        const std::int32_t number = numbers[static_cast<std::size_t>(point - 1)];
+        if (info.Key == TItemKey::PRS)
+            record_.SetIsPeak(point, number != 0);
+        else if (info.Key == TItemKey::FTC)
+            record_.SetFlowPercent(point, Int16(number));
+        else
+            record_.SetFlowTime(point, Int16(number));
+    }
+    ++fieldsInItem_;
+    return true;
+}

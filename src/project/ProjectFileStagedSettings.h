@@ -1,0 +1,36 @@
+#pragma once
+
+#include "project/ProjectFileSections.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Project settings a file holds, gathered while reading and taken into the program
+// setup at the end of the load pass; a setting the file lacks stays empty.
+struct TStagedFileSettings
+{
+    using TTable = std::array<double, 10>;
+
+    std::optional<bool> PowerUnitKw;
+    std::optional<int> CurrencyMode;
+    std::optional<QString> CustomCurrency;
+    std::optional<int> DimensionMode;
+    std::optional<int> CarbonMode;
+    std::optional<QString> CarbonFootprintTitle;
+    // Index 0 to 3: parameter-table entries 38 (user defined), 39 (coal), 40 (natural
+    // gas), 41 (oil).
+    std::array<std::optional<double>, 4> Co2Factors;
+    std::optional<double> DriveEfficiency;
+    // Indexed by TEfficiencyTable.
+    std::array<std::optional<TTable>, EfficiencyTableCount> Efficiency;
+    std::optional<bool> Custom1Selected;
+    std::optional<bool> Custom2Selected;
+    // Start from the project's titles, so that a file without them keeps them.
+    QString Custom1Title;
+    QString Custom2Title;
+};
+
+// The first parameter-table entry of the CO2 factors (Co2Factors index 0).
+inline constexpr int FirstCo2FactorEntry = 38;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Text conventions of project files: bytes in code page 1252 with CR LF line ends, and
+// numbers with "." and no grouping, whatever the platform and the user's locale.
+
+// Code page 1252 bytes of `text`; a character the code page lacks becomes "?".
+QByteArray EncodeCp1252(const QString &text);
+// The five bytes that code page 1252 leaves undefined map to the control characters of
+// the same number, so that decoding and encoding give back the same bytes.
+QString DecodeCp1252(const QByteArray &bytes);
+
+// The lines of a file's text without their ends. CR LF, LF and a lone CR end a line; the
+// text after the last line end is a line when it is not empty.
+QStringList SplitFileLines(const QString &text);
+
+// `text` with the space character (only that) removed at both ends.
+QString TrimSpaces(const QString &text);
+// Upper case letter by letter, keeping the length; a letter whose capital is not in
+// code page 1252 stays as it is.
+QString UpperCaseFileText(const QString &text);
+
+// Fixed notation with "." and `decimals` digits, halves away from zero.
+QString FormatFileReal(double value, int decimals);
+
+// A whole number with an optional sign; 0 for anything else.
+std::int32_t ParseFileInteger(const QString &text);
+// A number with "." as decimal point and an optional sign; false (and `value` 0) for
+// anything else.
+bool ParseFileReal(const QString &text, float &value);

@@ -1,0 +1,263 @@
+#include "project/ProjectFileWriter.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "project/FileErrorReport.h"
+#include "project/ParameterTable.h"
+#include "project/Project.h"
+#include "project/ProjectFileKeys.h"
+#include "project/ProjectFileSections.h"
+#include "project/ProjectFileText.h"
+
+#include <QSaveFile>
+
+#include <cstdint>
+
+namespace {
+
+using S = TFileSection;
+
+constexpr int PointCount = TNrxEnergySystem::PointCount;
+constexpr int DriveEfficiencyEntry = 11;
+// Entries of the CO2 factors in the order written: coal, natural gas, oil, user defined.
+constexpr int CoalFactorEntry = 39;
+constexpr int GasFactorEntry = 40;
+constexpr int OilFactorEntry = 41;
+constexpr int CustomFactorEntry = 38;
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A line break inside a value would split it into lines that the reader takes for
+// structure, so it becomes a blank.
+QString SingleLine(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Number(long long value)
+{
+    return QString::number(value);
+}
+
+// 16-bit fields are written as unsigned numbers.
+QString Unsigned16(std::int16_t value)
+{
+    return QString::number(static_cast<std::uint16_t>(value));
+}
+
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+TProjectFileWriter::TProjectFileWriter(TProject &project, const TNrxEnergyProjectAnalysis &analysis,
+                                       const TParameterTable &parameters)
+    : project_(project)
+    , analysis_(analysis)
+    , parameters_(parameters)
+    , date_(QDate::currentDate())
+    , locale_(QLocale::system())
+{
+}
+
+QByteArray TProjectFileWriter::Content()
+{
+    project_.BuildSystemOrder();
+    text_.clear();
+    text_.reserve(2048 + project_.SystemCount() * 900);
+    AppendHeader();
+    AppendSettings();
+    AppendCustomer();
+    const int count = project_.SystemCount();
+    for (int position = 0; position < count && position < MaxSystems; ++position) {
+        const TNrxEnergySystem *system = analysis_.System(project_.SystemOrder[static_cast<std::size_t>(position)]);
+        if (system != nullptr)
+            AppendSystem(*system);
+    }
+    QByteArray bytes = EncodeCp1252(text_);
+    text_.clear();
+    return bytes;
+}
+
+bool TProjectFileWriter::Write(const QString &path)
+{
+    const QByteArray bytes = Content();
+    QSaveFile file(path);
+    if (ReportFileError(!file.open(QIODevice::WriteOnly)))
+        return false;
+    // Without a commit the temporary file is dropped and the old file stays as it was.
+    if (ReportFileError(file.write(bytes) != bytes.size()))
+        return false;
+    return !ReportFileError(!file.commit());
+}
+
+void TProjectFileWriter::AppendLine(const QString &line)
+{
+    text_ += line;
+    text_ += LineEnd;
+}
+
+void TProjectFileWriter::AppendSection(const QString &header, const QString &value)
+{
+    AppendLine(header);
+    if (!value.isEmpty())
+        AppendLine(SingleLine(value));
+}
+
+void TProjectFileWriter::AppendKey(const QString &key, const QString &value, bool list)
+{
+    if (value.isEmpty())
+        return;
+    text_ += key;
+    text_ += u'=';
+    text_ += SingleLine(value);
+    if (list)
+        text_ += u';';
+    text_ += LineEnd;
+}
+
+void TProjectFileWriter::AppendHeader()
+{
+    AppendLine(FileSectionHeader(S::FileInfo));
+    AppendLine(QStringLiteral("FILE TYPE  : WATTMERE FILE 2.11.00"));
+    AppendLine(QStringLiteral("DATE       : ") + locale_.toString(date_, QLocale::ShortFormat));
+}
+
+void TProjectFileWriter::AppendSettings()
+{
+    const TProjectGlobals &globals = project_.Globals;
+    AppendSection(FileSectionHeader(S::Project), project_.Customer.ProjectName);
+    AppendSection(FileSectionHeader(S::Power),
+                  analysis_.PowerUnitKw() ? QStringLiteral("KW") : QStringLiteral("HP"));
+    AppendSection(FileSectionHeader(S::CurrencyMode), Number(globals.CurrencyMode));
+    AppendSection(FileSectionHeader(S::CustomCurrency), globals.CustomCurrency);
+    AppendSection(FileSectionHeader(S::DimensionMode), Flag(globals.DimensionMode == 1));
+    AppendSection(FileSectionHeader(S::CarbonFootprintMode), Number(analysis_.CarbonMode()));
+    AppendSection(FileSectionHeader(S::CarbonFootprintTitle), globals.CarbonFootprintTitle);
+    AppendSection(FileSectionHeader(S::Cfp01), Real(parameters_.Value(CoalFactorEntry), CoalFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfp02), Real(parameters_.Value(GasFactorEntry), GasFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfp03), Real(parameters_.Value(OilFactorEntry), OilFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfpc1),
+                  Real(parameters_.Value(CustomFactorEntry), CustomFactorEntry));
+    AppendSection(FileSectionHeader(S::DriveEfficiency),
+                  Real(parameters_.Value(DriveEfficiencyEntry), DriveEfficiencyEntry));
+    AppendSection(FileSectionHeader(S::ProjectType), Flag(project_.IsMultiSystem()));
+}
+
+void TProjectFileWriter::AppendCustomer()
+{
+    const TCustomerInfo &customer = project_.Customer;
+    AppendSection(FileSectionHeader(S::Contact), customer.Contact);
+    AppendSection(FileSectionHeader(S::Company), customer.Company);
+    AppendSection(FileSectionHeader(S::Title), customer.Title);
+    AppendSection(FileSectionHeader(S::Address), customer.Address);
+    AppendSection(FileSectionHeader(S::City), customer.City);
+    AppendSection(FileSectionHeader(S::State), customer.StateCode);
+    AppendSection(FileSectionHeader(S::Zip), customer.Zip);
+    AppendSection(FileSectionHeader(S::Country), customer.Country);
+    AppendSection(FileSectionHeader(S::TelArea), customer.TelArea);
+    AppendSection(FileSectionHeader(S::TelNum), customer.TelNum);
+    AppendSection(FileSectionHeader(S::FaxNum), customer.FaxNum);
+    AppendSection(FileSectionHeader(S::Email), customer.Email);
+
+    const TProjectGlobals &globals = project_.Globals;
+    AppendSection(FileSectionHeader(S::Custom1EfficiencySelected), Flag(globals.Custom1Selected));
+    AppendSection(FileSectionHeader(S::Custom2EfficiencySelected), Flag(globals.Custom2Selected));
+    AppendSection(FileSectionHeader(S::Custom1Title), globals.Custom1Title);
+    AppendSection(FileSectionHeader(S::Custom2Title), globals.Custom2Title);
+    for (int table = 0; table < EfficiencyTableCount; ++table) {
+        const auto kind = static_cast<TEfficiencyTable>(table);
+        AppendSection(FileSectionHeader(EfficiencyTableSection(kind)),
+                      EntryList(EfficiencyTableFirstEntry(kind)));
+    }
+}
+
+void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
+{
+    const TUtilityInfo &utility = project_.Utility;
+    QStringList peak;
+    QStringList flow;
+    QStringList labels;
+    QStringList time;
+    for (int point = 1; point <= PointCount; ++point) {
+        peak.append(Flag(system.IsPeak(point)));
+        flow.append(Unsigned16(system.FlowPercent(point)));
+        labels.append(Text(system.FlowPercentLabel(point)));
+        time.append(Unsigned16(system.FlowTime(point)));
+    }
+    const QString comma = QStringLiteral(",");
+
+    AppendLine(FileSectionHeader(S::SystemItemStart));
+    for (const TItemKeyInfo &info : ItemKeys()) {
+        QString value;
+        switch (info.Key) {
+        case TItemKey::APP: value = Text(system.SystemName()); break;
+        case TItemKey::ATP: value = Number(system.ApplicationType()); break;
+        case TItemKey::ASC: value = Flag(system.AutoSearchChanged()); break;
+        case TItemKey::ASD: value = Flag(system.AutoSearchDrive()); break;
+        case TItemKey::BYR: value = Unsigned16(system.BypassRequired()); break;
+        case TItemKey::CAT: value = Text(system.CatalogNumber()); break;
+        case TItemKey::INC: value = Real(system.DriveInstallationCost(), info.Entry); break;
+        case TItemKey::DME: value = Real(system.DriveMotorEfficiency(), info.Entry); break;
+        case TItemKey::SPR: value = Real(system.DrivePrice(), info.Entry); break;
+        case TItemKey::PRS: value = peak.join(comma); break;
+        case TItemKey::MHR: value = Real(system.MinimumHead(), info.Entry); break;
+        case TItemKey::FTC: value = flow.join(comma); break;
+        case TItemKey::FPL: value = labels.join(comma); break;
+        case TItemKey::DTC: value = time.join(comma); break;
+        case TItemKey::FLW: value = Number(system.FlowType()); break;
+        case TItemKey::CHU: value = Number(utility.DemandChargeUnit); break;
+        case TItemKey::MEF: value = Real(system.MotorEfficiency(), info.Entry); break;
+        case TItemKey::MEL: value = Real(system.MotorEfficiencyLostPerRewind(), info.Entry); break;
+        case TItemKey::MFL: value = Real(system.MotorFla(), info.Entry); break;
+        case TItemKey::MNR: value = Real(system.NumberOfTimesRewound(), info.Entry); break;
+        case TItemKey::MHP: value = Real(system.MotorPowerHp(), info.Entry); break;
+        case TItemKey::MPR: value = Real(system.MotorPrice(), info.Entry); break;
+        case TItemKey::MRM: value = Number(system.MotorRpm()); break;
+        case TItemKey::MVL: value = Number(system.MotorVoltage()); break;
+        case TItemKey::NSY: value = Unsigned16(system.NumberOfSystems()); break;
+        case TItemKey::DPW: value = Unsigned16(system.DaysPerWeek()); break;
+        case TItemKey::HPD: value = Unsigned16(system.HoursPerDay()); break;
+        case TItemKey::HPY: value = Unsigned16(system.HoursPerYear()); break;
+        case TItemKey::HSL: value = Unsigned16(system.HoursSelection()); break;
+        case TItemKey::WPY: value = Unsigned16(system.WeeksPerYear()); break;
+        case TItemKey::ART: value = Real(utility.UtilityAlternateRate, info.Entry); break;
+        case TItemKey::DCH: value = Real(utility.DemandCharge, info.Entry); break;
+        case TItemKey::DMR: value = Real(system.DemandChargeRebate(), info.Entry); break;
+        case TItemKey::URB: value = Real(analysis_.IncentiveRebate(), info.Entry); break;
+        case TItemKey::URI: value = Flag(analysis_.IncentiveRebateInterval() != 0); break;
+        case TItemKey::UMR: value = Real(system.MotorPowerRebate(), info.Entry); break;
+        case TItemKey::UMI: value = Unsigned16(system.MotorPowerRebateInterval()); break;
+        case TItemKey::URP: value = Number(system.MotorPowerRebatePer()); break;
+        case TItemKey::UNM: value = utility.UtilityName; break;
+        case TItemKey::URT: value = Real(utility.UtilityRate, info.Entry); break;
+        }
+        AppendKey(QString(info.Name), value, IsListKey(info.Format));
+    }
+    AppendLine(FileSectionHeader(S::SystemItemEnd));
+    AppendLine(QString());
+}
+
+QString TProjectFileWriter::Real(double value, int entry) const
+{
+    return FormatFileReal(value, parameters_.Decimals(entry));
+}
+
+QString TProjectFileWriter::EntryList(int firstEntry) const
+{
+    QString list;
+    for (int entry = firstEntry; entry < firstEntry + PointCount; ++entry) {
+        if (entry != firstEntry)
+            list += u',';
+        list += Real(parameters_.Value(entry), entry);
+    }
+    return list;
+}

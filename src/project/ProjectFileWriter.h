@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+class TNrxEnergyProjectAnalysis;
+class TNrxEnergySystem;
+class TParameterTable;
+class TProject;
+
+// Writes a project in the current file layout. The project's values come from their
+// homes: the project (customer, utility, globals, type, order), the project analysis
+// (power unit, carbon mode, incentive rebate, systems) and the parameter table (CO2
+// factors, drive efficiency, efficiency tables).
+class TProjectFileWriter
+{
+public:
+    TProjectFileWriter(TProject &project, const TNrxEnergyProjectAnalysis &analysis,
+                       const TParameterTable &parameters);
+
+    // The header's date: `date` in the short date format of `locale`. By default today
+    // in the user's locale.
+    void SetDate(const QDate &date) { date_ = date; }
+    void SetDateLocale(const QLocale &locale) { locale_ = locale; }
+
+    // Rebuilds the system order and returns the file's bytes.
+    QByteArray Content();
+    // Writes the file through a temporary one that replaces `path` only when every byte
+    // was written. A failure shows "File Error." and leaves an existing file as it was.
+    bool Write(const QString &path);
+
+private:
+    void AppendLine(const QString &line);
+    // "[name]", then the value on its own line unless it is empty.
+    void AppendSection(const QString &header, const QString &value);
+    // key=value (";" after a list), nothing when the value is empty.
+    void AppendKey(const QString &key, const QString &value, bool list);
+    void AppendHeader();
+    void AppendSettings();
+    void AppendCustomer();
+    void AppendSystem(const TNrxEnergySystem &system);
+    QString Real(double value, int entry) const;
+    QString EntryList(int firstEntry) const;
+
+    TProject &project_;
+    const TNrxEnergyProjectAnalysis &analysis_;
+    const TParameterTable &parameters_;
+    QDate date_;
+    QLocale locale_;
+    QString text_;
+};
