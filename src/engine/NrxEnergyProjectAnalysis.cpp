@@ -1,4 +1,4 @@
-#include "NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NrxEnergySystemAnalysis.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "NrxEnergySystem.h"
+#include "engine/NrxEnergySystem.h"
 
-#include "ProjectAnalysisInstance.h"
-#include "Units.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "engine/Units.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemChangeCodes.h"
+#include "engine/SystemChangeCodes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "NrxEnergySystemAnalysis.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NrxAnalysisParameters.h"
-#include "NrxEnergySystem.h"
+#include "engine/NrxAnalysisParameters.h"
+#include "engine/NrxEnergySystem.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "NrxEnergySystem.h"
+#include "engine/NrxEnergySystem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The result families per flow point and their yearly sums.
-#include "NrxEnergySystemAnalysis.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
-#include "FeatureSwitches.h"
-#include "Units.h"
+#include "engine/FeatureSwitches.h"
+#include "engine/Units.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The five-year payback table: column 1 is the position before year 1, columns 2 to 6
 // are years 1 to 5 and column 7 totals years 1 to 5. Method 1 has no table (all 0).
-#include "NrxEnergySystemAnalysis.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
 namespace {
 

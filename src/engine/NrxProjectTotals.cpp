@@ -1,6 +1,6 @@
 // Project totals: sums of the systems' all-units results over slots 1..SystemCount, plus
 // the project-level incentive rebate.
-#include "NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
 
 #include <limits>
 

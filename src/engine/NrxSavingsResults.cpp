@@ -1,8 +1,8 @@
 // Savings against method 1, demand, costs, CO2 and the payback in years.
-#include "NrxEnergySystemAnalysis.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
-#include "FeatureSwitches.h"
-#include "Units.h"
+#include "engine/FeatureSwitches.h"
+#include "engine/Units.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "ProjectAnalysisInstance.h"
+#include "engine/ProjectAnalysisInstance.h"
 
-#include "NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
 
 namespace {
 

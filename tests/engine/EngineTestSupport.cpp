@@ -1,0 +1,42 @@
+#include "EngineTestSupport.h"
+
+#include "engine/NrxEnergySystem.h"
+
+void TChangeLog::Record(void *context, TNrxEnergySystem &, int code)
+{
+    static_cast<TChangeLog *>(context)->codes.push_back(code);
+}
+
+void SetUpWorkedSystem(TNrxEnergySystem &system)
+{
+    system.SetDefaults();
+    system.SetApplicationType(0);
+    system.SetFlowType(0);
+    system.SetMotorPowerHp(100);
+    system.SetMotorEfficiency(100);
+    for (int j = 1; j <= TNrxEnergySystem::PointCount; ++j)
+        system.SetFlowTime(j, 0);
+    system.SetFlowTime(1, 50);
+    system.SetFlowTime(5, 50);
+    system.SetHoursSelection(1);
+    system.SetHoursPerYear(4000);
+    system.SetUtilityRate(0.125f);
+    system.SetUtilityAlternateRate(0.0625f);
+    system.SetDemandCharge(10);
+    system.SetDemandChargeRebate(50);
+    system.SetDrivePrice(8000);
+    system.SetDriveInstallationCost(2000);
+    system.SetMotorPowerRebate(500);
+    system.SetMotorPowerRebatePer(1);
+    system.SetMotorPowerRebateInterval(1);
+}
+
+TNrxAnalysisParameters WorkedParameters()
+{
+    TNrxAnalysisParameters block;
+    block.Co2Factors = {0.5, 0.6, 0.7, 2.0};
+    block.PowerFactor = 0.8;
+    block.Curve[0].fill(100.0);
+    block.Curve[2].fill(0.8);
+    return block;
+}
