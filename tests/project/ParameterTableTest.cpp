@@ -1,0 +1,211 @@
+#include "ParameterTableFixture.h"
+
+#include "common/TestEnvironment.h"
+
+#include <QLocale>
+
+namespace
+{
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale German(QLocale::German, QLocale::Germany);
+
+struct TTextCase
+{
+    int id;
+    const char *english;
+    const char *german;
+};
+} // namespace
+
+class ParameterTable : public ParameterTableFixture
+{
+};
+
+TEST_F(ParameterTable, DefaultTextsUseTheLocaleSeparatorsAndTheDecimals)
+{
+    const std::vector<TTextCase> cases = {
+        {1, "24", "24"},           {4, "0.10", "0,10"},       {7, "0.0", "0,0"},
+        {8, "20.0", "20,0"},       {11, "97.0", "97,0"},      {12, "3,000", "3.000"},
+        {37, "8,760", "8.760"},    {39, "0.705", "0,705"},    {41, "0.550", "0,550"},
+        {43, "0.7683", "0,7683"},  {59, "0.0910", "0,0910"},  {16, "1", "1"},
+        {26, "100", "100"},        {36, "10.0", "10,0"},
+    };
+    for (const auto &[locale, german] : {std::pair{English, false}, std::pair{German, true}}) {
+        InitLocaleSeparators(locale);
+        Build();
+        for (const TTextCase &c : cases) {
+            EXPECT_EQ(table.DefaultText(c.id), QLatin1String(german ? c.german : c.english))
+                << c.id << (german ? " German" : " English");
+        }
+    }
+}
+
+TEST_F(ParameterTable, PushFormatsWorkspaceFieldsOnly)
+{
+    InitLocaleSeparators(German);
+    Build();
+    table.SetValue(12, 1234567.0f);
+    table.SetValue(4, 0.125f);
+    table.SetValue(8, 7.25f);
+    table.SetValue(11, 95.5f);
+    table.PushValuesIntoFields();
+
+    EXPECT_EQ(WorkspaceText(12), QStringLiteral("1.234.567"));
+    EXPECT_EQ(WorkspaceText(4), QStringLiteral("0,13"));
+    EXPECT_EQ(WorkspaceText(8), QStringLiteral("7,3"));
+    EXPECT_EQ(WorkspaceText(1), QStringLiteral("24"));
+    EXPECT_EQ(WorkspaceText(37), QStringLiteral("8.760"));
+    // Setup fields are shown by the setup window itself.
+    EXPECT_EQ(setup->Field(QStringLiteral("VfdE100"))->Text(), QString());
+    table.ShowValue(11);
+    EXPECT_EQ(setup->Field(QStringLiteral("VfdE100"))->Text(), QStringLiteral("95,5"));
+}
+
+TEST_F(ParameterTable, PullReadsWorkspaceFieldsWithTheLocale)
+{
+    struct TPullCase
+    {
+        int id;
+        QString text;
+        float expected;
+    };
+    const std::vector<TPullCase> english = {
+        {12, QStringLiteral("1,234,567"), 1234567.0f},
+        {4, QStringLiteral("0.07"), 0.07f},
+        {8, QStringLiteral(" 15.5 "), 15.5f},
+        {9, QStringLiteral("abc"), 0.0f},
+        {10, QString(), 0.0f},
+        // Out-of-range text is taken as it is; only leaving the field clamps.
+        {1, QStringLiteral("30"), 30.0f},
+    };
+    const std::vector<TPullCase> german = {
+        {12, QStringLiteral("1.234.567"), 1234567.0f},
+        {4, QStringLiteral("0,07"), 0.07f},
+        {8, QStringLiteral("1.234,5"), 1234.5f},
+        // English text in German: "." is dropped as a thousands separator.
+        {9, QStringLiteral("1,234.5"), 1.2345f},
+    };
+    for (const auto &[locale, cases] : {std::pair{English, english}, std::pair{German, german}}) {
+        InitLocaleSeparators(locale);
+        Build();
+        setup->Field(QStringLiteral("CfpLbs1"))->SetText(QStringLiteral("1"));
+        for (const TPullCase &c : cases)
+            SetWorkspaceText(c.id, c.text);
+        table.PullFieldsIntoValues();
+        for (const TPullCase &c : cases)
+            EXPECT_FLOAT_EQ(table.Value(c.id), c.expected) << c.id << " " << c.text.toStdString();
+        EXPECT_FLOAT_EQ(table.Value(39), 0.705f);
+    }
+}
+
+TEST_F(ParameterTable, PushThenPullKeepsTheValuesAtTheirDecimals)
+{
+    InitLocaleSeparators(German);
+    Build();
+    table.SetValue(8, 1234.56f);
+    table.SetValue(36, 0.04f);
+    table.PushValuesIntoFields();
+    table.PullFieldsIntoValues();
+    EXPECT_FLOAT_EQ(table.Value(8), 1234.6f);
+    EXPECT_FLOAT_EQ(table.Value(36), 0.0f);
+    EXPECT_FLOAT_EQ(table.Value(1), 24.0f);
+}
+
+namespace
+{
+struct TRangeCase
+{
+    const char *name;
+    int id;
+    QString typed;
+    TRangeInputs inputs;
+    QString shown;
+    bool beeps;
+};
+
+const TRangeInputs Hp{false, false};
+const TRangeInputs Kw{true, false};
+const TRangeInputs PerPowerUnit{false, true};
+const TRangeInputs PerSystem{false, false};
+} // namespace
+
+TEST_F(ParameterTable, CheckRangeClampsWithABeep)
+{
+    InitLocaleSeparators(English);
+    Build();
+    const std::vector<TRangeCase> cases = {
+        {"power above the HP limit", 8, QStringLiteral("6000"), Hp, QStringLiteral("5,000.0"), true},
+        {"power above the kW limit", 8, QStringLiteral("6000"), Kw, QStringLiteral("3,730.0"), true},
+        {"power at the kW limit", 8, QStringLiteral("3730"), Kw, QStringLiteral("3,730.0"), false},
+        {"power between the limits in kW", 8, QStringLiteral("4000"), Kw, QStringLiteral("3,730.0"), true},
+        {"power in HP", 8, QStringLiteral("4,000"), Hp, QStringLiteral("4,000.0"), false},
+        {"power below the minimum", 8, QStringLiteral("0.1"), Hp, QStringLiteral("0.2"), true},
+        {"power at the minimum", 8, QStringLiteral("0.2"), Hp, QStringLiteral("0.2"), false},
+        {"kW limit is for power only", 9, QStringLiteral("2500"), Kw, QStringLiteral("2,000.0"), true},
+        {"kW limit leaves FLA alone", 9, QStringLiteral("1500"), Kw, QStringLiteral("1,500.0"), false},
+        {"incentive per unit above 250", 92, QStringLiteral("300"), PerPowerUnit, QStringLiteral("250.0"), true},
+        {"incentive per unit at 250", 92, QStringLiteral("250"), PerPowerUnit, QStringLiteral("250.0"), false},
+        {"incentive per system", 92, QStringLiteral("300"), PerSystem, QStringLiteral("300.0"), false},
+        {"incentive per system at the limit", 92, QStringLiteral("9999"), PerSystem, QStringLiteral("9,999.0"), false},
+        {"incentive per system above", 92, QStringLiteral("10000"), PerSystem, QStringLiteral("9,999.0"), true},
+        {"250 is for the incentive only", 7, QStringLiteral("300"), PerPowerUnit, QStringLiteral("300.0"), false},
+        {"hours per day zero", 1, QStringLiteral("0"), Hp, QStringLiteral("1"), true},
+        {"hours per day above", 1, QStringLiteral("25"), Hp, QStringLiteral("24"), true},
+        {"text that is no number", 1, QStringLiteral("abc"), Hp, QStringLiteral("1"), true},
+        {"empty rate", 6, QString(), Hp, QStringLiteral("0.00"), false},
+        {"negative rate", 4, QStringLiteral("-1"), Hp, QStringLiteral("0.00"), true},
+        {"rate rounded to its decimals", 4, QStringLiteral("0.125"), Hp, QStringLiteral("0.13"), false},
+        {"drive cost with separators", 12, QStringLiteral("1,000,001"), Hp, QStringLiteral("1,000,000"), true},
+        {"efficiency of a rewind", 97, QStringLiteral("5"), Hp, QStringLiteral("5"), false},
+        {"drive motor efficiency in percent", 93, QStringLiteral("96.5"), Hp, QStringLiteral("96.5"), false},
+    };
+    for (const TRangeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        SetWorkspaceText(c.id, c.typed);
+        EXPECT_EQ(table.CheckRange(c.id, c.inputs), c.beeps);
+        EXPECT_EQ(WorkspaceText(c.id), c.shown);
+        EXPECT_EQ(messages.BeepCount(), c.beeps ? 1 : 0);
+        EXPECT_TRUE(messages.Shown().empty());
+    }
+}
+
+TEST_F(ParameterTable, CheckRangeWithGermanSeparators)
+{
+    InitLocaleSeparators(German);
+    Build();
+    SetWorkspaceText(8, QStringLiteral("6.000"));
+    EXPECT_TRUE(table.CheckRange(8, Hp));
+    EXPECT_EQ(WorkspaceText(8), QStringLiteral("5.000,0"));
+    SetWorkspaceText(8, QStringLiteral("6000"));
+    EXPECT_TRUE(table.CheckRange(8, Kw));
+    EXPECT_EQ(WorkspaceText(8), QStringLiteral("3.730,0"));
+    SetWorkspaceText(4, QStringLiteral("0,5"));
+    EXPECT_FALSE(table.CheckRange(4, Hp));
+    EXPECT_EQ(WorkspaceText(4), QStringLiteral("0,50"));
+    EXPECT_EQ(messages.BeepCount(), 2);
+}
+
+TEST_F(ParameterTable, LeavingAFieldChangesTheValueOnlyAtTheNextPull)
+{
+    InitLocaleSeparators(English);
+    Build();
+    SetWorkspaceText(8, QStringLiteral("6000"));
+    table.CheckRange(8, Hp);
+    EXPECT_FLOAT_EQ(table.Value(8), 20.0f);
+    table.PullFieldsIntoValues();
+    EXPECT_FLOAT_EQ(table.Value(8), 5000.0f);
+}
+
+TEST_F(ParameterTable, UnknownIdsAreNeutral)
+{
+    Build();
+    for (int id : {0, -1, 98, 1000}) {
+        table.SetValue(id, 5);
+        EXPECT_FLOAT_EQ(table.Value(id), 0.0f);
+        EXPECT_EQ(table.DefaultText(id), QString());
+        EXPECT_EQ(table.Field(id), nullptr);
+        EXPECT_FALSE(table.CheckRange(id, Hp));
+    }
+    EXPECT_EQ(messages.BeepCount(), 0);
+}
