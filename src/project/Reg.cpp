@@ -143,13 +143,12 @@ bool TReg::OpenPathKey()
         exists = !store->childKeys().isEmpty() || !store->childGroups().isEmpty();
         store->endGroup();
     }
-    pathOpen_ = exists;
     return exists;
 }
 
 void TReg::ClosePathKey()
 {
-    pathOpen_ = false;
+    // Every read and write opens and closes its own key; nothing stays open.
 }
 
 bool TReg::ReadRaw(QAnyStringView section, QAnyStringView name, QString &text) const

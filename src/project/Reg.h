@@ -89,5 +89,4 @@ private:
     QString section_;
     TRoot root_ = TRoot::rHKEY_CURRENT_USER;
     QString iniFileName_;
-    bool pathOpen_ = false;
 };
