@@ -1,0 +1,109 @@
+#include "project/Project.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+
+#include <algorithm>
+
+int TProject::SystemCount() const
+{
+    return ProjectAnalysis().SystemCount();
+}
+
+void TProject::SetSystemCount(int count)
+{
+    ProjectAnalysis().SetSystemCount(std::clamp(count, 0, MaxSystems));
+}
+
+QString TProject::CurrencySymbol() const
+{
+    switch (Globals.CurrencyMode) {
+    case 0:
+        return QStringLiteral("\u20AC");
+    case 2:
+        return QStringLiteral("\u00A3");
+    case 3:
+        return Globals.CustomCurrency;
+    default:
+        return QStringLiteral("$");
+    }
+}
+
+QString TProject::CurrencySubunit() const
+{
+    switch (Globals.CurrencyMode) {
+    case 0:
+        return QStringLiteral("Cents");
+    case 2:
+        return QStringLiteral("Pence");
+    case 3:
+        return Globals.CustomCurrency + QStringLiteral("/100");
+    default:
+        return QStringLiteral("Cents");
+    }
+}
+
+void TProject::UpdateCurrencyStrings()
+{
+    if (OnCurrencyChanged)
+        OnCurrencyChanged();
+}
+
+void TProject::MarkModified()
+{
+    const bool changed = !Modified;
+    Modified = true;
+    if (changed && OnModifiedChanged)
+        OnModifiedChanged();
+}
+
+void TProject::BuildSystemOrder()
+{
+    SystemOrder.fill(0);
+    std::size_t next = 0;
+    if (!IsMultiSystem()) {
+        SystemOrder[next] = 1;
+        return;
+    }
+    if (SystemTreeOrder) {
+        for (int slot : SystemTreeOrder()) {
+            if (slot > 0 && next < SystemOrder.size())
+                SystemOrder[next++] = slot;
+        }
+        return;
+    }
+    for (int slot = 1; slot <= SystemCount(); ++slot)
+        SystemOrder[next++] = slot;
+}
+
+void TProject::ResetLoadedProjectInfo()
+{
+    Loaded = TLoadedProjectInfo{};
+}
+
+void TProject::StartNewProject()
+{
+    ProjectSettingsActive = true;
+    SetSystemCount(0);
+    ProjectActive = true;
+    Customer = TCustomerInfo{};
+    Modified = false;
+    if (OnModifiedChanged)
+        OnModifiedChanged();
+}
+
+void TProject::CloseProject()
+{
+    Modified = false;
+    ProjectFileName.clear();
+    ProjectActive = false;
+    ProjectSettingsActive = false;
+    if (OnModifiedChanged)
+        OnModifiedChanged();
+}
+
+TProject &ActiveProject()
+{
+    static TProject project;
+    return project;
+}

@@ -1,0 +1,139 @@
+#include "project/Project.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ProjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitProjectAnalysis();
+        saved_ = ActiveProject().Globals;
+        savedType_ = ActiveProject().ProjectType;
+    }
+    void TearDown() override
+    {
+        TProject &project = ActiveProject();
+        project.Globals = saved_;
+        project.ProjectType = savedType_;
+        project.SystemTreeOrder = nullptr;
+        project.OnModifiedChanged = nullptr;
+        project.SetSystemCount(0);
+        project.CloseProject();
+    }
+
+    TProjectGlobals saved_;
+    std::int32_t savedType_ = 0;
+};
+
+TEST_F(ProjectTest, CurrencyStringsFollowTheMode)
+{
+    struct Case
+    {
+        int mode;
+        QString custom;
+        QString symbol;
+        QString subunit;
+    };
+    const std::vector<Case> cases{
+        {0, QStringLiteral("X"), QStringLiteral("\u20AC"), QStringLiteral("Cents")},
+        {1, QStringLiteral("X"), QStringLiteral("$"), QStringLiteral("Cents")},
+        {2, QStringLiteral("X"), QStringLiteral("\u00A3"), QStringLiteral("Pence")},
+        {3, QStringLiteral("CHF"), QStringLiteral("CHF"), QStringLiteral("CHF/100")},
+        {3, QString(), QString(), QStringLiteral("/100")},
+    };
+    TProject &project = ActiveProject();
+    for (const Case &c : cases) {
+        project.Globals.CurrencyMode = c.mode;
+        project.Globals.CustomCurrency = c.custom;
+        EXPECT_EQ(project.CurrencySymbol(), c.symbol) << c.mode;
+        EXPECT_EQ(project.CurrencySubunit(), c.subunit) << c.mode;
+    }
+}
+
+TEST_F(ProjectTest, SystemOrderFollowsTheTreeForMultiSystemProjects)
+{
+    TProject &project = ActiveProject();
+    project.ProjectType = MultiSystemProject;
+    project.SetSystemCount(3);
+    project.SystemTreeOrder = [] { return std::vector<int>{3, 0, 1, 2}; }; // 0: a folder node
+    project.BuildSystemOrder();
+    EXPECT_EQ(project.SystemOrder[0], 3);
+    EXPECT_EQ(project.SystemOrder[1], 1);
+    EXPECT_EQ(project.SystemOrder[2], 2);
+    EXPECT_EQ(project.SystemOrder[3], 0);
+    EXPECT_EQ(project.SystemOrder[249], 0);
+
+    project.SystemTreeOrder = nullptr;
+    project.BuildSystemOrder();
+    EXPECT_EQ((std::vector<int>(project.SystemOrder.begin(), project.SystemOrder.begin() + 4)),
+              (std::vector<int>{1, 2, 3, 0}));
+
+    project.ProjectType = -1; // not chosen counts as single-system
+    project.SystemTreeOrder = [] { return std::vector<int>{3, 1, 2}; };
+    project.BuildSystemOrder();
+    EXPECT_EQ(project.SystemOrder[0], 1);
+    EXPECT_EQ(project.SystemOrder[1], 0);
+}
+
+TEST_F(ProjectTest, SystemCountLivesInTheProjectAnalysisAndIsBounded)
+{
+    TProject &project = ActiveProject();
+    project.SetSystemCount(300);
+    EXPECT_EQ(project.SystemCount(), MaxSystems);
+    EXPECT_EQ(ProjectAnalysis().SystemCount(), MaxSystems);
+    project.SetSystemCount(-4);
+    EXPECT_EQ(project.SystemCount(), 0);
+}
+
+TEST_F(ProjectTest, LifecycleTransitions)
+{
+    TProject &project = ActiveProject();
+    int notifications = 0;
+    project.OnModifiedChanged = [&] { ++notifications; };
+    project.Customer.Company = QStringLiteral("Acme");
+    project.Utility.UtilityName = QStringLiteral("City Power");
+    project.SetSystemCount(2);
+
+    project.StartNewProject();
+    EXPECT_TRUE(project.ProjectActive);
+    EXPECT_TRUE(project.ProjectSettingsActive);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_EQ(project.SystemCount(), 0);
+    EXPECT_TRUE(project.Customer.Company.isEmpty());
+    EXPECT_EQ(project.Utility.UtilityName, QStringLiteral("City Power")); // utility values stay
+
+    project.MarkModified();
+    project.MarkModified();
+    EXPECT_TRUE(project.Modified);
+    project.ProjectFileName = QStringLiteral("plant.KTRProj");
+
+    project.CloseProject();
+    EXPECT_FALSE(project.ProjectActive);
+    EXPECT_FALSE(project.ProjectSettingsActive);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_TRUE(project.ProjectFileName.isEmpty());
+    EXPECT_EQ(notifications, 3); // new, the first of the two marks, close
+}
+
+TEST_F(ProjectTest, ResetLoadedProjectInfoRestoresTheStagingDefaults)
+{
+    TProject &project = ActiveProject();
+    project.Loaded.Customer.City = QStringLiteral("Springfield");
+    project.Loaded.ProjectType = 1;
+    project.Loaded.IncentiveRebateInterval = 0;
+    project.ResetLoadedProjectInfo();
+    EXPECT_TRUE(project.Loaded.Customer.City.isEmpty());
+    EXPECT_EQ(project.Loaded.ProjectType, -1);
+    EXPECT_EQ(project.Loaded.IncentiveRebateInterval, 1);
+    EXPECT_EQ(project.Loaded.MotorPowerRebateInterval, 1);
+}
+
+} // namespace
