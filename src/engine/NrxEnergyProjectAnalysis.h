@@ -117,11 +117,9 @@ public:
 
 private:
     using TCurveTable = TNrxAnalysisParameters::TCurveTable;
-    using TMethodValues = std::array<double, MethodCount>;
-    using TColumnTable = std::array<std::array<double, ColumnCount>, MethodCount>;
-    // The all-units getter of one system result, for a method or a method and column.
-    using TMethodResult = double (TNrxEnergySystemAnalysis::*)(int) const;
-    using TColumnResult = double (TNrxEnergySystemAnalysis::*)(int, int) const;
+    using TMethodValues = TNrxEnergySystemAnalysis::TMethodValues;
+    using TColumnTable = TNrxEnergySystemAnalysis::TColumnTable;
+    using TFamily = TNrxEnergySystemAnalysis::TResultBit;
 
     struct TTotals
     {
@@ -154,8 +152,8 @@ private:
     void Compute(int bit) const;
     double MethodTotal(int bit, const TMethodValues &values, int method) const;
     double ColumnTotal(int bit, const TColumnTable &table, int method, int column) const;
-    void SumMethodResult(TMethodValues &values, TMethodResult result) const;
-    void SumColumnResult(TColumnTable &table, TColumnResult result) const;
+    void SumMethodResult(TMethodValues &values, TFamily family) const;
+    void SumColumnResult(TColumnTable &table, TFamily family) const;
     void ComputeIncentiveRebateColumn() const;
     void ComputeRebatesTotal() const;
     void ComputeNetCashFlowTotal() const;

@@ -456,6 +456,59 @@ double TNrxEnergySystemAnalysis::TotalSavingsColumn(int method, int column) cons
     return ColumnValue(BitTotalSavingsColumn, results_.totalSavingsColumn, method, column);
 }
 
+const TNrxEnergySystemAnalysis::TMethodValues *
+TNrxEnergySystemAnalysis::MethodFamily(TResultBit family) const
+{
+    switch (family) {
+    case BitAnnualEnergy: return &results_.annualEnergy;
+    case BitAnnualCo2: return &results_.annualCo2;
+    case BitEnergySavings: return &results_.energySavings;
+    case BitCostSavings: return &results_.costSavings;
+    case BitCo2Savings: return &results_.co2Savings;
+    case BitTotalSavings: return &results_.totalSavings;
+    default: return nullptr;
+    }
+}
+
+const TNrxEnergySystemAnalysis::TColumnTable *
+TNrxEnergySystemAnalysis::ColumnFamily(TResultBit family) const
+{
+    switch (family) {
+    case BitEnergySavingsColumn: return &results_.energySavingsColumn;
+    case BitEquipmentCostColumn: return &results_.equipmentCostColumn;
+    case BitInstallationCostColumn: return &results_.installationCostColumn;
+    case BitDemandSavingsColumn: return &results_.demandSavingsColumn;
+    case BitRebatesColumn: return &results_.rebatesColumn;
+    case BitEquipmentAndInstallationColumn: return &results_.equipmentAndInstallationColumn;
+    case BitNetCashFlowColumn: return &results_.netCashFlowColumn;
+    default: return nullptr;
+    }
+}
+
+void TNrxEnergySystemAnalysis::AddMethodValuesAllUnits(TResultBit family, TMethodValues &sum) const
+{
+    const TMethodValues *values = MethodFamily(family);
+    if (!ResultsReady() || values == nullptr)
+        return;
+    Ensure(family);
+    const double units = NumberOfSystems();
+    for (int m = 0; m < MethodCount; ++m)
+        sum[m] += (*values)[m] * units;
+}
+
+void TNrxEnergySystemAnalysis::AddColumnTableAllUnits(TResultBit family, TColumnTable &sum) const
+{
+    const TColumnTable *table = ColumnFamily(family);
+    if (!ResultsReady() || table == nullptr)
+        return;
+    Ensure(family);
+    const double units = NumberOfSystems();
+    for (int m = 0; m < MethodCount; ++m) {
+        for (int c = 0; c < ColumnCount; ++c)
+            sum[m][c] += (*table)[m][c] * units;
+    }
+}
+
 std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystemAnalysis::Co2Values(int method) const
 {
     return PointValues(BitCo2At, results_.co2At, method);

@@ -140,6 +140,16 @@ public:
     double RebatesColumnAllUnits(int method, int column) const;
     double TotalSavingsColumn(int method, int column) const;
 
+    // For the project totals: adds this system's all-units values of one family to `sum`,
+    // the same figures the ...AllUnits getters give, without one call per element.
+    // `family` is one of the per-method families with an all-units form
+    // (AnnualEnergy, AnnualCo2, EnergySavings, CostSavings, Co2Savings, TotalSavings) or,
+    // for the table form, a payback column family other than TotalSavingsColumn.
+    using TMethodValues = std::array<double, MethodCount>;
+    using TColumnTable = std::array<std::array<double, ColumnCount>, MethodCount>;
+    void AddMethodValuesAllUnits(TResultBit family, TMethodValues &sum) const;
+    void AddColumnTableAllUnits(TResultBit family, TColumnTable &sum) const;
+
     // Chart views of one method, all for every unit.
     std::array<float, PointCount> Co2Values(int method) const;
     std::array<float, PointCount> EnergyValues(int method) const;
@@ -149,8 +159,6 @@ public:
 
 private:
     using TPointTable = std::array<std::array<double, PointCount>, MethodCount>;
-    using TMethodValues = std::array<double, MethodCount>;
-    using TColumnTable = std::array<std::array<double, ColumnCount>, MethodCount>;
 
     struct TResults
     {
@@ -206,6 +214,8 @@ private:
     double MethodValue(int bit, const TMethodValues &values, int method) const;
     double ColumnValue(int bit, const TColumnTable &table, int method, int column) const;
     std::array<float, PointCount> PointValues(int bit, const TPointTable &table, int method) const;
+    const TMethodValues *MethodFamily(TResultBit family) const;
+    const TColumnTable *ColumnFamily(TResultBit family) const;
 
     // Flow point families.
     void ComputeAnnualHours() const;

@@ -4,6 +4,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/Units.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -32,9 +33,10 @@ void TNrxEnergySystemAnalysis::ComputeAnnualHours() const
 
 void TNrxEnergySystemAnalysis::ComputeTimeAt() const
 {
+    const std::array<float, PointCount> times = FlowTimeValues();
     for (int m = 1; m <= MethodCount; ++m) {
         for (int j = 1; j <= PointCount; ++j) {
-            double time = FlowTime(j);
+            double time = times[j - 1];
             if (m == 2)
                 time = j == 1 ? FullFlowPercent : 0;
             results_.timeAt[m - 1][j - 1] = time;
@@ -54,10 +56,11 @@ void TNrxEnergySystemAnalysis::ComputeHoursAt() const
 
 void TNrxEnergySystemAnalysis::ComputeFlowAt() const
 {
+    const std::array<float, PointCount> flows = FlowPercentValues();
     for (int m = 1; m <= MethodCount; ++m) {
         const bool fullFlow = IsFullFlowMethod(m);
         for (int j = 1; j <= PointCount; ++j)
-            results_.flowAt[m - 1][j - 1] = fullFlow ? FullFlowPercent : FlowPercent(j);
+            results_.flowAt[m - 1][j - 1] = fullFlow ? FullFlowPercent : flows[j - 1];
     }
 }
 
@@ -83,9 +86,11 @@ void TNrxEnergySystemAnalysis::ComputePowerAt() const
     if (NumberOfTimesRewound() > 0)
         motor -= static_cast<double>(NumberOfTimesRewound()) * MotorEfficiencyLostPerRewind() / 100.0;
     const double afdMotor = DriveMotorEfficiency() != 0 ? DriveMotorEfficiency() / 100.0 : motor;
+    // x * 0.7457 either way; asked once instead of seventy times.
+    const double kwPerHp = HpToKw(PowerKindCalculation, 1.0);
     for (int m = 0; m < MethodCount; ++m) {
         for (int j = 0; j < PointCount; ++j) {
-            const double kw = HpToKw(PowerKindCalculation, results_.shaftPowerAt[m][j]);
+            const double kw = results_.shaftPowerAt[m][j] * kwPerHp;
             const double e = m == 0 ? afdMotor * params_.Curve[0][j] / 100.0 : motor;
             results_.powerAt[m][j] = e == 0 ? 0.0 : kw / e;
         }
@@ -99,10 +104,13 @@ void TNrxEnergySystemAnalysis::ComputeHourlyCostAt() const
     Ensure(BitPowerAt);
     const double rate = UtilityRate();
     const double alternateRate = UtilityAlternateRate();
+    std::array<bool, PointCount> peak{};
+    for (int j = 1; j <= PointCount; ++j)
+        peak[j - 1] = IsPeak(j);
     for (int m = 1; m <= MethodCount; ++m) {
         const bool fullFlow = IsFullFlowMethod(m);
         for (int j = 1; j <= PointCount; ++j) {
-            const double pointRate = IsPeak(j) && !fullFlow ? alternateRate : rate;
+            const double pointRate = peak[j - 1] && !fullFlow ? alternateRate : rate;
             double value = pointRate * results_.powerAt[m - 1][j - 1];
             if (m != 2)
                 value = std::round(value * 100.0) / 100.0;

@@ -31,55 +31,47 @@ void TNrxEnergyProjectAnalysis::Compute(int bit) const
 {
     using S = TNrxEnergySystemAnalysis;
     switch (bit) {
-    case BitAnnualEnergyTotal: SumMethodResult(totals_.annualEnergy, &S::AnnualEnergyAllUnits); break;
-    case BitEnergySavingsTotal: SumMethodResult(totals_.energySavings, &S::EnergySavingsAllUnits); break;
-    case BitTotalSavingsTotal: SumMethodResult(totals_.totalSavings, &S::TotalSavingsAllUnits); break;
+    case BitAnnualEnergyTotal: SumMethodResult(totals_.annualEnergy, S::BitAnnualEnergy); break;
+    case BitEnergySavingsTotal: SumMethodResult(totals_.energySavings, S::BitEnergySavings); break;
+    case BitTotalSavingsTotal: SumMethodResult(totals_.totalSavings, S::BitTotalSavings); break;
     case BitEnergySavingsColumnTotal:
-        SumColumnResult(totals_.energySavingsColumn, &S::EnergySavingsColumnAllUnits);
+        SumColumnResult(totals_.energySavingsColumn, S::BitEnergySavingsColumn);
         break;
     case BitDemandSavingsColumnTotal:
-        SumColumnResult(totals_.demandSavingsColumn, &S::DemandSavingsColumnAllUnits);
+        SumColumnResult(totals_.demandSavingsColumn, S::BitDemandSavingsColumn);
         break;
-    case BitEquipmentCostTotal: SumColumnResult(totals_.equipmentCost, &S::EquipmentCostColumnAllUnits); break;
+    case BitEquipmentCostTotal: SumColumnResult(totals_.equipmentCost, S::BitEquipmentCostColumn); break;
     case BitInstallationCostTotal:
-        SumColumnResult(totals_.installationCost, &S::InstallationCostColumnAllUnits);
+        SumColumnResult(totals_.installationCost, S::BitInstallationCostColumn);
         break;
     case BitIncentiveRebateColumn: ComputeIncentiveRebateColumn(); break;
     case BitRebatesTotal: ComputeRebatesTotal(); break;
     case BitEquipmentAndInstallationTotal:
-        SumColumnResult(totals_.equipmentAndInstallation, &S::EquipmentAndInstallationColumnAllUnits);
+        SumColumnResult(totals_.equipmentAndInstallation, S::BitEquipmentAndInstallationColumn);
         break;
     case BitNetCashFlowTotal: ComputeNetCashFlowTotal(); break;
-    case BitCostSavingsTotal: SumMethodResult(totals_.costSavings, &S::CostSavingsAllUnits); break;
+    case BitCostSavingsTotal: SumMethodResult(totals_.costSavings, S::BitCostSavings); break;
     case BitPaybackTotal: ComputePaybackTotal(); break;
-    case BitAnnualCo2Total: SumMethodResult(totals_.annualCo2, &S::AnnualCo2AllUnits); break;
-    case BitCo2SavingsTotal: SumMethodResult(totals_.co2Savings, &S::Co2SavingsAllUnits); break;
+    case BitAnnualCo2Total: SumMethodResult(totals_.annualCo2, S::BitAnnualCo2); break;
+    case BitCo2SavingsTotal: SumMethodResult(totals_.co2Savings, S::BitCo2Savings); break;
     default: return;
     }
     validity_ = static_cast<std::uint16_t>(validity_ | (1u << bit));
 }
 
-void TNrxEnergyProjectAnalysis::SumMethodResult(TMethodValues &values, TMethodResult result) const
+void TNrxEnergyProjectAnalysis::SumMethodResult(TMethodValues &values, TFamily family) const
 {
     values.fill(0.0);
-    for (int k = 0; k < systemCount_; ++k) {
-        const TNrxEnergySystemAnalysis &system = *systems_[k];
-        for (int m = 1; m <= MethodCount; ++m)
-            values[m - 1] += (system.*result)(m);
-    }
+    for (int k = 0; k < systemCount_; ++k)
+        systems_[k]->AddMethodValuesAllUnits(family, values);
 }
 
-void TNrxEnergyProjectAnalysis::SumColumnResult(TColumnTable &table, TColumnResult result) const
+void TNrxEnergyProjectAnalysis::SumColumnResult(TColumnTable &table, TFamily family) const
 {
     for (auto &row : table)
         row.fill(0.0);
-    for (int k = 0; k < systemCount_; ++k) {
-        const TNrxEnergySystemAnalysis &system = *systems_[k];
-        for (int m = 1; m <= MethodCount; ++m) {
-            for (int c = 1; c <= ColumnCount; ++c)
-                table[m - 1][c - 1] += (system.*result)(m, c);
-        }
-    }
+    for (int k = 0; k < systemCount_; ++k)
+        systems_[k]->AddColumnTableAllUnits(family, table);
 }
 
 double TNrxEnergyProjectAnalysis::MethodTotal(int bit, const TMethodValues &values, int method) const
@@ -115,7 +107,7 @@ void TNrxEnergyProjectAnalysis::ComputeIncentiveRebateColumn() const
 void TNrxEnergyProjectAnalysis::ComputeRebatesTotal() const
 {
     Ensure(BitIncentiveRebateColumn);
-    SumColumnResult(totals_.rebates, &TNrxEnergySystemAnalysis::RebatesColumnAllUnits);
+    SumColumnResult(totals_.rebates, TNrxEnergySystemAnalysis::BitRebatesColumn);
     for (int m = 0; m < MethodCount; ++m) {
         for (int c = 0; c < ColumnCount; ++c)
             totals_.rebates[m][c] += totals_.incentiveRebateColumn[m][c];
@@ -127,7 +119,7 @@ void TNrxEnergyProjectAnalysis::ComputeRebatesTotal() const
 void TNrxEnergyProjectAnalysis::ComputeNetCashFlowTotal() const
 {
     Ensure(BitIncentiveRebateColumn);
-    SumColumnResult(totals_.netCashFlow, &TNrxEnergySystemAnalysis::NetCashFlowColumnAllUnits);
+    SumColumnResult(totals_.netCashFlow, TNrxEnergySystemAnalysis::BitNetCashFlowColumn);
     for (int m = 0; m < MethodCount; ++m) {
         const auto &rebate = totals_.incentiveRebateColumn[m];
         auto &row = totals_.netCashFlow[m];

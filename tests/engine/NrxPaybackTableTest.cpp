@@ -110,6 +110,29 @@ TEST_F(NrxPaybackTableTest, AllUnitsColumnsAndTheChartArray)
     EXPECT_NEAR(analysis.Payback(3), (10000 - 701.339) / 5680, 1e-12);
 }
 
+TEST_F(NrxPaybackTableTest, WholeTablesAddUpForTheProjectTotals)
+{
+    using A = TNrxEnergySystemAnalysis;
+    analysis.SetNumberOfSystems(2);
+    TNrxEnergySystemAnalysis::TColumnTable sum{};
+    sum[2][6] = 1;
+    analysis.AddColumnTableAllUnits(A::BitRebatesColumn, sum);
+    EXPECT_NEAR(sum[2][0], 1000, 1e-9);
+    EXPECT_NEAR(sum[2][6], 1 + 2 * 701.339, 1e-9);
+    EXPECT_EQ(sum[0][1], 0);
+    // Families without an all-units table add nothing.
+    const TNrxEnergySystemAnalysis::TColumnTable before = sum;
+    analysis.AddColumnTableAllUnits(A::BitTotalSavingsColumn, sum);
+    analysis.AddColumnTableAllUnits(A::BitPowerAt, sum);
+    EXPECT_EQ(sum, before);
+
+    TNrxEnergySystemAnalysis::TMethodValues values{};
+    analysis.AddMethodValuesAllUnits(A::BitCostSavings, values);
+    analysis.AddMethodValuesAllUnits(A::BitPayback, values);
+    EXPECT_NEAR(values[2], 2 * 5680.0, 1e-9);
+    EXPECT_EQ(values[0], 0);
+}
+
 TEST_F(NrxPaybackTableTest, MethodOneHasNoTableAndNeverPaysBack)
 {
     using A = TNrxEnergySystemAnalysis;
