@@ -3,10 +3,8 @@
 #include <array>
 #include <limits>
 
-namespace EnglishFormulas
-{
-namespace
-{
+namespace EnglishFormulas {
+namespace {
 constexpr std::array<double, 3> FanPressureConstants{33000.0, 229.0, 6356.0};
 constexpr std::array<double, 2> PumpPressureConstants{3960.0, 1713.0};
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();

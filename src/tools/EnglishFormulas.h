@@ -5,8 +5,7 @@
 // Motor and drive formulas in English units. Every function returns the raw result;
 // a result that is not finite (division by zero, invalid operation, unknown unit
 // index) means the formula failed.
-namespace EnglishFormulas
-{
+namespace EnglishFormulas {
 // Pressure units of the fan box: 0 "PSFt", 1 "PSI", 2 "in. wg.".
 double FanHp(double cfm, double pressure, int pressureUnit, double fanEfficiency);
 // Pressure units of the pump box: 0 "Water Head in feet", 1 "PSI".

@@ -1,12 +1,8 @@
 #include "tools/Fm.h"
 
-TFm::TFm(QWidget *parent)
-    : TFm(EnglishFormulaBook(), parent)
-{
-}
+TFm::TFm(QWidget *parent) : TFm(EnglishFormulaBook(), parent) {}
 
-TFm::TFm(TFormulaBook &book, QWidget *parent)
-    : TFormulasWindow(book, parent)
+TFm::TFm(TFormulaBook &book, QWidget *parent) : TFormulasWindow(book, parent)
 {
     setObjectName(QStringLiteral("Fm"));
 }

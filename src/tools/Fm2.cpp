@@ -1,12 +1,8 @@
 #include "tools/Fm2.h"
 
-TFm2::TFm2(QWidget *parent)
-    : TFm2(MetricFormulaBook(), parent)
-{
-}
+TFm2::TFm2(QWidget *parent) : TFm2(MetricFormulaBook(), parent) {}
 
-TFm2::TFm2(TFormulaBook &book, QWidget *parent)
-    : TFormulasWindow(book, parent)
+TFm2::TFm2(TFormulaBook &book, QWidget *parent) : TFormulasWindow(book, parent)
 {
     setObjectName(QStringLiteral("Fm2"));
 }

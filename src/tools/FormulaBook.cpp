@@ -11,8 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr int ResultDecimals = 2;
 
 // Text that is not a number counts as 0. ParseFloat decides what is a number; its
@@ -52,8 +51,7 @@ constexpr std::array<TFormula, FormulaCount> ShowOrder{
 };
 } // namespace
 
-TFormulaBook::TFormulaBook(TUnitSystem system)
-    : system_(system)
+TFormulaBook::TFormulaBook(TUnitSystem system) : system_(system)
 {
     for (std::size_t i = 0; i < FormulaFieldCount; ++i)
         values_[i] = DefaultValue(static_cast<TFormulaField>(i), system);
@@ -161,10 +159,10 @@ double TFormulaBook::Compute(TFormula formula)
         return metric ? MetricFormulas::FanKw(v(F1), v(FANPRESS), fanUnit, v(FANEFF1))
                       : EnglishFormulas::FanHp(v(F1), v(FANPRESS), fanUnit, v(FANEFF1));
     case TFormula::PumpPower:
-        return metric ? MetricFormulas::PumpKw(v(GPM), v(PUMPPRES), pumpUnit, v(GRAVITY1),
-                                               v(PUMPEFF1))
-                      : EnglishFormulas::PumpHp(v(GPM), v(PUMPPRES), pumpUnit, v(GRAVITY1),
-                                                v(PUMPEFF1));
+        return metric
+                   ? MetricFormulas::PumpKw(v(GPM), v(PUMPPRES), pumpUnit, v(GRAVITY1), v(PUMPEFF1))
+                   : EnglishFormulas::PumpHp(v(GPM), v(PUMPPRES), pumpUnit, v(GRAVITY1),
+                                             v(PUMPEFF1));
     case TFormula::RotatingPower:
         return metric ? MetricFormulas::RotatingKw(v(SPEED1), v(TRQ1))
                       : EnglishFormulas::RotatingHp(v(SPEED1), v(TRQ1));
@@ -205,7 +203,7 @@ double TFormulaBook::Compute(TFormula formula)
 std::string TFormulaBook::ResultWithUnit(TFormula formula, double value) const
 {
     const TFormulaInfo &info = FormulaInfo(formula);
-    const char *unit = formula == TFormula::ThreePhase ? AcResultUnit(acCalculation_)
+    const char *unit = formula == TFormula::ThreePhase  ? AcResultUnit(acCalculation_)
                        : system_ == TUnitSystem::Metric ? info.metricUnit
                                                         : info.englishUnit;
     std::string text = FormatNumber(value, 0, ResultDecimals, 0);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr double LowestEfficiency = 0.1;
 constexpr double HighestEfficiency = 1.0;
 constexpr double HighestPoleCount = 98.0;

@@ -1,7 +1,6 @@
 #include "tools/FormulaPages.h"
 
-namespace
-{
+namespace {
 using enum TFormulaField;
 using F = TFormula;
 

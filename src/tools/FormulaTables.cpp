@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 using enum TFormulaField;
 using F = TFormula;
 using C = TFieldCheck;

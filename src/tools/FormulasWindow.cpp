@@ -16,9 +16,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-namespace
-{
+namespace {
 QString Text(const char *text)
 {
     return QString::fromUtf8(text);
@@ -36,9 +36,7 @@ void FillBox(QComboBox *box, const std::vector<std::string> &entries)
 }
 } // namespace
 
-TFormulasWindow::TFormulasWindow(TFormulaBook &book, QWidget *parent)
-    : QDialog(parent)
-    , book_(book)
+TFormulasWindow::TFormulasWindow(TFormulaBook &book, QWidget *parent) : QDialog(parent), book_(book)
 {
     const bool metric = book_.System() == TUnitSystem::Metric;
     setWindowTitle(Text(metric ? MetricWindowTitle : EnglishWindowTitle));
@@ -49,7 +47,7 @@ TFormulasWindow::TFormulasWindow(TFormulaBook &book, QWidget *parent)
     pages_->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(pages_);
     BuildPages();
-    BuildPageButtons();
+    layout->addLayout(BuildPageButtons());
 }
 
 int TFormulasWindow::ExecOnFirstPage()
@@ -75,6 +73,7 @@ void TFormulasWindow::BuildPages()
             grid->addWidget(BuildGroup(group), index / 2, index % 2);
             ++index;
         }
+        AlignCaptions(sheet);
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
         grid->setRowStretch(grid->rowCount(), 1);
@@ -98,7 +97,10 @@ QGroupBox *TFormulasWindow::BuildGroup(const TFormulaGroup &group)
         acChoice_ = new QComboBox(box);
         acChoice_->setObjectName(QStringLiteral("SELAC"));
         FillBox(acChoice_, AcCalculationNames());
-        grid->addWidget(new QLabel(Text(AcChoiceCaption), box), row, 0);
+        auto *caption = new QLabel(Text(AcChoiceCaption), box);
+        caption->setObjectName(QStringLiteral("caption"));
+        caption->setBuddy(acChoice_);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(acChoice_, row++, 1, 1, 2);
         connect(acChoice_, &QComboBox::currentIndexChanged, this,
                 &TFormulasWindow::AcChoiceChanged);
@@ -110,6 +112,7 @@ QGroupBox *TFormulasWindow::BuildGroup(const TFormulaGroup &group)
         field->setMinimumWidth(fieldWidth);
         fields_[Index(spec.field)] = field;
         auto *caption = new QLabel(Text(spec.caption), box);
+        caption->setObjectName(QStringLiteral("caption"));
         caption->setBuddy(field);
         grid->addWidget(caption, row, 0);
         grid->addWidget(field, row, 1);
@@ -120,8 +123,8 @@ QGroupBox *TFormulasWindow::BuildGroup(const TFormulaGroup &group)
             pressure2_ = BuildPressureBox(TPressureBox::Pump);
             grid->addWidget(pressure2_, row, 2);
         } else {
-            grid->addWidget(new QLabel(Text(metric ? spec.metricUnit : spec.englishUnit), box),
-                            row, 2);
+            grid->addWidget(new QLabel(Text(metric ? spec.metricUnit : spec.englishUnit), box), row,
+                            2);
         }
         ++row;
     }
@@ -143,7 +146,20 @@ QGroupBox *TFormulasWindow::BuildGroup(const TFormulaGroup &group)
     grid->addWidget(button, row, 0);
     grid->addWidget(result, row, 1, 1, 2);
     grid->setColumnStretch(2, 1);
+    // Keeps the rows together when a neighbouring group makes this one taller.
+    grid->setRowStretch(row + 1, 1);
     return box;
+}
+
+void TFormulasWindow::AlignCaptions(QWidget *sheet)
+{
+    // The same caption width in every group of a page lines its fields up.
+    const QList<QLabel *> captions = sheet->findChildren<QLabel *>(QStringLiteral("caption"));
+    int width = 0;
+    for (const QLabel *caption : captions)
+        width = std::max(width, caption->sizeHint().width());
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(width);
 }
 
 QComboBox *TFormulasWindow::BuildPressureBox(TPressureBox box)
@@ -157,7 +173,7 @@ QComboBox *TFormulasWindow::BuildPressureBox(TPressureBox box)
     return combo;
 }
 
-void TFormulasWindow::BuildPageButtons()
+QHBoxLayout *TFormulasWindow::BuildPageButtons()
 {
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -180,7 +196,7 @@ void TFormulasWindow::BuildPageButtons()
             pages_->setCurrentIndex(pages_->currentIndex() + 1);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    return row;
 }
 
 void TFormulasWindow::showEvent(QShowEvent *event)

@@ -3,10 +3,10 @@
 #include "tools/FormulaBook.h"
 
 #include <QDialog>
-
 #include <array>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +35,8 @@ private:
     void BuildPages();
     QGroupBox *BuildGroup(const TFormulaGroup &group);
     QComboBox *BuildPressureBox(TPressureBox box);
-    void BuildPageButtons();
+    static void AlignCaptions(QWidget *sheet);
+    QHBoxLayout *BuildPageButtons();
 
     void FormShow();
     void FieldLeft(TFormulaField field);

@@ -6,10 +6,8 @@
 #include <array>
 #include <limits>
 
-namespace MetricFormulas
-{
-namespace
-{
+namespace MetricFormulas {
+namespace {
 constexpr double CfmPerCubicMetrePerMinute = 35.314666721;
 constexpr double GpmPerCubicMetrePerMinute = 264.179434502;
 constexpr double FeetPerMetre = 3.280839895;
@@ -67,8 +65,8 @@ double RotatingKw(double rpm, double torqueNm)
 
 double LinearKw(double metresPerMinute, double forceNewtons)
 {
-    return ToKw(EnglishFormulas::LinearHp(metresPerMinute * FeetPerMetre,
-                                          forceNewtons * PoundsPerNewton));
+    return ToKw(
+        EnglishFormulas::LinearHp(metresPerMinute * FeetPerMetre, forceNewtons * PoundsPerNewton));
 }
 
 double TorqueFromKw(double kw, double rpm)

@@ -5,8 +5,7 @@
 // back. Synchronous speed, slip, Ohm's law and three-phase AC need no conversion
 // and are used from EnglishFormulas directly. A result that is not finite means
 // the formula failed.
-namespace MetricFormulas
-{
+namespace MetricFormulas {
 // Pressure units of both metric boxes: 0 "cm wg", 1 "Pa", 2 "kPa", 3 "mBar".
 double FanKw(double cubicMetresPerMinute, double pressure, int pressureUnit, double fanEfficiency);
 double PumpKw(double cubicMetresPerMinute, double pressure, int pressureUnit,

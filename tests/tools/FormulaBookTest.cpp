@@ -5,24 +5,18 @@
 #include "tools/FormulaTables.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 using enum TFormulaField;
 using TResults = std::vector<std::pair<TFormula, std::string>>;
 
 class FormulaBookTest : public ::testing::Test
 {
 protected:
-    FormulaBookTest()
-        : savedSeparators_(NumberSeparators())
-    {
-        NumberSeparators() = {".", ","};
-    }
+    FormulaBookTest() : savedSeparators_(NumberSeparators()) { NumberSeparators() = {".", ","}; }
     ~FormulaBookTest() override { NumberSeparators() = savedSeparators_; }
 
     // Types `text` into `field` of the shown book and leaves the field.
@@ -143,8 +137,8 @@ TEST_F(FormulaBookTest, EfficienciesAreClampedWithABeepWhenLeft)
         int beeps;
     };
     const std::vector<TCase> cases{
-        {FANEFF1, "0.05", "0.10", 1}, {FANEFF1, "1.5", "1.00", 1},  {PUMPEFF1, "0", "0.10", 1},
-        {PF5, "2", "1.00", 1},        {EFF5, "0.09", "0.10", 1},    {EFF5, "0.5", "0.50", 0},
+        {FANEFF1, "0.05", "0.10", 1}, {FANEFF1, "1.5", "1.00", 1}, {PUMPEFF1, "0", "0.10", 1},
+        {PF5, "2", "1.00", 1},        {EFF5, "0.09", "0.10", 1},   {EFF5, "0.5", "0.50", 0},
         {PUMPEFF1, "abc", "0.10", 1},
     };
     english_.Show();
@@ -225,11 +219,8 @@ TEST_F(FormulaBookTest, PoleCountIsCorrectedAndWrittenBack)
     };
     // 60 x 120 / poles
     const std::vector<TCase> cases{
-        {"5", "6", "1,200.00  RPM"},
-        {"99", "98", "73.47  RPM"},
-        {"0", "2", "3,600.00  RPM"},
-        {"4.4", "4", "1,800.00  RPM"},
-        {"8", "8", "900.00  RPM"},
+        {"5", "6", "1,200.00  RPM"},   {"99", "98", "73.47  RPM"}, {"0", "2", "3,600.00  RPM"},
+        {"4.4", "4", "1,800.00  RPM"}, {"8", "8", "900.00  RPM"},
     };
     english_.Show();
     for (const TCase &c : cases) {
@@ -297,9 +288,9 @@ TEST_F(FormulaBookTest, AcChoiceSelectsTheCalculation)
 {
     // V 460, I 150, P 100 kW, PF 0.8, E 0.85; worked out in FormulaMathTest.
     const std::vector<std::pair<TAcCalculation, std::string>> cases{
-        {TAcCalculation::Amperes, "184.58  A."},   {TAcCalculation::Efficiency, "1.05"},
-        {TAcCalculation::PowerFactor, "0.98"},     {TAcCalculation::HorsePower, "108.93  HP"},
-        {TAcCalculation::Kilowatts, "81.27  kW"},  {TAcCalculation::VoltAmperes, "119.51  KVA"},
+        {TAcCalculation::Amperes, "184.58  A."},  {TAcCalculation::Efficiency, "1.05"},
+        {TAcCalculation::PowerFactor, "0.98"},    {TAcCalculation::HorsePower, "108.93  HP"},
+        {TAcCalculation::Kilowatts, "81.27  kW"}, {TAcCalculation::VoltAmperes, "119.51  KVA"},
     };
     english_.Show();
     for (const auto &[calculation, text] : cases) {

@@ -1,11 +1,9 @@
 #include "tools/FormulaInputChecks.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
-namespace
-{
+namespace {
 struct TCheckCase
 {
     double typed;
@@ -16,7 +14,7 @@ struct TCheckCase
 TEST(FormulaInputChecks, EfficiencyIsKeptBetweenOneTenthAndOne)
 {
     const std::vector<TCheckCase> cases{
-        {0.05, 0.1, true}, {0.0, 0.1, true}, {-3, 0.1, true},  {1.5, 1.0, true},
+        {0.05, 0.1, true}, {0.0, 0.1, true},  {-3, 0.1, true},   {1.5, 1.0, true},
         {0.1, 0.1, false}, {1.0, 1.0, false}, {0.8, 0.8, false},
     };
     for (const TCheckCase &c : cases) {
@@ -40,10 +38,10 @@ TEST(FormulaInputChecks, TorqueSpeedMustBePositive)
 TEST(FormulaInputChecks, PoleCountBecomesEvenAndAtLeastTwo)
 {
     const std::vector<TCheckCase> cases{
-        {4, 4, false},   {5, 6, true},    {99, 98, true},  {0, 2, true},    {1, 2, true},
-        {-4, 2, true},   {1.4, 2, true},  {2, 2, false},   {97, 98, true},  {3, 4, true},
-        {4.4, 4, true},  {4.5, 6, true},  {5.6, 6, true},  {101, 98, true}, {98, 98, false},
-        {200, 200, false},
+        {4, 4, false},  {5, 6, true},    {99, 98, true},  {0, 2, true},
+        {1, 2, true},   {-4, 2, true},   {1.4, 2, true},  {2, 2, false},
+        {97, 98, true}, {3, 4, true},    {4.4, 4, true},  {4.5, 6, true},
+        {5.6, 6, true}, {101, 98, true}, {98, 98, false}, {200, 200, false},
     };
     for (const TCheckCase &c : cases) {
         const TCheckedValue checked = CorrectPoleCount(c.typed);
@@ -62,9 +60,9 @@ TEST(FormulaInputChecks, AcChoiceEnablesTheFieldsItNeeds)
         bool curr, hp, pf, eff;
     };
     const std::vector<TEnableCase> cases{
-        {Amperes, false, true, true, true},    {Efficiency, true, true, true, false},
+        {Amperes, false, true, true, true},     {Efficiency, true, true, true, false},
         {PowerFactor, true, true, false, true}, {HorsePower, true, false, true, true},
-        {Kilowatts, true, false, true, true},  {VoltAmperes, true, false, false, false},
+        {Kilowatts, true, false, true, true},   {VoltAmperes, true, false, false, false},
     };
     for (const TEnableCase &c : cases) {
         const int i = static_cast<int>(c.calculation);

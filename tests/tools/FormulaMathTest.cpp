@@ -1,16 +1,14 @@
 #include "tools/EnglishFormulas.h"
 #include "tools/MetricFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 struct TMathCase
 {
     std::string name;
@@ -64,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMathCase{"TorqueFromForce", [] { return EnglishFormulas::TorqueFromForce(10, 100); },
                   1000.0},
         // (10 + 50 + (100 + 50) / 2) / 3
-        TMathCase{"Acceleration",
-                  [] { return EnglishFormulas::AccelerationTorque(100, 50, 10); }, 45.0},
+        TMathCase{"Acceleration", [] { return EnglishFormulas::AccelerationTorque(100, 50, 10); },
+                  45.0},
         TMathCase{"SynchronousSpeed", [] { return SynchronousSpeed(60, 4); }, 1800.0},
         TMathCase{"SynchronousSpeed50Hz", [] { return SynchronousSpeed(50, 8); }, 750.0},
         // (1800 - 1750) / 1800 x 100
@@ -118,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   44.999999972},
         // 90000 / (0.8 x 0.85 x 400 x 1.732)
         TMathCase{"AcAmperes", [] { return ThreePhase(TAc::Amperes, MetricAc); }, 191.040619481},
-        TMathCase{"AcVoltAmperes", [] { return ThreePhase(TAc::VoltAmperes, MetricAc); },
-                  103.92}),
+        TMathCase{"AcVoltAmperes", [] { return ThreePhase(TAc::VoltAmperes, MetricAc); }, 103.92}),
     [](const auto &info) { return info.param.name; });
 
 TEST(FormulaMathFailures, DivisionByZeroAndUnknownUnitsAreNotFinite)

@@ -1,8 +1,7 @@
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
-
 #include "engine/NumberText.h"
 #include "project/ScriptedUserMessages.h"
+#include "tools/Fm.h"
+#include "tools/Fm2.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,19 +9,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
+#include <QTimer>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class FormulasWindowTest : public ::testing::Test
 {
 protected:
-    FormulasWindowTest()
-        : savedSeparators_(NumberSeparators())
-    {
-        NumberSeparators() = {".", ","};
-    }
+    FormulasWindowTest() : savedSeparators_(NumberSeparators()) { NumberSeparators() = {".", ","}; }
     ~FormulasWindowTest() override { NumberSeparators() = savedSeparators_; }
 
     template <typename T> static T *Child(QWidget &window, const char *name)
@@ -154,5 +148,14 @@ TEST_F(FormulasWindowTest, PageButtonsStopAtTheEnds)
     EXPECT_EQ(pages->currentIndex(), 3);
     Child<QPushButton>(window, "CloseWindow")->click();
     EXPECT_FALSE(window.isVisible());
+
+    // Opening again modally starts on the first page.
+    int pageWhenShown = -1;
+    QTimer::singleShot(0, &window, [&] {
+        pageWhenShown = pages->currentIndex();
+        window.reject();
+    });
+    window.ExecOnFirstPage();
+    EXPECT_EQ(pageWhenShown, 0);
 }
 } // namespace
