@@ -2,7 +2,6 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 
@@ -16,9 +15,9 @@ void SetCurves(TNrxEnergyProjectAnalysis &project)
         const double flow = 1.1 - point / 10.0;
         for (int application = 1; application <= 3; ++application)
             project.SetCurveValue(application, 1, 97 - point / 2.0, point);
-        project.SetCurveValue(1, 3, 0.5 + 0.5 * flow, point);  // inlet vane
-        project.SetCurveValue(1, 4, 0.4 + 0.6 * flow, point);  // outlet damper
-        project.SetCurveValue(2, 3, 0.3 + 0.7 * flow, point);  // throttling valve
+        project.SetCurveValue(1, 3, 0.5 + 0.5 * flow, point); // inlet vane
+        project.SetCurveValue(1, 4, 0.4 + 0.6 * flow, point); // outlet damper
+        project.SetCurveValue(2, 3, 0.3 + 0.7 * flow, point); // throttling valve
     }
 }
 
@@ -68,27 +67,28 @@ std::unique_ptr<TNrxEnergyProjectAnalysis> MakeProject()
 // One value of every family of one system, so that each family is computed once.
 double ReadEveryFamily(const TNrxEnergySystemAnalysis &s)
 {
-    double sum = s.AnnualHours() + s.TimeAt(3, 2) + s.HoursAt(3, 2) + s.FlowAt(3, 2)
-                 + s.ShaftPowerAt(3, 2) + s.PowerAt(3, 2) + s.HourlyCostAt(3, 2) + s.CostAt(3, 2)
-                 + s.EnergyAt(3, 2) + s.AnnualCost(3) + s.AnnualEnergy(3) + s.DemandReduction(3)
-                 + s.DemandSavings(3) + s.DemandChargeRebateAmount(3) + s.CostSavings(3)
-                 + s.EnergySavings(3) + s.TotalSavings(3) + s.NetDriveCost() + s.InstallationCost()
-                 + s.MotorPowerRebateAmount() + s.Payback(3) + s.Co2Factor() + s.AnnualCo2(3)
-                 + s.Co2Savings(3) + s.Co2At(3, 2) + s.EnergyDifferenceAt(3, 2);
-    sum += s.EnergySavingsColumn(3, 2) + s.EquipmentCostColumn(3, 2) + s.InstallationCostColumn(3, 2)
-           + s.DemandSavingsColumn(3, 2) + s.RebatesColumn(3, 2) + s.EquipmentAndInstallationColumn(3, 2)
-           + s.TotalSavingsColumn(3, 2) + s.NetCashFlowColumn(3, 2);
+    double sum = s.AnnualHours() + s.TimeAt(3, 2) + s.HoursAt(3, 2) + s.FlowAt(3, 2) +
+                 s.ShaftPowerAt(3, 2) + s.PowerAt(3, 2) + s.HourlyCostAt(3, 2) + s.CostAt(3, 2) +
+                 s.EnergyAt(3, 2) + s.AnnualCost(3) + s.AnnualEnergy(3) + s.DemandReduction(3) +
+                 s.DemandSavings(3) + s.DemandChargeRebateAmount(3) + s.CostSavings(3) +
+                 s.EnergySavings(3) + s.TotalSavings(3) + s.NetDriveCost() + s.InstallationCost() +
+                 s.MotorPowerRebateAmount() + s.Payback(3) + s.Co2Factor() + s.AnnualCo2(3) +
+                 s.Co2Savings(3) + s.Co2At(3, 2) + s.EnergyDifferenceAt(3, 2);
+    sum += s.EnergySavingsColumn(3, 2) + s.EquipmentCostColumn(3, 2) +
+           s.InstallationCostColumn(3, 2) + s.DemandSavingsColumn(3, 2) + s.RebatesColumn(3, 2) +
+           s.EquipmentAndInstallationColumn(3, 2) + s.TotalSavingsColumn(3, 2) +
+           s.NetCashFlowColumn(3, 2);
     return sum;
 }
 
 double ReadEveryTotal(const TNrxEnergyProjectAnalysis &p)
 {
-    return p.AnnualCo2Total(3) + p.AnnualEnergyTotal(3) + p.Co2SavingsTotal(3) + p.TotalSavingsTotal(3)
-           + p.CostSavingsTotal(3) + p.EnergySavingsTotal(3) + p.PaybackTotal(3)
-           + p.EquipmentCostTotal(3, 2) + p.EquipmentAndInstallationTotal(3, 2)
-           + p.InstallationCostTotal(3, 2) + p.EnergySavingsColumnTotal(3, 2)
-           + p.DemandSavingsColumnTotal(3, 2) + p.IncentiveRebateColumn(3, 2) + p.RebatesTotal(3, 2)
-           + p.NetCashFlowTotal(3, 2);
+    return p.AnnualCo2Total(3) + p.AnnualEnergyTotal(3) + p.Co2SavingsTotal(3) +
+           p.TotalSavingsTotal(3) + p.CostSavingsTotal(3) + p.EnergySavingsTotal(3) +
+           p.PaybackTotal(3) + p.EquipmentCostTotal(3, 2) + p.EquipmentAndInstallationTotal(3, 2) +
+           p.InstallationCostTotal(3, 2) + p.EnergySavingsColumnTotal(3, 2) +
+           p.DemandSavingsColumnTotal(3, 2) + p.IncentiveRebateColumn(3, 2) + p.RebatesTotal(3, 2) +
+           p.NetCashFlowTotal(3, 2);
 }
 
 // A program-setup change (the power factor) reaches every system and drops every cache;

@@ -33,8 +33,8 @@ TNrxEnergyProjectAnalysis::TNrxEnergyProjectAnalysis(bool &created)
     for (auto &slot : systems_) {
         bool slotCreated = false;
         slot.reset(new (std::nothrow) TNrxEnergySystemAnalysis(slotCreated));
-        if (!slot || !slotCreated
-            || !slot->AddListener(&TNrxEnergyProjectAnalysis::SystemChangedListener, this)) {
+        if (!slot || !slotCreated ||
+            !slot->AddListener(&TNrxEnergyProjectAnalysis::SystemChangedListener, this)) {
             state_ = TNrxEnergySystem::StateUnusable;
             return;
         }
@@ -99,8 +99,8 @@ double TNrxEnergyProjectAnalysis::CurveValue(int application, int method, int po
 
 void TNrxEnergyProjectAnalysis::SetCurveValue(int application, int method, double value, int point)
 {
-    if (!Ready() || !ValidApplication(application) || !ValidMethod(method) || method == 2
-        || !ValidPoint(point))
+    if (!Ready() || !ValidApplication(application) || !ValidMethod(method) || method == 2 ||
+        !ValidPoint(point))
         return;
     double &stored = curves_[application - 1][method - 1][point - 1];
     if (stored == value)
@@ -114,7 +114,8 @@ void TNrxEnergyProjectAnalysis::CopyCurve(int targetApplication, int sourceAppli
     if (targetApplication == sourceApplication)
         return;
     for (int point = 1; point <= PointCount; ++point)
-        SetCurveValue(targetApplication, method, CurveValue(sourceApplication, method, point), point);
+        SetCurveValue(targetApplication, method, CurveValue(sourceApplication, method, point),
+                      point);
 }
 
 double TNrxEnergyProjectAnalysis::Co2Factor(int mode) const
@@ -257,8 +258,8 @@ void TNrxEnergyProjectAnalysis::InvalidateTotals()
 
 void TNrxEnergyProjectAnalysis::OnSystemChanged(TNrxEnergySystem &system, int code)
 {
-    if (!Ready() || (code != ChangeCode::ApplicationType && code != ChangeCode::FlowType)
-        || systemCount_ == 0)
+    if (!Ready() || (code != ChangeCode::ApplicationType && code != ChangeCode::FlowType) ||
+        systemCount_ == 0)
         return;
     validity_ = 0;
     for (int k = 1; k <= systemCount_; ++k) {

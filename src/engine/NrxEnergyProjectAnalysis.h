@@ -25,7 +25,8 @@ public:
     static constexpr int CarbonModeCount = 4;
 
     // Validity bit of each total family.
-    enum TTotalBit : int {
+    enum TTotalBit : int
+    {
         BitAnnualEnergyTotal = 0,
         BitEnergySavingsTotal = 1,
         BitTotalSavingsTotal = 2,

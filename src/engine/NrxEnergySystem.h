@@ -55,7 +55,10 @@ public:
     std::int32_t MotorPowerRebatePer() const { return Ready() ? motorPowerRebatePer_ : 0; }
     std::int16_t BypassRequired() const { return Ready() ? bypassRequired_ : std::int16_t{0}; }
     std::int16_t NumberOfSystems() const { return Ready() ? numberOfSystems_ : std::int16_t{0}; }
-    std::int16_t MotorPowerRebateInterval() const { return Ready() ? motorPowerRebateInterval_ : std::int16_t{0}; }
+    std::int16_t MotorPowerRebateInterval() const
+    {
+        return Ready() ? motorPowerRebateInterval_ : std::int16_t{0};
+    }
     std::int16_t DaysPerWeek() const { return Ready() ? daysPerWeek_ : std::int16_t{0}; }
     std::int16_t HoursPerDay() const { return Ready() ? hoursPerDay_ : std::int16_t{0}; }
     std::int16_t HoursPerYear() const { return Ready() ? hoursPerYear_ : std::int16_t{0}; }
@@ -68,7 +71,10 @@ public:
     float DrivePrice() const { return Ready() ? drivePrice_ : 0.0f; }
     float MinimumHead() const { return Ready() ? minimumHead_ : 0.0f; }
     float MotorEfficiency() const { return Ready() ? motorEfficiency_ : 0.0f; }
-    float MotorEfficiencyLostPerRewind() const { return Ready() ? motorEfficiencyLostPerRewind_ : 0.0f; }
+    float MotorEfficiencyLostPerRewind() const
+    {
+        return Ready() ? motorEfficiencyLostPerRewind_ : 0.0f;
+    }
     float MotorFla() const { return Ready() ? motorFla_ : 0.0f; }
     float NumberOfTimesRewound() const { return Ready() ? numberOfTimesRewound_ : 0.0f; }
     float MotorPowerHp() const { return Ready() ? motorPowerHp_ : 0.0f; }

@@ -27,7 +27,8 @@ public:
     static constexpr int ColumnCount = 7;
 
     // Validity bit of each result family.
-    enum TResultBit : int {
+    enum TResultBit : int
+    {
         BitAnnualHours = 0,
         BitTimeAt = 1,
         BitHoursAt = 2,

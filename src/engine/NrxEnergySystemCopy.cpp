@@ -5,8 +5,8 @@ namespace {
 constexpr std::array<std::int16_t, TNrxEnergySystem::PointCount> DefaultFlowPercent{
     100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 // The standard duty cycle: shares of the operating time, adding up to 100.
-constexpr std::array<std::int16_t, TNrxEnergySystem::PointCount> DefaultFlowTime{
-    1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+constexpr std::array<std::int16_t, TNrxEnergySystem::PointCount> DefaultFlowTime{1,  2,  9,  17, 24,
+                                                                                 17, 13, 11, 6,  0};
 
 constexpr std::int16_t OneTimeRebate = 1;
 
@@ -137,26 +137,26 @@ bool TNrxEnergySystem::SameAs(const TNrxEnergySystem *other, bool &compared) con
     if (!compared)
         return false;
     const TNrxEnergySystem &o = *other;
-    return acrossTheLine_ == o.acrossTheLine_ && isPeak_ == o.isPeak_
-           && autoSearchChanged_ == o.autoSearchChanged_ && autoSearchDrive_ == o.autoSearchDrive_
-           && applicationType_ == o.applicationType_ && flowType_ == o.flowType_
-           && demandChargeUnit_ == o.demandChargeUnit_ && motorRpm_ == o.motorRpm_
-           && motorVoltage_ == o.motorVoltage_ && motorPowerRebatePer_ == o.motorPowerRebatePer_
-           && driveInstallationCost_ == o.driveInstallationCost_
-           && driveMotorEfficiency_ == o.driveMotorEfficiency_ && drivePrice_ == o.drivePrice_
-           && minimumHead_ == o.minimumHead_ && motorEfficiency_ == o.motorEfficiency_
-           && motorEfficiencyLostPerRewind_ == o.motorEfficiencyLostPerRewind_
-           && motorFla_ == o.motorFla_ && numberOfTimesRewound_ == o.numberOfTimesRewound_
-           && motorPowerHp_ == o.motorPowerHp_ && motorPowerKw_ == o.motorPowerKw_
-           && motorPrice_ == o.motorPrice_ && utilityAlternateRate_ == o.utilityAlternateRate_
-           && demandCharge_ == o.demandCharge_ && demandChargeRebate_ == o.demandChargeRebate_
-           && motorPowerRebate_ == o.motorPowerRebate_ && utilityRate_ == o.utilityRate_
-           && systemName_ == o.systemName_ && catalogNumber_ == o.catalogNumber_
-           && flowPercentLabel_ == o.flowPercentLabel_ && utilityName_ == o.utilityName_
-           && bypassRequired_ == o.bypassRequired_ && flowPercent_ == o.flowPercent_
-           && flowTime_ == o.flowTime_ && numberOfSystems_ == o.numberOfSystems_
-           && motorPowerRebateInterval_ == o.motorPowerRebateInterval_
-           && daysPerWeek_ == o.daysPerWeek_ && hoursPerDay_ == o.hoursPerDay_
-           && hoursPerYear_ == o.hoursPerYear_ && hoursSelection_ == o.hoursSelection_
-           && weeksPerYear_ == o.weeksPerYear_;
+    return acrossTheLine_ == o.acrossTheLine_ && isPeak_ == o.isPeak_ &&
+           autoSearchChanged_ == o.autoSearchChanged_ && autoSearchDrive_ == o.autoSearchDrive_ &&
+           applicationType_ == o.applicationType_ && flowType_ == o.flowType_ &&
+           demandChargeUnit_ == o.demandChargeUnit_ && motorRpm_ == o.motorRpm_ &&
+           motorVoltage_ == o.motorVoltage_ && motorPowerRebatePer_ == o.motorPowerRebatePer_ &&
+           driveInstallationCost_ == o.driveInstallationCost_ &&
+           driveMotorEfficiency_ == o.driveMotorEfficiency_ && drivePrice_ == o.drivePrice_ &&
+           minimumHead_ == o.minimumHead_ && motorEfficiency_ == o.motorEfficiency_ &&
+           motorEfficiencyLostPerRewind_ == o.motorEfficiencyLostPerRewind_ &&
+           motorFla_ == o.motorFla_ && numberOfTimesRewound_ == o.numberOfTimesRewound_ &&
+           motorPowerHp_ == o.motorPowerHp_ && motorPowerKw_ == o.motorPowerKw_ &&
+           motorPrice_ == o.motorPrice_ && utilityAlternateRate_ == o.utilityAlternateRate_ &&
+           demandCharge_ == o.demandCharge_ && demandChargeRebate_ == o.demandChargeRebate_ &&
+           motorPowerRebate_ == o.motorPowerRebate_ && utilityRate_ == o.utilityRate_ &&
+           systemName_ == o.systemName_ && catalogNumber_ == o.catalogNumber_ &&
+           flowPercentLabel_ == o.flowPercentLabel_ && utilityName_ == o.utilityName_ &&
+           bypassRequired_ == o.bypassRequired_ && flowPercent_ == o.flowPercent_ &&
+           flowTime_ == o.flowTime_ && numberOfSystems_ == o.numberOfSystems_ &&
+           motorPowerRebateInterval_ == o.motorPowerRebateInterval_ &&
+           daysPerWeek_ == o.daysPerWeek_ && hoursPerDay_ == o.hoursPerDay_ &&
+           hoursPerYear_ == o.hoursPerYear_ && hoursSelection_ == o.hoursSelection_ &&
+           weeksPerYear_ == o.weeksPerYear_;
 }

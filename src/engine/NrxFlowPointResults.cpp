@@ -1,7 +1,6 @@
 // The result families per flow point and their yearly sums.
-#include "engine/NrxEnergySystemAnalysis.h"
-
 #include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 #include "engine/Units.h"
 
 #include <array>
@@ -84,7 +83,8 @@ void TNrxEnergySystemAnalysis::ComputePowerAt() const
     Ensure(BitShaftPowerAt);
     double motor = MotorEfficiency() / 100.0;
     if (NumberOfTimesRewound() > 0)
-        motor -= static_cast<double>(NumberOfTimesRewound()) * MotorEfficiencyLostPerRewind() / 100.0;
+        motor -=
+            static_cast<double>(NumberOfTimesRewound()) * MotorEfficiencyLostPerRewind() / 100.0;
     const double afdMotor = DriveMotorEfficiency() != 0 ? DriveMotorEfficiency() / 100.0 : motor;
     // x * 0.7457 either way; asked once instead of seventy times.
     const double kwPerHp = HpToKw(PowerKindCalculation, 1.0);

@@ -113,8 +113,8 @@ void TNrxEnergySystemAnalysis::ComputeTotalSavingsColumn() const
     for (int m = 1; m < MethodCount; ++m) {
         auto &row = results_.totalSavingsColumn[m];
         for (int c = InitialColumn; c <= LastYear; ++c)
-            row[c] = results_.energySavingsColumn[m][c] + results_.demandSavingsColumn[m][c]
-                     + results_.rebatesColumn[m][c];
+            row[c] = results_.energySavingsColumn[m][c] + results_.demandSavingsColumn[m][c] +
+                     results_.rebatesColumn[m][c];
         row[TotalColumn] = 0;
     }
 }
@@ -127,7 +127,8 @@ void TNrxEnergySystemAnalysis::ComputeNetCashFlowColumn() const
     for (int m = 1; m < MethodCount; ++m) {
         auto &row = results_.netCashFlowColumn[m];
         for (int c = InitialColumn; c <= LastYear; ++c)
-            row[c] = results_.totalSavingsColumn[m][c] - results_.equipmentAndInstallationColumn[m][c];
+            row[c] =
+                results_.totalSavingsColumn[m][c] - results_.equipmentAndInstallationColumn[m][c];
         SumYears(row);
         if (params_.CumulativePayback) {
             for (int c = FirstYear + 1; c <= LastYear; ++c)

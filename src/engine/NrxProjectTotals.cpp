@@ -31,30 +31,53 @@ void TNrxEnergyProjectAnalysis::Compute(int bit) const
 {
     using S = TNrxEnergySystemAnalysis;
     switch (bit) {
-    case BitAnnualEnergyTotal: SumMethodResult(totals_.annualEnergy, S::BitAnnualEnergy); break;
-    case BitEnergySavingsTotal: SumMethodResult(totals_.energySavings, S::BitEnergySavings); break;
-    case BitTotalSavingsTotal: SumMethodResult(totals_.totalSavings, S::BitTotalSavings); break;
+    case BitAnnualEnergyTotal:
+        SumMethodResult(totals_.annualEnergy, S::BitAnnualEnergy);
+        break;
+    case BitEnergySavingsTotal:
+        SumMethodResult(totals_.energySavings, S::BitEnergySavings);
+        break;
+    case BitTotalSavingsTotal:
+        SumMethodResult(totals_.totalSavings, S::BitTotalSavings);
+        break;
     case BitEnergySavingsColumnTotal:
         SumColumnResult(totals_.energySavingsColumn, S::BitEnergySavingsColumn);
         break;
     case BitDemandSavingsColumnTotal:
         SumColumnResult(totals_.demandSavingsColumn, S::BitDemandSavingsColumn);
         break;
-    case BitEquipmentCostTotal: SumColumnResult(totals_.equipmentCost, S::BitEquipmentCostColumn); break;
+    case BitEquipmentCostTotal:
+        SumColumnResult(totals_.equipmentCost, S::BitEquipmentCostColumn);
+        break;
     case BitInstallationCostTotal:
         SumColumnResult(totals_.installationCost, S::BitInstallationCostColumn);
         break;
-    case BitIncentiveRebateColumn: ComputeIncentiveRebateColumn(); break;
-    case BitRebatesTotal: ComputeRebatesTotal(); break;
+    case BitIncentiveRebateColumn:
+        ComputeIncentiveRebateColumn();
+        break;
+    case BitRebatesTotal:
+        ComputeRebatesTotal();
+        break;
     case BitEquipmentAndInstallationTotal:
         SumColumnResult(totals_.equipmentAndInstallation, S::BitEquipmentAndInstallationColumn);
         break;
-    case BitNetCashFlowTotal: ComputeNetCashFlowTotal(); break;
-    case BitCostSavingsTotal: SumMethodResult(totals_.costSavings, S::BitCostSavings); break;
-    case BitPaybackTotal: ComputePaybackTotal(); break;
-    case BitAnnualCo2Total: SumMethodResult(totals_.annualCo2, S::BitAnnualCo2); break;
-    case BitCo2SavingsTotal: SumMethodResult(totals_.co2Savings, S::BitCo2Savings); break;
-    default: return;
+    case BitNetCashFlowTotal:
+        ComputeNetCashFlowTotal();
+        break;
+    case BitCostSavingsTotal:
+        SumMethodResult(totals_.costSavings, S::BitCostSavings);
+        break;
+    case BitPaybackTotal:
+        ComputePaybackTotal();
+        break;
+    case BitAnnualCo2Total:
+        SumMethodResult(totals_.annualCo2, S::BitAnnualCo2);
+        break;
+    case BitCo2SavingsTotal:
+        SumMethodResult(totals_.co2Savings, S::BitCo2Savings);
+        break;
+    default:
+        return;
     }
     validity_ = static_cast<std::uint16_t>(validity_ | (1u << bit));
 }
@@ -74,7 +97,8 @@ void TNrxEnergyProjectAnalysis::SumColumnResult(TColumnTable &table, TFamily fam
         systems_[k]->AddColumnTableAllUnits(family, table);
 }
 
-double TNrxEnergyProjectAnalysis::MethodTotal(int bit, const TMethodValues &values, int method) const
+double TNrxEnergyProjectAnalysis::MethodTotal(int bit, const TMethodValues &values,
+                                              int method) const
 {
     if (!Ready() || !ValidMethod(method))
         return 0;
@@ -203,7 +227,8 @@ double TNrxEnergyProjectAnalysis::EquipmentCostTotal(int method, int column) con
 
 double TNrxEnergyProjectAnalysis::EquipmentAndInstallationTotal(int method, int column) const
 {
-    return ColumnTotal(BitEquipmentAndInstallationTotal, totals_.equipmentAndInstallation, method, column);
+    return ColumnTotal(BitEquipmentAndInstallationTotal, totals_.equipmentAndInstallation, method,
+                       column);
 }
 
 double TNrxEnergyProjectAnalysis::InstallationCostTotal(int method, int column) const

@@ -1,7 +1,6 @@
 // Savings against method 1, demand, costs, CO2 and the payback in years.
-#include "engine/NrxEnergySystemAnalysis.h"
-
 #include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 #include "engine/Units.h"
 
 #include <cmath>
@@ -62,7 +61,8 @@ void TNrxEnergySystemAnalysis::ComputeDemandSavings() const
     const double charge = DemandCharge();
     results_.demandSavings[0] = 0;
     for (int m = 1; m < MethodCount; ++m)
-        results_.demandSavings[m] = DemandInChargeUnit(results_.demandReduction[m]) * MonthsPerYear * charge;
+        results_.demandSavings[m] =
+            DemandInChargeUnit(results_.demandReduction[m]) * MonthsPerYear * charge;
 }
 
 void TNrxEnergySystemAnalysis::ComputeDemandChargeRebateAmount() const
@@ -71,7 +71,8 @@ void TNrxEnergySystemAnalysis::ComputeDemandChargeRebateAmount() const
     const double rebate = DemandChargeRebate();
     results_.demandChargeRebateAmount[0] = 0;
     for (int m = 1; m < MethodCount; ++m)
-        results_.demandChargeRebateAmount[m] = DemandInChargeUnit(results_.demandReduction[m]) * rebate;
+        results_.demandChargeRebateAmount[m] =
+            DemandInChargeUnit(results_.demandReduction[m]) * rebate;
 }
 
 void TNrxEnergySystemAnalysis::ComputeCostSavings() const

@@ -30,8 +30,8 @@ bool InitProjectAnalysis()
 {
     static const bool initialised = [] {
         TProjectObjects &objects = Objects();
-        const bool ok = objects.analysisCreated && objects.editorCreated && objects.readerCreated
-                        && objects.analysis.SetStartupDefaults();
+        const bool ok = objects.analysisCreated && objects.editorCreated && objects.readerCreated &&
+                        objects.analysis.SetStartupDefaults();
         completeObjects = &objects;
         return ok;
     }();

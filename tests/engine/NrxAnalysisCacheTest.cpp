@@ -1,11 +1,9 @@
 #include "EngineTestSupport.h"
-
 #include "engine/NrxEnergySystemAnalysis.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
@@ -66,10 +64,11 @@ TEST_F(NrxAnalysisCacheTest, AReadComputesOnlyTheFamiliesItNeeds)
     EXPECT_EQ(analysis.ResultValidity(), Bits({A::BitFlowAt, A::BitShaftPowerAt, A::BitPowerAt}));
 
     analysis.TotalSavings(3);
-    EXPECT_EQ(analysis.ResultValidity(),
-              Bits({A::BitAnnualHours, A::BitTimeAt, A::BitHoursAt, A::BitFlowAt, A::BitShaftPowerAt,
-                    A::BitPowerAt, A::BitHourlyCostAt, A::BitCostAt, A::BitAnnualCost,
-                    A::BitDemandReduction, A::BitDemandSavings, A::BitCostSavings, A::BitTotalSavings}));
+    EXPECT_EQ(
+        analysis.ResultValidity(),
+        Bits({A::BitAnnualHours, A::BitTimeAt, A::BitHoursAt, A::BitFlowAt, A::BitShaftPowerAt,
+              A::BitPowerAt, A::BitHourlyCostAt, A::BitCostAt, A::BitAnnualCost,
+              A::BitDemandReduction, A::BitDemandSavings, A::BitCostSavings, A::BitTotalSavings}));
 }
 
 TEST_F(NrxAnalysisCacheTest, AFamilyIsComputedForEveryMethodAndPointAtOnce)
@@ -262,7 +261,8 @@ TEST_F(NrxAnalysisCacheTest, TheAnalysisListensToItselfFirst)
     {
         static void Listen(void *context, TNrxEnergySystem &s, int)
         {
-            *static_cast<std::uint64_t *>(context) = static_cast<TNrxEnergySystemAnalysis &>(s).ResultValidity();
+            *static_cast<std::uint64_t *>(context) =
+                static_cast<TNrxEnergySystemAnalysis &>(s).ResultValidity();
         }
     };
     std::uint64_t seen = 1;

@@ -1,11 +1,10 @@
-#include "EngineTestSupport.h"
-
 #include "engine/NrxEnergySystem.h"
 
-#include <gtest/gtest.h>
+#include "EngineTestSupport.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -41,7 +40,8 @@ const TAmountField AmountFields[] = {
     {"DriveMotorEfficiency", &TNrxEnergySystem::SetDriveMotorEfficiency,
      &TNrxEnergySystem::DriveMotorEfficiency, 7},
     {"DrivePrice", &TNrxEnergySystem::SetDrivePrice, &TNrxEnergySystem::DrivePrice, 8},
-    {"MotorEfficiency", &TNrxEnergySystem::SetMotorEfficiency, &TNrxEnergySystem::MotorEfficiency, 17},
+    {"MotorEfficiency", &TNrxEnergySystem::SetMotorEfficiency, &TNrxEnergySystem::MotorEfficiency,
+     17},
     {"MotorEfficiencyLostPerRewind", &TNrxEnergySystem::SetMotorEfficiencyLostPerRewind,
      &TNrxEnergySystem::MotorEfficiencyLostPerRewind, 18},
     {"NumberOfTimesRewound", &TNrxEnergySystem::SetNumberOfTimesRewound,
@@ -52,7 +52,8 @@ const TAmountField AmountFields[] = {
     {"DemandCharge", &TNrxEnergySystem::SetDemandCharge, &TNrxEnergySystem::DemandCharge, 33},
     {"DemandChargeRebate", &TNrxEnergySystem::SetDemandChargeRebate,
      &TNrxEnergySystem::DemandChargeRebate, 34},
-    {"MotorPowerRebate", &TNrxEnergySystem::SetMotorPowerRebate, &TNrxEnergySystem::MotorPowerRebate, 37},
+    {"MotorPowerRebate", &TNrxEnergySystem::SetMotorPowerRebate,
+     &TNrxEnergySystem::MotorPowerRebate, 37},
     {"UtilityRate", &TNrxEnergySystem::SetUtilityRate, &TNrxEnergySystem::UtilityRate, 41},
 };
 
@@ -86,22 +87,38 @@ std::vector<TIntegerField> IntegerFields()
     using S = TNrxEnergySystem;
     auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
     return {
-        {"ApplicationType", [](S &s, int v) { s.SetApplicationType(v); }, [](const S &s) { return s.ApplicationType(); }, 1},
-        {"AcrossTheLine", [](S &s, int v) { s.SetAcrossTheLine(v != 0); }, [](const S &s) { return int{s.AcrossTheLine()}; }, 9},
-        {"IsPeak(4)", [](S &s, int v) { s.SetIsPeak(4, v != 0); }, [](const S &s) { return int{s.IsPeak(4)}; }, 10},
-        {"FlowPercent(3)", [=](S &s, int v) { s.SetFlowPercent(3, i16(v)); }, [](const S &s) { return int{s.FlowPercent(3)}; }, 12},
-        {"FlowTime(10)", [=](S &s, int v) { s.SetFlowTime(10, i16(v)); }, [](const S &s) { return int{s.FlowTime(10)}; }, 14},
-        {"FlowType", [](S &s, int v) { s.SetFlowType(v); }, [](const S &s) { return s.FlowType(); }, 15},
-        {"DemandChargeUnit", [](S &s, int v) { s.SetDemandChargeUnit(v); }, [](const S &s) { return s.DemandChargeUnit(); }, 16},
-        {"MotorRpm", [](S &s, int v) { s.SetMotorRpm(v); }, [](const S &s) { return s.MotorRpm(); }, 24},
-        {"NumberOfSystems", [=](S &s, int v) { s.SetNumberOfSystems(i16(v)); }, [](const S &s) { return int{s.NumberOfSystems()}; }, 26},
-        {"DaysPerWeek", [=](S &s, int v) { s.SetDaysPerWeek(i16(v)); }, [](const S &s) { return int{s.DaysPerWeek()}; }, 27},
-        {"HoursPerDay", [=](S &s, int v) { s.SetHoursPerDay(i16(v)); }, [](const S &s) { return int{s.HoursPerDay()}; }, 28},
-        {"HoursPerYear", [=](S &s, int v) { s.SetHoursPerYear(i16(v)); }, [](const S &s) { return int{s.HoursPerYear()}; }, 29},
-        {"HoursSelection", [=](S &s, int v) { s.SetHoursSelection(i16(v)); }, [](const S &s) { return int{s.HoursSelection()}; }, 30},
-        {"WeeksPerYear", [=](S &s, int v) { s.SetWeeksPerYear(i16(v)); }, [](const S &s) { return int{s.WeeksPerYear()}; }, 31},
-        {"MotorPowerRebateInterval", [=](S &s, int v) { s.SetMotorPowerRebateInterval(i16(v)); }, [](const S &s) { return int{s.MotorPowerRebateInterval()}; }, 38},
-        {"MotorPowerRebatePer", [](S &s, int v) { s.SetMotorPowerRebatePer(v); }, [](const S &s) { return s.MotorPowerRebatePer(); }, 39},
+        {"ApplicationType", [](S &s, int v) { s.SetApplicationType(v); },
+         [](const S &s) { return s.ApplicationType(); }, 1},
+        {"AcrossTheLine", [](S &s, int v) { s.SetAcrossTheLine(v != 0); },
+         [](const S &s) { return int{s.AcrossTheLine()}; }, 9},
+        {"IsPeak(4)", [](S &s, int v) { s.SetIsPeak(4, v != 0); },
+         [](const S &s) { return int{s.IsPeak(4)}; }, 10},
+        {"FlowPercent(3)", [=](S &s, int v) { s.SetFlowPercent(3, i16(v)); },
+         [](const S &s) { return int{s.FlowPercent(3)}; }, 12},
+        {"FlowTime(10)", [=](S &s, int v) { s.SetFlowTime(10, i16(v)); },
+         [](const S &s) { return int{s.FlowTime(10)}; }, 14},
+        {"FlowType", [](S &s, int v) { s.SetFlowType(v); }, [](const S &s) { return s.FlowType(); },
+         15},
+        {"DemandChargeUnit", [](S &s, int v) { s.SetDemandChargeUnit(v); },
+         [](const S &s) { return s.DemandChargeUnit(); }, 16},
+        {"MotorRpm", [](S &s, int v) { s.SetMotorRpm(v); }, [](const S &s) { return s.MotorRpm(); },
+         24},
+        {"NumberOfSystems", [=](S &s, int v) { s.SetNumberOfSystems(i16(v)); },
+         [](const S &s) { return int{s.NumberOfSystems()}; }, 26},
+        {"DaysPerWeek", [=](S &s, int v) { s.SetDaysPerWeek(i16(v)); },
+         [](const S &s) { return int{s.DaysPerWeek()}; }, 27},
+        {"HoursPerDay", [=](S &s, int v) { s.SetHoursPerDay(i16(v)); },
+         [](const S &s) { return int{s.HoursPerDay()}; }, 28},
+        {"HoursPerYear", [=](S &s, int v) { s.SetHoursPerYear(i16(v)); },
+         [](const S &s) { return int{s.HoursPerYear()}; }, 29},
+        {"HoursSelection", [=](S &s, int v) { s.SetHoursSelection(i16(v)); },
+         [](const S &s) { return int{s.HoursSelection()}; }, 30},
+        {"WeeksPerYear", [=](S &s, int v) { s.SetWeeksPerYear(i16(v)); },
+         [](const S &s) { return int{s.WeeksPerYear()}; }, 31},
+        {"MotorPowerRebateInterval", [=](S &s, int v) { s.SetMotorPowerRebateInterval(i16(v)); },
+         [](const S &s) { return int{s.MotorPowerRebateInterval()}; }, 38},
+        {"MotorPowerRebatePer", [](S &s, int v) { s.SetMotorPowerRebatePer(v); },
+         [](const S &s) { return s.MotorPowerRebatePer(); }, 39},
     };
 }
 
@@ -334,8 +351,8 @@ TEST_F(NrxEnergySystemTest, AssignCopiesEveryFieldInTheFixedOrder)
     log.codes.clear();
 
     ASSERT_TRUE(system.Assign(&source));
-    std::vector<int> expected{32, 1, 27, 33, 34, 7, 8, 15, 9, 28, 29, 30, 6, 16, 18, 20,
-                              23, 24, 17, 21, 26, 37, 38, 39, 41, 31};
+    std::vector<int> expected{32, 1,  27, 33, 34, 7,  8,  15, 9,  28, 29, 30, 6,
+                              16, 18, 20, 23, 24, 17, 21, 26, 37, 38, 39, 41, 31};
     for (int j = 1; j <= 10; ++j)
         expected.insert(expected.end(), {12, 13, 14, 10});
     EXPECT_EQ(log.codes, expected);

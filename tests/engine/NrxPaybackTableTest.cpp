@@ -1,11 +1,9 @@
 #include "EngineTestSupport.h"
-
 #include "engine/NrxEnergySystemAnalysis.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -33,10 +31,12 @@ protected:
         ASSERT_TRUE(analysis.SetParameters(block));
     }
 
-    void ExpectRow(double (TNrxEnergySystemAnalysis::*column)(int, int) const, int method, const TRow &expected)
+    void ExpectRow(double (TNrxEnergySystemAnalysis::*column)(int, int) const, int method,
+                   const TRow &expected)
     {
         for (int c = 1; c <= 7; ++c)
-            EXPECT_NEAR((analysis.*column)(method, c), expected[c - 1], Tol(expected[c - 1])) << "column " << c;
+            EXPECT_NEAR((analysis.*column)(method, c), expected[c - 1], Tol(expected[c - 1]))
+                << "column " << c;
     }
 
     TFeatureSwitchGuard switches;
@@ -103,7 +103,8 @@ TEST_F(NrxPaybackTableTest, AllUnitsColumnsAndTheChartArray)
     ExpectRow(&A::EnergySavingsColumnAllUnits, 3, {0, 17040, 17040, 17040, 17040, 17040, 85200});
     ExpectRow(&A::DemandSavingsColumnAllUnits, 3, {0, 1449.6408, 0, 0, 0, 0, 1449.6408});
     const auto chart = analysis.NetCashFlowValues(3);
-    const TRow expected{-28500, -9406.3422, 7633.6578, 24673.6578, 41713.6578, 58753.6578, 58753.6578};
+    const TRow expected{-28500,     -9406.3422, 7633.6578, 24673.6578,
+                        41713.6578, 58753.6578, 58753.6578};
     for (int c = 0; c < 7; ++c)
         EXPECT_FLOAT_EQ(chart[c], static_cast<float>(expected[c])) << "column " << c + 1;
     // The payback is per system, the same for one unit or three.

@@ -1,10 +1,8 @@
 #include "EngineTestSupport.h"
-
 #include "engine/NrxEnergyProjectAnalysis.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 

@@ -1,10 +1,8 @@
 #include "EngineTestSupport.h"
-
 #include "engine/NrxEnergyProjectAnalysis.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 
@@ -49,7 +47,8 @@ protected:
     void ExpectRow(double (P::*total)(int, int) const, int method, const TRow &expected)
     {
         for (int c = 1; c <= 7; ++c)
-            EXPECT_NEAR((project.get()->*total)(method, c), expected[c - 1], Tol(expected[c - 1])) << "column " << c;
+            EXPECT_NEAR((project.get()->*total)(method, c), expected[c - 1], Tol(expected[c - 1]))
+                << "column " << c;
     }
 
     TFeatureSwitchGuard switches;
@@ -120,9 +119,9 @@ TEST_F(NrxProjectTotalsTest, NetCashFlowCumulativeCountsEachYearsIncentiveOnce)
 {
     project->SetIncentiveRebate(100);
     project->SetIncentiveRebateInterval(0);
-    // Slot 1 cumulated: -9500, -3135.4474, 2544.5526, 8224.5526, 13904.5526, 19584.5526, total 19584.5526
-    // Slot 2 cumulated: -5000, 1163.2136, 6843.2136, 12523.2136, 18203.2136, 23883.2136, total 23883.2136
-    // 2 x slot 1 + 3 x slot 2 + incentive 0, 100, 200, 300, 400, 500, 500
+    // Slot 1 cumulated: -9500, -3135.4474, 2544.5526, 8224.5526, 13904.5526, 19584.5526, total
+    // 19584.5526 Slot 2 cumulated: -5000, 1163.2136, 6843.2136, 12523.2136, 18203.2136, 23883.2136,
+    // total 23883.2136 2 x slot 1 + 3 x slot 2 + incentive 0, 100, 200, 300, 400, 500, 500
     ExpectRow(&P::NetCashFlowTotal, 3,
               {-34000, -2681.254, 25818.746, 54318.746, 82818.746, 111318.746, 111318.746});
     const auto chart = project->NetCashFlowTotalValues(3);
@@ -156,9 +155,9 @@ TEST_F(NrxProjectTotalsTest, TotalsAreCachedPerFamilyAndDroppedTogether)
 {
     project->PaybackTotal(3);
     EXPECT_EQ(project->TotalsValidity(),
-              (1u << P::BitIncentiveRebateColumn) | (1u << P::BitRebatesTotal)
-                  | (1u << P::BitEquipmentAndInstallationTotal) | (1u << P::BitCostSavingsTotal)
-                  | (1u << P::BitPaybackTotal));
+              (1u << P::BitIncentiveRebateColumn) | (1u << P::BitRebatesTotal) |
+                  (1u << P::BitEquipmentAndInstallationTotal) | (1u << P::BitCostSavingsTotal) |
+                  (1u << P::BitPaybackTotal));
 
     // A system input drops the system's results, and with them every total.
     project->System(2)->SetDrivePrice(5000);
@@ -168,7 +167,8 @@ TEST_F(NrxProjectTotalsTest, TotalsAreCachedPerFamilyAndDroppedTogether)
     project->SetIncentiveRebate(10);
     EXPECT_EQ(project->TotalsValidity(), 0u);
     project->NetCashFlowTotal(3, 1);
-    EXPECT_EQ(project->TotalsValidity(), (1u << P::BitIncentiveRebateColumn) | (1u << P::BitNetCashFlowTotal));
+    EXPECT_EQ(project->TotalsValidity(),
+              (1u << P::BitIncentiveRebateColumn) | (1u << P::BitNetCashFlowTotal));
     project->SetIncentiveRebateInterval(0);
     EXPECT_EQ(project->TotalsValidity(), 0u);
 

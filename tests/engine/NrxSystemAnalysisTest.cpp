@@ -1,11 +1,9 @@
 #include "EngineTestSupport.h"
-
 #include "engine/NrxEnergySystemAnalysis.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,16 +33,17 @@ struct THoursCase
 TEST_F(NrxSystemAnalysisTest, AnnualHours)
 {
     const THoursCase cases[] = {
-        {0, 24, 7, 52, 0, false, 8760},  // a full year while switch 25 is on
-        {0, 24, 7, 52, 0, true, 8736},   // as multiplied out
+        {0, 24, 7, 52, 0, false, 8760}, // a full year while switch 25 is on
+        {0, 24, 7, 52, 0, true, 8736},  // as multiplied out
         {0, 24, 7, 50, 0, false, 8400},
-        {2, 8, 5, 50, 0, false, 2000},   // any selection other than 1 multiplies
+        {2, 8, 5, 50, 0, false, 2000}, // any selection other than 1 multiplies
         {1, 24, 7, 52, 4000, false, 4000},
         {1, 0, 0, 0, 8736, false, 8736}, // typed hours are never replaced
     };
     for (const THoursCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.selection << " " << c.perDay << "x" << c.days << "x"
-                                        << c.weeks << " " << c.perYear << " " << c.switch25Disabled);
+        SCOPED_TRACE(testing::Message()
+                     << c.selection << " " << c.perDay << "x" << c.days << "x" << c.weeks << " "
+                     << c.perYear << " " << c.switch25Disabled);
         if (c.switch25Disabled)
             FeatureSwitches().Disable(25);
         else
@@ -167,7 +166,8 @@ TEST_F(NrxSystemAnalysisTest, AllUnitsFormsAndChartArraysMultiplyByTheNumberOfSy
     EXPECT_FLOAT_EQ(power[0], static_cast<float>(3 * 93.2125));
     EXPECT_FLOAT_EQ(power[4], static_cast<float>(3 * 20.1339));
     EXPECT_FLOAT_EQ(analysis.EnergyValues(1)[0], static_cast<float>(3 * 2000 * 74.57));
-    EXPECT_FLOAT_EQ(analysis.EnergyDifferenceValues(3)[4], static_cast<float>(3 * 2000 * (20.1339 - 16.10712)));
+    EXPECT_FLOAT_EQ(analysis.EnergyDifferenceValues(3)[4],
+                    static_cast<float>(3 * 2000 * (20.1339 - 16.10712)));
     EXPECT_EQ(analysis.EnergyValues(0), (std::array<float, 10>{}));
 }
 
@@ -266,7 +266,8 @@ struct THalfCase
 // Cost savings of exactly n + 0.5 round to the even neighbour.
 TEST(NrxSystemAnalysisRounding, TotalSavingsRoundsHalvesToEven)
 {
-    const THalfCase cases[] = {{1, 2.5, 2}, {1, 3.5, 4}, {5, 0.5, 2}, {7, 0.5, 4}, {1, 2.51, 3}, {1, 2.49, 2}};
+    const THalfCase cases[] = {{1, 2.5, 2}, {1, 3.5, 4},  {5, 0.5, 2},
+                               {7, 0.5, 4}, {1, 2.51, 3}, {1, 2.49, 2}};
     for (const THalfCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.hours << " h x " << c.hourlyCost);
         bool created = false;
@@ -297,7 +298,8 @@ TEST_F(NrxSystemAnalysisTest, Co2FollowsTheCarbonMode)
         std::int32_t mode;
         double factor;
     };
-    for (const TModeCase c : {TModeCase{0, 0.5}, {1, 0.6}, {2, 0.7}, {3, 2.0}, {7, 0.5}, {-1, 0.5}}) {
+    for (const TModeCase c :
+         {TModeCase{0, 0.5}, {1, 0.6}, {2, 0.7}, {3, 2.0}, {7, 0.5}, {-1, 0.5}}) {
         SCOPED_TRACE(c.mode);
         TNrxAnalysisParameters block = WorkedParameters();
         block.CarbonMode = c.mode;

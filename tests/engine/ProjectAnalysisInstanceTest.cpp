@@ -1,7 +1,7 @@
-#include "EngineTestSupport.h"
-
-#include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
+
+#include "EngineTestSupport.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
 
 #include <gtest/gtest.h>
 
