@@ -72,11 +72,11 @@ QByteArray TProjectFileWriter::Content()
 {
     project_.BuildSystemOrder();
     text_.clear();
-    text_.reserve(2048 + project_.SystemCount() * 900);
+    text_.reserve(2048 + analysis_.SystemCount() * 900);
     AppendHeader();
     AppendSettings();
     AppendCustomer();
-    const int count = project_.SystemCount();
+    const int count = analysis_.SystemCount();
     for (int position = 0; position < count && position < MaxSystems; ++position) {
         const TNrxEnergySystem *system = analysis_.System(project_.SystemOrder[static_cast<std::size_t>(position)]);
         if (system != nullptr)

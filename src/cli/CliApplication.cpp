@@ -1,0 +1,58 @@
+#include "CliApplication.h"
+
+#include "CheckCommand.h"
+#include "ExitStatus.h"
+#include "ResultsCommand.h"
+
+#include <QTextStream>
+
+TCliApplication::TCliApplication()
+{
+    commands_.push_back(std::make_unique<TCheckCommand>());
+    commands_.push_back(std::make_unique<TResultsCommand>());
+}
+
+int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.isEmpty()) {
+        err << QStringLiteral("Missing command.") << Qt::endl << Usage();
+        return ExitUsage;
+    }
+    const QString &first = arguments.first();
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        out << Usage();
+        return ExitSuccess;
+    }
+    TCommand *command = Find(first);
+    if (command == nullptr) {
+        const QString what = first.startsWith(u'-') ? QStringLiteral("Unknown option: ")
+                                                     : QStringLiteral("Unknown command: ");
+        err << what << first << Qt::endl << Usage();
+        return ExitUsage;
+    }
+    return command->Run(arguments, out, err);
+}
+
+QString TCliApplication::Usage() const
+{
+    QString text = QStringLiteral("Usage: wattmere-cli COMMAND [options] FILE\n\n"
+                                  "Checks and computes Wattmere project files without windows.\n\n"
+                                  "Commands:\n");
+    for (const auto &command : commands_)
+        text += QStringLiteral("  ") + command->Name().leftJustified(9) + command->Description() + u'\n';
+    text += QStringLiteral("\nOptions:\n"
+                           "  --defaults  Use the built-in program settings, not the user's.\n"
+                           "  --json      (results) Print the results as JSON.\n"
+                           "  -h, --help  Show this help; after a command, the command's help.\n\n"
+                           "Exit status: 0 success, 1 project file rejected, 2 wrong command line.\n");
+    return text;
+}
+
+TCommand *TCliApplication::Find(const QString &name) const
+{
+    for (const auto &command : commands_) {
+        if (command->Name() == name)
+            return command.get();
+    }
+    return nullptr;
+}

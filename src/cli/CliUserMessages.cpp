@@ -1,0 +1,17 @@
+#include "CliUserMessages.h"
+
+#include <QTextStream>
+
+TCliUserMessages::TCliUserMessages(QTextStream &err) : err_(err) {}
+
+TMessageAnswer TCliUserMessages::Ask(TMessageKind /*kind*/, const QString &text,
+                                     TMessageButtons /*buttons*/, TMessageAnswer defaultAnswer)
+{
+    err_ << text << Qt::endl;
+    shown_ = true;
+    return defaultAnswer;
+}
+
+void TCliUserMessages::Beep()
+{
+}

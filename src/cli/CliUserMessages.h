@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/UserMessages.h"
+
+class QTextStream;
+
+// Prints every message exactly as its box would show it, one per line, and answers with
+// the default answer; remembers whether anything was shown.
+class TCliUserMessages final : public IUserMessages
+{
+public:
+    explicit TCliUserMessages(QTextStream &err);
+
+    TMessageAnswer Ask(TMessageKind kind, const QString &text, TMessageButtons buttons,
+                       TMessageAnswer defaultAnswer) override;
+    void Beep() override;
+
+    bool AnyShown() const { return shown_; }
+
+private:
+    QTextStream &err_;
+    bool shown_ = false;
+};

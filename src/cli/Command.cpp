@@ -1,0 +1,67 @@
+#include "Command.h"
+
+#include "ExitStatus.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString HelpOption = QStringLiteral("help");
+const QString DefaultsOption = QStringLiteral("defaults");
+
+} // namespace
+
+TCommand::TCommand(const QString &name, const QString &description)
+    : name_(name), description_(description)
+{
+}
+
+void TCommand::AddOptions(QCommandLineParser & /*parser*/)
+{
+}
+
+int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description_);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The project file."));
+    parser.addOption(QCommandLineOption(
+        DefaultsOption, QStringLiteral("Use the built-in program settings, not the user's.")));
+    AddOptions(parser);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), HelpOption},
+                                        QStringLiteral("Show this help.")));
+
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl << Usage(parser);
+        return ExitUsage;
+    }
+    if (parser.isSet(HelpOption)) {
+        out << Usage(parser);
+        return ExitSuccess;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        err << QStringLiteral("Missing project file.") << Qt::endl << Usage(parser);
+        return ExitUsage;
+    }
+    if (files.size() > 1) {
+        err << QStringLiteral("Unexpected argument: ") << files.at(1) << Qt::endl << Usage(parser);
+        return ExitUsage;
+    }
+    const QString &file = files.first();
+    if (!QFileInfo(file).isFile()) {
+        err << QStringLiteral("File does not exist: ") << file << Qt::endl;
+        return ExitUsage;
+    }
+    return Execute(parser, file, parser.isSet(DefaultsOption), out, err);
+}
+
+QString TCommand::Usage(const QCommandLineParser &parser) const
+{
+    // The parser's first line names the program by its path and leaves out the command.
+    QString help = parser.helpText();
+    const qsizetype lineEnd = help.indexOf(u'\n');
+    help.replace(0, lineEnd, QStringLiteral("Usage: wattmere-cli ") + name_ + QStringLiteral(" [options] FILE"));
+    return help;
+}

@@ -1,0 +1,48 @@
+#include "ResultsCommand.h"
+
+#include "CliUserMessages.h"
+#include "ExitStatus.h"
+#include "ProjectSession.h"
+#include "ResultsJson.h"
+#include "ResultsTable.h"
+
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/Project.h"
+
+#include <QTextStream>
+
+namespace {
+
+const QString JsonOption = QStringLiteral("json");
+
+} // namespace
+
+TResultsCommand::TResultsCommand()
+    : TCommand(QStringLiteral("results"),
+               QStringLiteral("Open a project file and print the results of its systems."))
+{
+}
+
+void TResultsCommand::AddOptions(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(JsonOption, QStringLiteral("Print the results as JSON.")));
+}
+
+int TResultsCommand::Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
+                             QTextStream &out, QTextStream &err)
+{
+    TCliUserMessages messages(err);
+    TUserMessagesScope scope(messages);
+    TProjectSession session(defaults);
+    if (!session.Open(file)) {
+        if (!messages.AnyShown())
+            err << QStringLiteral("Project file rejected.") << Qt::endl;
+        return ExitRejected;
+    }
+    if (parser.isSet(JsonOption))
+        out << ResultsJson(ActiveProject(), ProjectAnalysis()) << Qt::endl;
+    else
+        out << ResultsTable(ActiveProject(), ProjectAnalysis());
+    out.flush();
+    return ExitSuccess;
+}

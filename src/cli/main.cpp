@@ -1,0 +1,19 @@
+#include "CliApplication.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const int status = TCliApplication().Run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}

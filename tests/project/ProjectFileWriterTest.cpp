@@ -1,0 +1,296 @@
+#include "ProjectFileFixture.h"
+
+#include "common/TestEnvironment.h"
+#include "project/LocaleSeparators.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectFileText.h"
+#include "project/ProjectFileWriter.h"
+#include "SeparatorsGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QLocale>
+
+#include <unistd.h>
+
+namespace {
+
+const QDate FixedDate(2024, 3, 5);
+const QLocale DateLocale(QLocale::English, QLocale::UnitedStates);
+
+QString GoldenPath(const QString &name)
+{
+    return QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/") + name;
+}
+
+bool UpdateGolden()
+{
+    return qEnvironmentVariable("WATTMERE_UPDATE_GOLDEN") == u"1";
+}
+
+class ProjectFileWriterTest : public ProjectFileTest
+{
+protected:
+    QByteArray Content()
+    {
+        TProjectFileWriter writer(project_, analysis_, parameters_);
+        writer.SetDate(FixedDate);
+        writer.SetDateLocale(DateLocale);
+        return writer.Content();
+    }
+
+    QStringList Lines() { return SplitFileLines(DecodeCp1252(Content())); }
+
+    // Two systems shown in the tree as slot 2, then slot 1, and customer and utility
+    // values with letters outside ASCII.
+    void BuildSampleProject()
+    {
+        project_.Customer.ProjectName = QStringLiteral("Plant Retrofit");
+        project_.Customer.Contact = QStringLiteral("Jos\u00e9 M\u00fcller");
+        project_.Customer.Company = QStringLiteral("Acme Stra\u00dfenbau");
+        project_.Customer.City = QStringLiteral("Springfield");
+        project_.Customer.Zip = QStringLiteral("12345");
+        project_.Utility.UtilityName = QStringLiteral("City Power & Light");
+        project_.Utility.UtilityRate = 0.12f;
+        project_.Utility.UtilityAlternateRate = 0.08f;
+        project_.Utility.DemandCharge = 7.5f;
+        project_.Utility.DemandChargeUnit = 1;
+        project_.Globals.CustomCurrency = QStringLiteral("\u20ac");
+        analysis_.SetIncentiveRebate(250.5f);
+        analysis_.SetIncentiveRebateInterval(0);
+
+        TNrxEnergySystem &fan = Slot(1);
+        fan.SetSystemName("Supply Fan 1");
+        fan.SetCatalogNumber("AFD-75");
+        fan.SetMotorPowerHp(75);
+        fan.SetMotorEfficiency(94.5f);
+        fan.SetDrivePrice(4500);
+        fan.SetDriveInstallationCost(1200);
+        fan.SetHoursPerDay(16);
+        fan.SetDaysPerWeek(5);
+        fan.SetWeeksPerYear(50);
+        fan.SetFlowPercentLabel(1, "Full");
+        TNrxEnergySystem &pump = Slot(2);
+        pump.SetApplicationType(1);
+        pump.SetFlowType(4);
+        pump.SetAcrossTheLine(true);
+        pump.SetUtilityName("ignored: the project's name is written");
+        analysis_.SetSystemCount(2);
+        project_.SystemTreeOrder = [] { return std::vector<int>{2, 1}; };
+    }
+};
+
+TEST_F(ProjectFileWriterTest, DefaultMultiSystemProjectHeaderHasTheFiftySevenLines)
+{
+    analysis_.SetSystemCount(1);
+    const QStringList expected = {
+        QStringLiteral("[FILE INFO]"),
+        QStringLiteral("FILE TYPE  : WATTMERE FILE 2.11.00"),
+        QStringLiteral("DATE       : 3/5/24"),
+        QStringLiteral("[PROJECT]"),
+        QStringLiteral("[POWER]"), QStringLiteral("HP"),
+        QStringLiteral("[CURRENCY MODE]"), QStringLiteral("1"),
+        QStringLiteral("[CUSTOM CURRENCY]"), QStringLiteral("-"),
+        QStringLiteral("[DIMENSION MODE]"), QStringLiteral("0"),
+        QStringLiteral("[CARBON FOOTPRINT MODE]"), QStringLiteral("0"),
+        QStringLiteral("[CARBON FOOTPRINT TITLE]"),
+        QStringLiteral("[CFP01]"), QStringLiteral("0.705"),
+        QStringLiteral("[CFP02]"), QStringLiteral("0.419"),
+        QStringLiteral("[CFP03]"), QStringLiteral("0.550"),
+        QStringLiteral("[CFPC1]"), QStringLiteral("1.000"),
+        QStringLiteral("[DRIVE EFFICIENCY]"), QStringLiteral("97.0"),
+        QStringLiteral("[PROJECT-TYPE]"), QStringLiteral("1"),
+        QStringLiteral("[CONTACT]"), QStringLiteral("[COMPANY]"), QStringLiteral("[TITLE]"),
+        QStringLiteral("[ADDRESS]"), QStringLiteral("[CITY]"), QStringLiteral("[STATE]"),
+        QStringLiteral("[ZIP]"), QStringLiteral("[COUNTRY]"), QStringLiteral("[TEL-AREA]"),
+        QStringLiteral("[TELNUM]"), QStringLiteral("[FAXNUM]"), QStringLiteral("[EMAIL]"),
+        QStringLiteral("[CUSTOM1 EFFICIENCY SELECTED]"), QStringLiteral("0"),
+        QStringLiteral("[CUSTOM2 EFFICIENCY SELECTED]"), QStringLiteral("0"),
+        QStringLiteral("[CUSTOM1 TITLE]"), QStringLiteral("Custom 1"),
+        QStringLiteral("[CUSTOM2 TITLE]"), QStringLiteral("Custom 2"),
+        QStringLiteral("[OUTLET DAMPER EFFICIENCY]"),
+        QStringLiteral("1.0000,0.7683,0.5725,0.4098,0.2789,0.1767,0.1012,0.0490,0.0179,0.0033"),
+        QStringLiteral("[INLET VANE EFFICIENCY]"),
+        QStringLiteral("1.0000,0.8100,0.6400,0.4900,0.3600,0.2500,0.1600,0.0910,0.0400,0.0100"),
+        QStringLiteral("[THROTTLING VALVE EFFICIENCY]"),
+        QStringLiteral("1.0000,0.7683,0.5725,0.4098,0.2789,0.1767,0.1012,0.0490,0.0179,0.0033"),
+        QStringLiteral("[CUSTOM1 EFFICIENCY]"),
+        QStringLiteral("1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000"),
+        QStringLiteral("[CUSTOM2 EFFICIENCY]"),
+        QStringLiteral("1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,1.0000"),
+    };
+    ASSERT_EQ(expected.size(), 57);
+
+    const QStringList lines = Lines();
+    ASSERT_GT(lines.size(), 57);
+    EXPECT_EQ(lines.mid(0, 57), expected);
+    EXPECT_EQ(lines.at(57), QStringLiteral("[SYSTEM ITEM START]"));
+}
+
+TEST_F(ProjectFileWriterTest, ItemWithoutTextsHasThirtySevenKeyLinesThenAnEmptyLine)
+{
+    analysis_.SetSystemCount(1);
+    const QStringList lines = Lines();
+    const qsizetype start = lines.indexOf(QStringLiteral("[SYSTEM ITEM START]"));
+    const qsizetype end = lines.indexOf(QStringLiteral("[SYSTEM ITEM END]"));
+    ASSERT_GE(start, 0);
+    EXPECT_EQ(end - start - 1, 37);
+    EXPECT_FALSE(lines.mid(start, end - start).join(u'\n').contains(QStringLiteral("APP=")));
+    ASSERT_EQ(lines.size(), end + 2);
+    EXPECT_EQ(lines.last(), QString());
+    EXPECT_EQ(lines.at(start + 1), QStringLiteral("ATP=0"));
+    // Flow percent list of the default duty cycle, with ";" after every list.
+    EXPECT_TRUE(lines.contains(QStringLiteral("FTC=100,90,80,70,60,50,40,30,20,10;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("DTC=1,2,9,17,24,17,13,11,6,0;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("FPL=,,,,,,,,,;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("PRS=0,0,0,0,0,0,0,0,0,0;")));
+}
+
+TEST_F(ProjectFileWriterTest, EveryLineEndsWithCrLf)
+{
+    analysis_.SetSystemCount(1);
+    const QByteArray bytes = Content();
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count("\r"), bytes.count("\r\n"));
+}
+
+TEST_F(ProjectFileWriterTest, SampleProjectMatchesGoldenFile)
+{
+    BuildSampleProject();
+    const QByteArray bytes = Content();
+    const QString golden = GoldenPath(QStringLiteral("sample-multi-system.KTRProj"));
+    if (UpdateGolden()) {
+        QFile file(golden);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        GTEST_SKIP() << "golden file rewritten";
+    }
+    const QByteArray expected = ReadBytes(golden);
+    ASSERT_FALSE(expected.isEmpty()) << "missing golden file; run with WATTMERE_UPDATE_GOLDEN=1";
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(ProjectFileWriterTest, SampleProjectWritesTreeOrderAndProjectValues)
+{
+    BuildSampleProject();
+    const QByteArray bytes = Content();
+    // Code page 1252: e acute, u umlaut, sharp s and the euro sign are single bytes.
+    EXPECT_TRUE(bytes.contains("Jos\xe9 M\xfcller\r\n"));
+    EXPECT_TRUE(bytes.contains("Acme Stra\xdf" "enbau\r\n"));
+    EXPECT_TRUE(bytes.contains("[CUSTOM CURRENCY]\r\n\x80\r\n"));
+
+    const QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    const qsizetype first = lines.indexOf(QStringLiteral("[SYSTEM ITEM START]"));
+    const qsizetype second = lines.indexOf(QStringLiteral("[SYSTEM ITEM START]"), first + 1);
+    ASSERT_GT(second, first);
+    // Slot 2 (the pump without a name) comes first, as in the tree.
+    EXPECT_EQ(lines.at(first + 1), QStringLiteral("ATP=1"));
+    EXPECT_EQ(lines.at(second + 1), QStringLiteral("APP=Supply Fan 1"));
+    for (const qsizetype item : {first, second}) {
+        const QStringList keys = lines.mid(item, 45);
+        EXPECT_TRUE(keys.contains(QStringLiteral("UNM=City Power & Light")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("URT=0.12")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("ART=0.08")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("DCH=7.50")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("CHU=1")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("URB=250.5")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("URI=0")));
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("MHP=75.0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("MEF=94.5")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SPR=4500")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("FLW=4")));
+}
+
+TEST_F(ProjectFileWriterTest, LineBreakInsideAValueCannotStartASection)
+{
+    analysis_.SetSystemCount(1);
+    Slot(1).SetSystemName("Fan\r\n[SYSTEM ITEM END]");
+    const QStringList lines = Lines();
+    EXPECT_EQ(lines.count(QStringLiteral("[SYSTEM ITEM END]")), 1);
+    EXPECT_TRUE(lines.contains(QStringLiteral("APP=Fan  [SYSTEM ITEM END]")));
+}
+
+TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
+{
+    const auto writeUnder = [this](const QLocale &locale) {
+        TSeparatorsGuard guard;
+        QLocale::setDefault(locale);
+        InitLocaleSeparators(locale);
+        setup_.ReloadAllFromStore();
+        project_.ProjectSettingsActive = true;
+        setup_.ShowEntryValue(39, 0.812);
+        setup_.ShowEntryValue(11, 95.5);
+        setup_.Controls.Kw = true;
+        setup_.ApplySettings();
+        BuildSampleProject();
+        const QByteArray bytes = Content();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        return bytes;
+    };
+    const QByteArray english = writeUnder(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QByteArray german = writeUnder(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(english.contains("[CFP01]\r\n0.812\r\n"));
+    EXPECT_TRUE(english.contains("[DRIVE EFFICIENCY]\r\n95.5\r\n"));
+    EXPECT_TRUE(english.contains("[POWER]\r\nKW\r\n"));
+    EXPECT_EQ(german, english);
+}
+
+TEST_F(ProjectFileWriterTest, DateLineUsesTheShortDateFormatOfTheLocale)
+{
+    TProjectFileWriter writer(project_, analysis_, parameters_);
+    writer.SetDate(FixedDate);
+    writer.SetDateLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList lines = SplitFileLines(DecodeCp1252(writer.Content()));
+    EXPECT_EQ(lines.at(2), QStringLiteral("DATE       : 05.03.24"));
+}
+
+TEST_F(ProjectFileWriterTest, SaveIntoMissingFolderReportsAndCreatesNothing)
+{
+    project_.Modified = true;
+    const QString path = Path(QStringLiteral("no-such-folder/project.KTRProj"));
+    EXPECT_FALSE(WriteProjectFile(path));
+    EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+    ASSERT_EQ(messages_.Shown().size(), 1u);
+    EXPECT_EQ(messages_.Shown().front().kind, TMessageKind::Warning);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(project_.Modified);
+}
+
+TEST_F(ProjectFileWriterTest, FailedSaveKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QString folder = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/project.KTRProj");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents\r\n");
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    analysis_.SetSystemCount(1);
+    project_.Modified = true;
+    const bool written = WriteProjectFile(path);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+    EXPECT_EQ(ReadBytes(path), QByteArray("old contents\r\n"));
+    EXPECT_TRUE(project_.Modified);
+}
+
+TEST_F(ProjectFileWriterTest, SaveReplacesAnExistingFile)
+{
+    const QString path = WriteFixture(QStringLiteral("project.KTRProj"), QStringLiteral("old\n"));
+    analysis_.SetSystemCount(1);
+    EXPECT_TRUE(WriteProjectFile(path));
+    EXPECT_TRUE(messages_.Shown().empty());
+    EXPECT_TRUE(ReadBytes(path).startsWith("[FILE INFO]\r\nFILE TYPE  : WATTMERE FILE 2.11.00\r\n"));
+}
+
+} // namespace
