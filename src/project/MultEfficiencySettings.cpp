@@ -34,7 +34,8 @@ constexpr std::array<TKindRow, MethodKind::Last + 1> KindRows{{
 
 } // namespace
 
-TMultEfficiencySettings TMultEfficiencySettings::ForKind(int kind, const TParameterTable &parameters)
+TMultEfficiencySettings TMultEfficiencySettings::ForKind(int kind,
+                                                         const TParameterTable &parameters)
 {
     TMultEfficiencySettings table;
     table.Kind = kind;

@@ -2,7 +2,6 @@
 
 #include <QLatin1StringView>
 #include <QString>
-
 #include <array>
 
 class TParameterTable;

@@ -96,7 +96,8 @@ double TProgramSetup::TransferValue(const TMultEfficiencySettings &table, int po
     const int entry = table.Entries[point - 1];
     switch (operation) {
     case TEfficiencyTransfer::Defaults: {
-        const auto current = static_cast<float>(analysis_.CurveValue(table.Application, table.Method, point));
+        const auto current =
+            static_cast<float>(analysis_.CurveValue(table.Application, table.Method, point));
         return ParseLocal(table.DefaultTexts[point - 1], current);
     }
     case TEfficiencyTransfer::Edits:
@@ -142,8 +143,8 @@ void TProgramSetup::StoreEfficiencyTable(int kind, TEfficiencySource source)
         return;
     for (int point = 1; point <= TMultEfficiencySettings::PointCount; ++point) {
         const int entry = table.Entries[point - 1];
-        const QString text =
-            source == TEfficiencySource::Edits ? EditText(entry) : parameters_.FormattedValue(entry);
+        const QString text = source == TEfficiencySource::Edits ? EditText(entry)
+                                                                : parameters_.FormattedValue(entry);
         WriteString(SettingSection::Efficiency, table.StoreName(point), Normalized(text));
     }
 }
@@ -278,7 +279,8 @@ void TProgramSetup::UpdatePowerUnitCaptions()
 
 void TProgramSetup::UpdateWeightCaptions()
 {
-    weightLabel_ = project_.Globals.DimensionMode == 1 ? QStringLiteral("Kg") : QStringLiteral("Lbs");
+    weightLabel_ =
+        project_.Globals.DimensionMode == 1 ? QStringLiteral("Kg") : QStringLiteral("Lbs");
     if (OnWeightCaptions)
         OnWeightCaptions();
 }

@@ -6,7 +6,6 @@
 #include <QAnyStringView>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 
@@ -64,7 +63,8 @@ public:
     void ShowEntryValue(int entry, double value);
     // ShowEntryValue for the ten points of a kind's table (index 0 = point 1); the drive
     // kind takes the first value.
-    void ShowEfficiencyTable(int kind, const std::array<double, TMultEfficiencySettings::PointCount> &values);
+    void ShowEfficiencyTable(int kind,
+                             const std::array<double, TMultEfficiencySettings::PointCount> &values);
 
     // Called when the main window opens the window: preferences and report texts, and
     // the project settings too unless the project's own settings are active.

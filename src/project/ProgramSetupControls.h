@@ -18,8 +18,9 @@ struct TProgramSetupControls
     bool L3 = true;   // "Display payback values per year cumulative"
     bool L4 = false;  // "Automatic power unit selection kW / MW "
     bool L50 = false; // "Check for updates"
-    bool Kw = false;     // radio "kW" checked; otherwise "HP"
-    bool Metric = false; // radio "Metric Units ..." checked; otherwise "Imperial / English Units ..."
+    bool Kw = false;  // radio "kW" checked; otherwise "HP"
+    // Radio "Metric Units ..." checked; otherwise "Imperial / English Units ...".
+    bool Metric = false;
     int Currency = NoChoice; // Cur001..Cur004 as 0..3: Euro, Dollar, Pound Sterling, user defined
     QString CurrCustom;      // at most 3 characters
 

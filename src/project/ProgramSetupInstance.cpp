@@ -1,7 +1,6 @@
-#include "project/ProgramSetup.h"
-
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/Reg.h"
 #include "project/TextParameterFieldSource.h"
@@ -22,7 +21,8 @@ public:
         // The built-in definitions are consistent; a failure would leave an empty table
         // whose getters answer 0, which the setup tolerates.
         parameters_.Construct(workspaceFields_.get(), setupFields_.get());
-        setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, store_);
+        setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_,
+                                                 store_);
     }
 
     TProgramSetup &Setup() { return *setup_; }

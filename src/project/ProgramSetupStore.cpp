@@ -1,9 +1,8 @@
-#include "project/ProgramSetup.h"
-
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NumberText.h"
 #include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/Reg.h"
 #include "project/SettingsCatalog.h"
@@ -38,8 +37,8 @@ constexpr std::array<TCarbonFactor, CarbonModeCount> CarbonFactors{{
     {2, QLatin1StringView("CBFPCONV3"), 41},
 }};
 
-constexpr std::array TableKinds{MethodKind::Custom1,      MethodKind::Custom2,
-                                MethodKind::InletVane,    MethodKind::OutletDamper,
+constexpr std::array TableKinds{MethodKind::Custom1,         MethodKind::Custom2,
+                                MethodKind::InletVane,       MethodKind::OutletDamper,
                                 MethodKind::ThrottlingValve, MethodKind::Drive};
 
 using namespace SettingSection;
@@ -223,7 +222,8 @@ void TProgramSetup::ApplyCarbonFootprint()
 {
     for (const TCarbonFactor &factor : CarbonFactors) {
         const auto current = static_cast<float>(analysis_.Co2Factor(factor.mode));
-        analysis_.SetCo2Factor(factor.mode, ParseFloat(EditText(factor.entry).toStdString(), 0, current));
+        analysis_.SetCo2Factor(factor.mode,
+                               ParseFloat(EditText(factor.entry).toStdString(), 0, current));
     }
     for (const TCarbonFactor &factor : CarbonFactors)
         parameters_.SetValue(factor.entry, static_cast<float>(analysis_.Co2Factor(factor.mode)));

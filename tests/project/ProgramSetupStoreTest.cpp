@@ -1,5 +1,4 @@
 #include "ProgramSetupWorld.h"
-
 #include "common/TestEnvironment.h"
 
 #include <functional>
@@ -10,9 +9,10 @@ namespace {
 
 using namespace SettingSection;
 
-const std::array<double, 10> DamperDefaults{1, 0.7683, 0.5725, 0.4098, 0.2789,
-                                            0.1767, 0.1012, 0.049, 0.0179, 0.0033};
-const std::array<double, 10> InletVaneDefaults{1, 0.81, 0.64, 0.49, 0.36, 0.25, 0.16, 0.091, 0.04, 0.01};
+const std::array<double, 10> DamperDefaults{1,      0.7683, 0.5725, 0.4098, 0.2789,
+                                            0.1767, 0.1012, 0.049,  0.0179, 0.0033};
+const std::array<double, 10> InletVaneDefaults{1,    0.81, 0.64,  0.49, 0.36,
+                                               0.25, 0.16, 0.091, 0.04, 0.01};
 
 // Curve values pass through single precision on their way from text.
 constexpr double Tolerance = 1e-6;
@@ -281,15 +281,20 @@ TEST_F(ProgramSetupTest, ApplyMarksTheProjectModifiedExactlyWhenAProjectSettingC
     const std::vector<TModifiedCase> cases{
         {"nothing", [](TProgramSetup &) {}, false},
         {"currency", [](TProgramSetup &s) { s.Controls.Currency = 0; }, true},
-        {"custom currency", [](TProgramSetup &s) { s.Controls.CurrCustom = QStringLiteral("kr"); }, true},
+        {"custom currency", [](TProgramSetup &s) { s.Controls.CurrCustom = QStringLiteral("kr"); },
+         true},
         {"power unit", [](TProgramSetup &s) { s.Controls.Kw = true; }, true},
         {"unit system", [](TProgramSetup &s) { s.Controls.Metric = true; }, true},
         {"carbon mode", [](TProgramSetup &s) { s.Controls.Carbon = 2; }, true},
-        {"carbon title", [](TProgramSetup &s) { s.Controls.CfpDes = QStringLiteral("Peat"); }, true},
+        {"carbon title", [](TProgramSetup &s) { s.Controls.CfpDes = QStringLiteral("Peat"); },
+         true},
         {"CO2 factor", [](TProgramSetup &s) { s.SetEditText(41, QStringLiteral("0.6")); }, true},
-        {"efficiency point", [](TProgramSetup &s) { s.SetEditText(43, QStringLiteral("0.6")); }, false},
-        {"drive efficiency", [](TProgramSetup &s) { s.SetEditText(11, QStringLiteral("90")); }, false},
-        {"custom title", [](TProgramSetup &s) { s.Controls.CustomTitle1 = QStringLiteral("X"); }, false},
+        {"efficiency point", [](TProgramSetup &s) { s.SetEditText(43, QStringLiteral("0.6")); },
+         false},
+        {"drive efficiency", [](TProgramSetup &s) { s.SetEditText(11, QStringLiteral("90")); },
+         false},
+        {"custom title", [](TProgramSetup &s) { s.Controls.CustomTitle1 = QStringLiteral("X"); },
+         false},
         {"selection", [](TProgramSetup &s) { s.Controls.DamperSelect = false; }, false},
         {"preference", [](TProgramSetup &s) { s.Controls.L2 = false; }, false},
         {"report text", [](TProgramSetup &s) { s.Controls.PrBy = QStringLiteral("Me"); }, false},

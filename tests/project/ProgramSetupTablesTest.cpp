@@ -1,10 +1,8 @@
 #include "ProgramSetupWorld.h"
-
 #include "SeparatorsGuard.h"
 #include "common/TestEnvironment.h"
 
 #include <QLocale>
-
 #include <vector>
 
 namespace {
@@ -23,10 +21,10 @@ struct TTableCase
 {
     int kind;
     TCurveRef curve;
-    std::vector<int> copies;   // applications that receive the same curve
-    TCurveRef untouched;       // a neighbouring curve that must keep its value
+    std::vector<int> copies; // applications that receive the same curve
+    TCurveRef untouched;     // a neighbouring curve that must keep its value
     const char *prefix;
-    int firstEntry;            // 0: the drive efficiency, entry 11 at every point
+    int firstEntry; // 0: the drive efficiency, entry 11 at every point
 };
 
 const std::vector<TTableCase> &TableCases()
@@ -62,10 +60,11 @@ TEST_F(ProgramSetupTest, EditsGoIntoTheTablesCurveAndItsCopiesAndIntoTheStore)
 {
     for (const TTableCase &c : TableCases()) {
         TSetupWorld world(IniFile());
-        const double untouched = world.analysis.CurveValue(c.untouched.application, c.untouched.method, 1);
+        const double untouched =
+            world.analysis.CurveValue(c.untouched.application, c.untouched.method, 1);
         for (int point = 1; point <= 10; ++point)
-            world.setup.SetEditText(EntryOf(c, point),
-                                    world.parameters.FormatValue(EntryOf(c, point), CaseValue(c, point)));
+            world.setup.SetEditText(EntryOf(c, point), world.parameters.FormatValue(
+                                                           EntryOf(c, point), CaseValue(c, point)));
 
         world.setup.TransferEfficiencyTable(c.kind, TEfficiencyTransfer::Edits);
         world.setup.StoreEfficiencyTable(c.kind, TEfficiencySource::Edits);
@@ -82,7 +81,8 @@ TEST_F(ProgramSetupTest, EditsGoIntoTheTablesCurveAndItsCopiesAndIntoTheStore)
                       world.parameters.FormatValue(EntryOf(c, point), CaseValue(c, point)))
                 << "kind " << c.kind << " point " << point;
         }
-        EXPECT_EQ(world.analysis.CurveValue(c.untouched.application, c.untouched.method, 1), untouched)
+        EXPECT_EQ(world.analysis.CurveValue(c.untouched.application, c.untouched.method, 1),
+                  untouched)
             << "kind " << c.kind;
     }
 }
@@ -132,8 +132,9 @@ TEST_F(ProgramSetupTest, StoredTextsUseAPointWhateverTheUsersLocale)
 TEST_F(ProgramSetupTest, KindsWithoutATableChangeNothing)
 {
     for (int kind : {-1, MethodKind::AcrossTheLine, 7}) {
-        for (TEfficiencyTransfer operation : {TEfficiencyTransfer::Defaults, TEfficiencyTransfer::Edits,
-                                              TEfficiencyTransfer::Store}) {
+        for (TEfficiencyTransfer operation :
+             {TEfficiencyTransfer::Defaults, TEfficiencyTransfer::Edits,
+              TEfficiencyTransfer::Store}) {
             setup_.TransferEfficiencyTable(kind, operation);
         }
         setup_.StoreEfficiencyTable(kind, TEfficiencySource::Edits);
@@ -141,7 +142,8 @@ TEST_F(ProgramSetupTest, KindsWithoutATableChangeNothing)
     for (int application : {Fan, Pump, CoolingTower})
         for (int method = 1; method <= 6; ++method)
             EXPECT_EQ(analysis_.CurveValue(application, method, 5), 0.0);
-    EXPECT_FALSE(TMultEfficiencySettings::ForKind(MethodKind::AcrossTheLine, world_.parameters).IsValid());
+    EXPECT_FALSE(
+        TMultEfficiencySettings::ForKind(MethodKind::AcrossTheLine, world_.parameters).IsValid());
 }
 
 TEST_F(ProgramSetupTest, MethodNames)
@@ -166,7 +168,9 @@ TEST_F(ProgramSetupTest, MethodNames)
 TEST_F(ProgramSetupTest, ApplyHandsTheCustomMethodNamesToTheWorkspace)
 {
     QStringList names;
-    setup_.OnMethodNames = [&](const QString &first, const QString &second) { names = {first, second}; };
+    setup_.OnMethodNames = [&](const QString &first, const QString &second) {
+        names = {first, second};
+    };
     setup_.Controls.CustomTitle1 = QStringLiteral("Blades");
     setup_.Controls.CustomTitle2.clear();
     setup_.ApplySettings();

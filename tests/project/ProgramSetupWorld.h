@@ -11,9 +11,7 @@
 #include "project/TextParameterFieldSource.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // One run of the program as the setup sees it: a project, a project analysis with its
