@@ -2,9 +2,8 @@
 
 #include "project/ParameterField.h"
 
+#include <QLineEdit>
 #include <QPointer>
-
-class QLineEdit;
 
 // A parameter field shown in a line edit. A deleted edit reads as empty text and
 // ignores writes.
