@@ -1,11 +1,9 @@
 #include "project/HeadlessUserMessages.h"
 
 #include <QTextStream>
-
 #include <cstdio>
 
-namespace
-{
+namespace {
 QString KindLabel(TMessageKind kind)
 {
     switch (kind) {
@@ -23,14 +21,11 @@ QString KindLabel(TMessageKind kind)
 } // namespace
 
 TMessageAnswer THeadlessUserMessages::Ask(TMessageKind kind, const QString &text,
-                                          TMessageButtons /*buttons*/,
-                                          TMessageAnswer defaultAnswer)
+                                          TMessageButtons /*buttons*/, TMessageAnswer defaultAnswer)
 {
     QTextStream err(stderr);
     err << KindLabel(kind) << QStringLiteral(": ") << text << Qt::endl;
     return defaultAnswer;
 }
 
-void THeadlessUserMessages::Beep()
-{
-}
+void THeadlessUserMessages::Beep() {}

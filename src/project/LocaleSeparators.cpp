@@ -2,8 +2,7 @@
 
 #include "engine/NumberText.h"
 
-namespace
-{
+namespace {
 QString &StoredLocaleDecimal()
 {
     static QString decimal;

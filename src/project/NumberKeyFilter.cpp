@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace
-{
+namespace {
 constexpr char16_t Backspace = 0x08;
 
 bool IsSeparator(QChar key, const QString &separator)
@@ -19,8 +18,8 @@ QChar KeyLock(QChar key)
 {
     if (key == QChar(Backspace) || key == u'-' || (key >= u'0' && key <= u'9'))
         return key;
-    if (IsSeparator(key, LocaleDecimalSeparator())
-        || IsSeparator(key, QString::fromStdString(NumberSeparators().decimal)))
+    if (IsSeparator(key, LocaleDecimalSeparator()) ||
+        IsSeparator(key, QString::fromStdString(NumberSeparators().decimal)))
         return key;
     return QChar();
 }

@@ -1,7 +1,6 @@
 #include "project/ParameterDefinitions.h"
 
-namespace
-{
+namespace {
 using Series = TParameterSeries;
 using Owner = TParameterOwner;
 using Unit = TParameterUnit;
@@ -9,29 +8,48 @@ using Unit = TParameterUnit;
 TParameterDefinition Workspace(int id, const QString &caption, Unit unit, const QString &unitText,
                                double defaultValue, double minimum, double maximum, int scale)
 {
-    return {Series::Single, id, Owner::Workspace, QString(), caption, unit, unitText,
-            {defaultValue}, minimum, maximum, scale};
+    return {Series::Single, id,      Owner::Workspace, QString(), caption, unit, unitText,
+            {defaultValue}, minimum, maximum,          scale};
 }
 
 TParameterDefinition Setup(int id, const QString &field, const QString &caption, Unit unit,
                            const QString &unitText, double defaultValue, double minimum,
                            double maximum, int scale)
 {
-    return {Series::Single, id, Owner::ProgramSetup, field, caption, unit, unitText,
-            {defaultValue}, minimum, maximum, scale};
+    return {Series::Single, id,       Owner::ProgramSetup, field,   caption,
+            unit,           unitText, {defaultValue},      minimum, maximum,
+            scale};
 }
 
 TParameterDefinition Flow(int firstId, std::vector<double> defaults)
 {
-    return {Series::Flow, firstId, Owner::Workspace, QString(), QString(), Unit::Text,
-            QStringLiteral("%"), std::move(defaults), 0, 100, 1};
+    return {Series::Flow,
+            firstId,
+            Owner::Workspace,
+            QString(),
+            QString(),
+            Unit::Text,
+            QStringLiteral("%"),
+            std::move(defaults),
+            0,
+            100,
+            1};
 }
 
 TParameterDefinition Efficiency(int kind, const QString &prefix, const QString &caption,
                                 std::vector<double> defaults)
 {
-    return {Series::Efficiency, kind, Owner::ProgramSetup, prefix, caption, Unit::Text,
-            QString(), std::move(defaults), 0, 1, 10000};
+    return {Series::Efficiency,
+            kind,
+            Owner::ProgramSetup,
+            prefix,
+            caption,
+            Unit::Text,
+            QString(),
+            std::move(defaults),
+            0,
+            1,
+            10000};
 }
 
 std::vector<double> DamperOrValveCurve()
@@ -54,7 +72,9 @@ std::vector<TParameterDefinition> BuildDefinitions()
     const QString none;
     const QString percent = QStringLiteral("%");
     const QString hours = QStringLiteral("Hours");
-    // The order is the creation order, which the program has always used.
+    // The order is the creation order, which the program has always used. Columns: id,
+    // (setup field,) caption, unit, unit text, default, minimum, maximum, scale.
+    // clang-format off
     return {
         Workspace(1, QStringLiteral("Hours per Day:"), Unit::Text, hours, 24, 1, 24, 1),
         Workspace(2, QStringLiteral("Days per Week:"), Unit::Text, QStringLiteral("Days"), 7, 1, 7, 1),
@@ -66,8 +86,7 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Workspace(8, QStringLiteral("Power:"), Unit::MotorPower, none, 20, 0.2, 5000, 10),
         Workspace(9, QStringLiteral("FLA:"), Unit::Text, QStringLiteral("A"), 4, 0, 2000, 10),
         Workspace(10, QStringLiteral("Efficiency:"), Unit::Text, percent, 95, 50, 100, 10),
-        Setup(11, QStringLiteral("VfdE100"), QStringLiteral("AFD / Inverter"), Unit::Text, percent,
-              97, 50, 100, 10),
+        Setup(11, QStringLiteral("VfdE100"), QStringLiteral("AFD / Inverter"), Unit::Text, percent, 97, 50, 100, 10),
         Workspace(12, QStringLiteral("Drive Cost:"), Unit::Currency, none, 3000, 0, 1000000, 1),
         Workspace(7, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 99999, 10),
         Workspace(14, QStringLiteral("Install Cost:"), Unit::Currency, none, 0, 0, 1000000, 1),
@@ -76,21 +95,16 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Flow(26, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}),
         Workspace(36, QStringLiteral("Min. Head:"), Unit::Head, none, 10, 0, 1000, 10),
         Workspace(37, QStringLiteral("Hours per Year:"), Unit::Text, hours, 8760, 0, 8760, 1),
-        Setup(38, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0,
-              2, 1000),
-        Setup(39, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2,
-              1000),
-        Setup(40, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419,
-              0, 2, 1000),
-        Setup(41, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2,
-              1000),
+        Setup(38, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0, 2, 1000),
+        Setup(39, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2, 1000),
+        Setup(40, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419, 0, 2, 1000),
+        Setup(41, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2, 1000),
         Efficiency(4, QStringLiteral("DE"), QStringLiteral("Outlet Damper"), DamperOrValveCurve()),
         Efficiency(2, QStringLiteral("IvE"), QStringLiteral("Inlet Vane"), InletVaneCurve()),
         Efficiency(5, QStringLiteral("VaE"), QStringLiteral("Throttling Valve"), DamperOrValveCurve()),
         Efficiency(0, QStringLiteral("C1E"), QStringLiteral("Custom Control 1"), CustomCurve()),
         Efficiency(1, QStringLiteral("C2E"), QStringLiteral("Custom Control 2"), CustomCurve()),
-        Workspace(92, QStringLiteral("Utility Incentive:"), Unit::IncentivePerUnit, none, 0, 0, 9999,
-                  10),
+        Workspace(92, QStringLiteral("Utility Incentive:"), Unit::IncentivePerUnit, none, 0, 0, 9999, 10),
         // The calculation reads the drive motor efficiency as a percentage (0: not given),
         // so the field accepts 0 to 100.
         Workspace(93, QStringLiteral(":"), Unit::Text, percent, 0, 0, 100, 10),
@@ -99,6 +113,7 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Workspace(96, QStringLiteral("RPM:"), Unit::Text, none, 0, 0, 3600, 1),
         Workspace(97, QStringLiteral("Eff. Lost/Rewind:"), Unit::Text, percent, 0, 0, 5, 1),
     };
+    // clang-format on
 }
 } // namespace
 
@@ -181,8 +196,8 @@ QStringList FieldNamesOf(const TParameterDefinition &definition)
         else if (definition.series == TParameterSeries::Single)
             names.append(definition.field);
         else
-            names.append(definition.field
-                         + QString::number(FlowPercentOfPoint(static_cast<int>(i) + 1)));
+            names.append(definition.field +
+                         QString::number(FlowPercentOfPoint(static_cast<int>(i) + 1)));
     }
     return names;
 }

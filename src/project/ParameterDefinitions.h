@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // The window whose edit fields show a parameter.
@@ -24,12 +23,12 @@ enum class TParameterSeries
 // What the unit label next to a field shows.
 enum class TParameterUnit
 {
-    Text,              // the fixed unitText
-    Currency,          // the project's currency symbol
-    MotorPower,        // HP, or kW when the project works in kW
-    Head,              // "ft.wg.", or "kPa" in metric units
-    IncentivePerUnit,  // currency per HP / per kW, or per system
-    Weight,            // "Lbs", or "Kg" in metric units
+    Text,             // the fixed unitText
+    Currency,         // the project's currency symbol
+    MotorPower,       // HP, or kW when the project works in kW
+    Head,             // "ft.wg.", or "kPa" in metric units
+    IncentivePerUnit, // currency per HP / per kW, or per system
+    Weight,           // "Lbs", or "Kg" in metric units
 };
 
 // One row of the parameter definitions.

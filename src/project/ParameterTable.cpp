@@ -3,8 +3,7 @@
 #include "engine/NumberText.h"
 #include "project/UserMessages.h"
 
-namespace
-{
+namespace {
 constexpr double KwPerHp = 0.746;
 constexpr double IncentivePerPowerUnitLimit = 250;
 constexpr int MotorPowerId = 8;
@@ -87,9 +86,9 @@ QString TParameterTable::CreateParameters(const TParameterDefinition &definition
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
         const double defaultValue = definition.defaults[i];
-        if (id < FirstParameterId || id > LastParameterId || index_[Slot(id)] != 0
-            || !LimitsConsistent(definition.minimum, definition.maximum, defaultValue,
-                                 definition.scale)) {
+        if (id < FirstParameterId || id > LastParameterId || index_[Slot(id)] != 0 ||
+            !LimitsConsistent(definition.minimum, definition.maximum, defaultValue,
+                              definition.scale)) {
             failedId = id;
             return invalid;
         }

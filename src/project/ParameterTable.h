@@ -5,7 +5,6 @@
 #include "project/ParameterFieldSource.h"
 
 #include <QString>
-
 #include <array>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "project/UserMessages.h"
 
 #include <QStringList>
-
 #include <deque>
 
 // For tests: answers from a queue, records what was shown and counts beeps.

@@ -1,6 +1,5 @@
 #include "project/TextParameterFieldSource.h"
 
-
 std::unique_ptr<TTextParameterFieldSource>
 TTextParameterFieldSource::ForOwner(TParameterOwner owner,
                                     const std::vector<TParameterDefinition> &definitions)

@@ -5,7 +5,6 @@
 #include "project/TextParameterField.h"
 
 #include <QStringList>
-
 #include <map>
 #include <memory>
 

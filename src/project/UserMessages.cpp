@@ -2,8 +2,7 @@
 
 #include "project/HeadlessUserMessages.h"
 
-namespace
-{
+namespace {
 IUserMessages *installedMessages = nullptr;
 
 IUserMessages &HeadlessMessages()

@@ -1,13 +1,12 @@
-#include "project/FileErrorReport.h"
 #include "project/FileFilters.h"
+
+#include "common/TestEnvironment.h"
+#include "project/FileErrorReport.h"
 #include "project/ScriptedUserMessages.h"
 
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 struct TFilterCase
 {
     QString description;
@@ -19,21 +18,25 @@ struct TFilterCase
 TEST(FileFilters, MakeFileFilter)
 {
     const std::vector<TFilterCase> cases = {
-        {QStringLiteral("Energy Files"), {QStringLiteral("KTRProj"), QStringLiteral("KTR")},
+        {QStringLiteral("Energy Files"),
+         {QStringLiteral("KTRProj"), QStringLiteral("KTR")},
          QStringLiteral("Energy Files (*.KTRProj;*.KTR)|*.KTRProj;*.KTR|")},
         {QString(), {QStringLiteral("KTR")}, QStringLiteral("(*.KTR)|*.KTR|")},
-        {QStringLiteral("Text"), {QString(), QStringLiteral("txt"), QString()},
+        {QStringLiteral("Text"),
+         {QString(), QStringLiteral("txt"), QString()},
          QStringLiteral("Text (*.txt)|*.txt|")},
         {QStringLiteral("Nothing"), {QString(), QString()}, QString()},
         {QStringLiteral("Nothing"), {}, QString()},
     };
     for (const TFilterCase &c : cases)
-        EXPECT_EQ(MakeFileFilter(c.description, c.extensions), c.expected) << c.description.toStdString();
+        EXPECT_EQ(MakeFileFilter(c.description, c.extensions), c.expected)
+            << c.description.toStdString();
 }
 
 TEST(FileFilters, ProjectFilters)
 {
-    EXPECT_EQ(ProjectOpenFilter(), QStringLiteral("Energy Files (*.KTRProj;*.KTR)|*.KTRProj;*.KTR|"));
+    EXPECT_EQ(ProjectOpenFilter(),
+              QStringLiteral("Energy Files (*.KTRProj;*.KTR)|*.KTRProj;*.KTR|"));
     EXPECT_EQ(ProjectSaveFilter(), QStringLiteral("Wattmere Files (*.KTRProj)|*.KTRProj|"));
 }
 

@@ -1,14 +1,13 @@
-#include "engine/NumberText.h"
 #include "project/LocaleSeparators.h"
+
+#include "SeparatorsGuard.h"
+#include "common/TestEnvironment.h"
+#include "engine/NumberText.h"
 #include "project/NumberKeyFilter.h"
 
 #include <gtest/gtest.h>
 
-#include "SeparatorsGuard.h"
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 struct TLocaleCase
 {
     const char *name;
@@ -66,8 +65,7 @@ TEST(LocaleSeparators, NoDecimalSeparatorKeepsTheCurrentOnes)
     EXPECT_EQ(NumberSeparators().thousands, ".");
 }
 
-namespace
-{
+namespace {
 struct TKeyCase
 {
     char16_t key;
@@ -87,7 +85,7 @@ void ExpectKeys(const char *name, const std::vector<TKeyCase> &cases)
 TEST(NumberKeyFilter, PassesDigitsMinusBackspaceAndTheDecimalSeparator)
 {
     const std::vector<TKeyCase> common = {
-        {u'0', true}, {u'5', true}, {u'9', true}, {u'-', true}, {0x08, true},
+        {u'0', true},  {u'5', true},  {u'9', true},  {u'-', true},  {0x08, true},
         {u'a', false}, {u'+', false}, {u' ', false}, {u'e', false}, {0x0D, false},
     };
     {

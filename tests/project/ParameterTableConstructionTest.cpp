@@ -1,9 +1,7 @@
 #include "ParameterTableFixture.h"
-
 #include "common/TestEnvironment.h"
 
-namespace
-{
+namespace {
 std::vector<int> Range(int first, int last)
 {
     std::vector<int> ids;
@@ -50,50 +48,28 @@ TEST_F(ParameterTableConstruction, DefinitionsOfEachParameter)
     const auto W = TParameterOwner::Workspace;
     const auto S = TParameterOwner::ProgramSetup;
     const std::vector<TDefinitionCase> cases = {
-        {1, W, "A101", 24, 1, 24, 0},
-        {2, W, "A102", 7, 1, 7, 0},
-        {3, W, "A103", 52, 1, 52, 0},
-        {4, W, "A104", 0.1, 0, 10, 2},
-        {5, W, "A105", 0.1, 0, 10, 2},
-        {6, W, "A106", 0, 0, 100, 2},
-        {7, W, "A107", 0, 0, 99999, 1},
-        {8, W, "A108", 20, 0.2, 5000, 1},
-        {9, W, "A109", 4, 0, 2000, 1},
-        {10, W, "A110", 95, 50, 100, 1},
-        {11, S, "VfdE100", 97, 50, 100, 1},
-        {12, W, "A112", 3000, 0, 1000000, 0},
-        {13, W, "A113", 0, 0, 100, 2},
-        {14, W, "A114", 0, 0, 1000000, 0},
-        {15, W, "A115", 1, 1, 100, 0},
-        {16, W, "A116", 1, 0, 100, 0},
-        {20, W, "A120", 24, 0, 100, 0},
-        {25, W, "A125", 0, 0, 100, 0},
-        {26, W, "A126", 100, 0, 100, 0},
-        {35, W, "A135", 10, 0, 100, 0},
-        {36, W, "A136", 10, 0, 1000, 1},
-        {37, W, "A137", 8760, 0, 8760, 0},
-        {38, S, "CfpLbs", 1, 0, 2, 3},
-        {39, S, "CfpLbs1", 0.705, 0, 2, 3},
-        {40, S, "CfpLbs2", 0.419, 0, 2, 3},
-        {41, S, "CfpLbs3", 0.55, 0, 2, 3},
-        {42, S, "DE100", 1, 0, 1, 4},
-        {43, S, "DE90", 0.7683, 0, 1, 4},
-        {51, S, "DE10", 0.0033, 0, 1, 4},
-        {52, S, "IvE100", 1, 0, 1, 4},
-        {59, S, "IvE30", 0.091, 0, 1, 4},
-        {61, S, "IvE10", 0.01, 0, 1, 4},
-        {62, S, "VaE100", 1, 0, 1, 4},
-        {70, S, "VaE20", 0.0179, 0, 1, 4},
-        {72, S, "C1E100", 1, 0, 1, 4},
-        {81, S, "C1E10", 1, 0, 1, 4},
-        {82, S, "C2E100", 1, 0, 1, 4},
-        {91, S, "C2E10", 1, 0, 1, 4},
-        {92, W, "A192", 0, 0, 9999, 1},
-        {93, W, "A193", 0, 0, 100, 1},
-        {94, W, "A194", 0, 0, 10, 0},
-        {95, W, "A195", 0, 0, 1000000, 0},
-        {96, W, "A196", 0, 0, 3600, 0},
-        {97, W, "A197", 0, 0, 5, 0},
+        {1, W, "A101", 24, 1, 24, 0},       {2, W, "A102", 7, 1, 7, 0},
+        {3, W, "A103", 52, 1, 52, 0},       {4, W, "A104", 0.1, 0, 10, 2},
+        {5, W, "A105", 0.1, 0, 10, 2},      {6, W, "A106", 0, 0, 100, 2},
+        {7, W, "A107", 0, 0, 99999, 1},     {8, W, "A108", 20, 0.2, 5000, 1},
+        {9, W, "A109", 4, 0, 2000, 1},      {10, W, "A110", 95, 50, 100, 1},
+        {11, S, "VfdE100", 97, 50, 100, 1}, {12, W, "A112", 3000, 0, 1000000, 0},
+        {13, W, "A113", 0, 0, 100, 2},      {14, W, "A114", 0, 0, 1000000, 0},
+        {15, W, "A115", 1, 1, 100, 0},      {16, W, "A116", 1, 0, 100, 0},
+        {20, W, "A120", 24, 0, 100, 0},     {25, W, "A125", 0, 0, 100, 0},
+        {26, W, "A126", 100, 0, 100, 0},    {35, W, "A135", 10, 0, 100, 0},
+        {36, W, "A136", 10, 0, 1000, 1},    {37, W, "A137", 8760, 0, 8760, 0},
+        {38, S, "CfpLbs", 1, 0, 2, 3},      {39, S, "CfpLbs1", 0.705, 0, 2, 3},
+        {40, S, "CfpLbs2", 0.419, 0, 2, 3}, {41, S, "CfpLbs3", 0.55, 0, 2, 3},
+        {42, S, "DE100", 1, 0, 1, 4},       {43, S, "DE90", 0.7683, 0, 1, 4},
+        {51, S, "DE10", 0.0033, 0, 1, 4},   {52, S, "IvE100", 1, 0, 1, 4},
+        {59, S, "IvE30", 0.091, 0, 1, 4},   {61, S, "IvE10", 0.01, 0, 1, 4},
+        {62, S, "VaE100", 1, 0, 1, 4},      {70, S, "VaE20", 0.0179, 0, 1, 4},
+        {72, S, "C1E100", 1, 0, 1, 4},      {81, S, "C1E10", 1, 0, 1, 4},
+        {82, S, "C2E100", 1, 0, 1, 4},      {91, S, "C2E10", 1, 0, 1, 4},
+        {92, W, "A192", 0, 0, 9999, 1},     {93, W, "A193", 0, 0, 100, 1},
+        {94, W, "A194", 0, 0, 10, 0},       {95, W, "A195", 0, 0, 1000000, 0},
+        {96, W, "A196", 0, 0, 3600, 0},     {97, W, "A197", 0, 0, 5, 0},
     };
     for (const TDefinitionCase &c : cases) {
         SCOPED_TRACE(c.id);
@@ -122,15 +98,15 @@ TEST(ParameterDecimals, FollowTheScale)
 
 TEST(ParameterConstructionMessage, UnknownTextAndId)
 {
-    EXPECT_EQ(TParameterTable::ConstructionMessage(QStringLiteral("X"), 7), QStringLiteral("X; Num = 7"));
+    EXPECT_EQ(TParameterTable::ConstructionMessage(QStringLiteral("X"), 7),
+              QStringLiteral("X; Num = 7"));
     EXPECT_EQ(TParameterTable::ConstructionMessage(QStringLiteral("X"), 0), QStringLiteral("X"));
     EXPECT_EQ(TParameterTable::ConstructionMessage(QString(), 0), QStringLiteral("Unknown Error"));
     EXPECT_EQ(TParameterTable::ConstructionMessage(QString(), 12),
               QStringLiteral("Unknown Error; Num = 12"));
 }
 
-namespace
-{
+namespace {
 TParameterDefinition Single(int id, double defaultValue, double minimum, double maximum, int scale)
 {
     TParameterDefinition definition;
@@ -178,31 +154,44 @@ TEST_F(ParameterTableConstruction, InconsistentDefinitionsStopWithTheirErrorText
     std::vector<double> efficiencyTooHigh = Ten(0.5);
     efficiencyTooHigh[1] = 1.5;
     const std::vector<TConstructionCase> cases = {
-        {"minimum equals maximum", {Single(1, 1, 1, 1, 1)},
+        {"minimum equals maximum",
+         {Single(1, 1, 1, 1, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 1")},
-        {"minimum above maximum", {Single(1, 5, 10, 1, 1), Single(2, 1, 0, 2, 1)},
+        {"minimum above maximum",
+         {Single(1, 5, 10, 1, 1), Single(2, 1, 0, 2, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 1")},
-        {"default below minimum", {Single(2, 1, 0, 2, 1), Single(5, -1, 0, 10, 100)},
+        {"default below minimum",
+         {Single(2, 1, 0, 2, 1), Single(5, -1, 0, 10, 100)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 5")},
-        {"default above maximum", {Single(5, 11, 0, 10, 100)},
+        {"default above maximum",
+         {Single(5, 11, 0, 10, 100)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 5")},
-        {"scale below one", {Single(6, 0, 0, 100, 0)},
+        {"scale below one",
+         {Single(6, 0, 0, 100, 0)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 6")},
-        {"id twice", {Single(6, 0, 0, 100, 1), Single(6, 0, 0, 100, 1)},
+        {"id twice",
+         {Single(6, 0, 0, 100, 1), Single(6, 0, 0, 100, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 6")},
-        {"id beyond the table", {Single(98, 0, 0, 100, 1)},
+        {"id beyond the table",
+         {Single(98, 0, 0, 100, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 98")},
-        {"flow first index", {Series(S::Flow, 17, Ten(0), 100)},
+        {"flow first index",
+         {Series(S::Flow, 17, Ten(0), 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid FirstIndex")},
-        {"flow default out of range", {Series(S::Flow, 16, flowTooHigh, 100)},
+        {"flow default out of range",
+         {Series(S::Flow, 16, flowTooHigh, 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid Parameter; Num = 18")},
-        {"flow with nine defaults", {Series(S::Flow, 26, std::vector<double>(9, 0), 100)},
+        {"flow with nine defaults",
+         {Series(S::Flow, 26, std::vector<double>(9, 0), 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid Parameter; Num = 26")},
-        {"efficiency of a method without curve", {Series(S::Efficiency, 3, Ten(1), 1)},
+        {"efficiency of a method without curve",
+         {Series(S::Efficiency, 3, Ten(1), 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid EfficiencyType")},
-        {"efficiency of the drive", {Series(S::Efficiency, 6, Ten(1), 1)},
+        {"efficiency of the drive",
+         {Series(S::Efficiency, 6, Ten(1), 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid EfficiencyType")},
-        {"efficiency default out of range", {Series(S::Efficiency, 4, efficiencyTooHigh, 1)},
+        {"efficiency default out of range",
+         {Series(S::Efficiency, 4, efficiencyTooHigh, 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid Parameter; Num = 43")},
     };
     for (const TConstructionCase &c : cases) {
@@ -231,7 +220,8 @@ TEST_F(ParameterTableConstruction, MissingOrWrongFieldsStopWithTheirErrorText)
                 partial.AddField(name);
         }
         EXPECT_FALSE(table.Construct(&partial, setupFields.get()));
-        EXPECT_EQ(table.ErrorText(), QStringLiteral("Default.New_Prm(): FindComponent() Failed; Num = 5"));
+        EXPECT_EQ(table.ErrorText(),
+                  QStringLiteral("Default.New_Prm(): FindComponent() Failed; Num = 5"));
     }
     {
         auto workspaceFields = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
@@ -246,9 +236,10 @@ TEST_F(ParameterTableConstruction, MissingOrWrongFieldsStopWithTheirErrorText)
         EXPECT_EQ(table.ErrorText(),
                   QStringLiteral("Default.New_Prm(): cmpEdit Type Cast Failed; Num = 11"));
     }
-    EXPECT_EQ(messages.ShownTexts(),
-              QStringList({QStringLiteral("Default.New_Prm(): FindComponent() Failed; Num = 5"),
-                           QStringLiteral("Default.New_Prm(): cmpEdit Type Cast Failed; Num = 11")}));
+    EXPECT_EQ(
+        messages.ShownTexts(),
+        QStringList({QStringLiteral("Default.New_Prm(): FindComponent() Failed; Num = 5"),
+                     QStringLiteral("Default.New_Prm(): cmpEdit Type Cast Failed; Num = 11")}));
 }
 
 TEST_F(ParameterTableConstruction, WithoutSourcesTheLimitsStillServe)

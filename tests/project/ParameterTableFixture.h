@@ -1,14 +1,12 @@
 #pragma once
 
+#include "SeparatorsGuard.h"
 #include "project/ParameterTable.h"
 #include "project/ScriptedUserMessages.h"
 #include "project/TextParameterFieldSource.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
-
-#include "SeparatorsGuard.h"
 
 // The built-in table bound to plain-text fields of both windows, with scripted messages.
 class ParameterTableFixture : public ::testing::Test
@@ -18,7 +16,8 @@ protected:
     {
         workspace = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
         setup = TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
-        ASSERT_TRUE(table.Construct(workspace.get(), setup.get())) << table.ErrorText().toStdString();
+        ASSERT_TRUE(table.Construct(workspace.get(), setup.get()))
+            << table.ErrorText().toStdString();
     }
 
     QString WorkspaceText(int id) { return workspace->Field(WorkspaceFieldName(id))->Text(); }

@@ -1,11 +1,9 @@
 #include "ParameterTableFixture.h"
-
 #include "common/TestEnvironment.h"
 
 #include <QLocale>
 
-namespace
-{
+namespace {
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 
@@ -24,11 +22,11 @@ class ParameterTable : public ParameterTableFixture
 TEST_F(ParameterTable, DefaultTextsUseTheLocaleSeparatorsAndTheDecimals)
 {
     const std::vector<TTextCase> cases = {
-        {1, "24", "24"},           {4, "0.10", "0,10"},       {7, "0.0", "0,0"},
-        {8, "20.0", "20,0"},       {11, "97.0", "97,0"},      {12, "3,000", "3.000"},
-        {37, "8,760", "8.760"},    {39, "0.705", "0,705"},    {41, "0.550", "0,550"},
-        {43, "0.7683", "0,7683"},  {59, "0.0910", "0,0910"},  {16, "1", "1"},
-        {26, "100", "100"},        {36, "10.0", "10,0"},
+        {1, "24", "24"},          {4, "0.10", "0,10"},      {7, "0.0", "0,0"},
+        {8, "20.0", "20,0"},      {11, "97.0", "97,0"},     {12, "3,000", "3.000"},
+        {37, "8,760", "8.760"},   {39, "0.705", "0,705"},   {41, "0.550", "0,550"},
+        {43, "0.7683", "0,7683"}, {59, "0.0910", "0,0910"}, {16, "1", "1"},
+        {26, "100", "100"},       {36, "10.0", "10,0"},
     };
     for (const auto &[locale, german] : {std::pair{English, false}, std::pair{German, true}}) {
         InitLocaleSeparators(locale);
@@ -111,8 +109,7 @@ TEST_F(ParameterTable, PushThenPullKeepsTheValuesAtTheirDecimals)
     EXPECT_FLOAT_EQ(table.Value(1), 24.0f);
 }
 
-namespace
-{
+namespace {
 struct TRangeCase
 {
     const char *name;
@@ -134,30 +131,44 @@ TEST_F(ParameterTable, CheckRangeClampsWithABeep)
     InitLocaleSeparators(English);
     Build();
     const std::vector<TRangeCase> cases = {
-        {"power above the HP limit", 8, QStringLiteral("6000"), Hp, QStringLiteral("5,000.0"), true},
-        {"power above the kW limit", 8, QStringLiteral("6000"), Kw, QStringLiteral("3,730.0"), true},
+        {"power above the HP limit", 8, QStringLiteral("6000"), Hp, QStringLiteral("5,000.0"),
+         true},
+        {"power above the kW limit", 8, QStringLiteral("6000"), Kw, QStringLiteral("3,730.0"),
+         true},
         {"power at the kW limit", 8, QStringLiteral("3730"), Kw, QStringLiteral("3,730.0"), false},
-        {"power between the limits in kW", 8, QStringLiteral("4000"), Kw, QStringLiteral("3,730.0"), true},
+        {"power between the limits in kW", 8, QStringLiteral("4000"), Kw, QStringLiteral("3,730.0"),
+         true},
         {"power in HP", 8, QStringLiteral("4,000"), Hp, QStringLiteral("4,000.0"), false},
         {"power below the minimum", 8, QStringLiteral("0.1"), Hp, QStringLiteral("0.2"), true},
         {"power at the minimum", 8, QStringLiteral("0.2"), Hp, QStringLiteral("0.2"), false},
-        {"kW limit is for power only", 9, QStringLiteral("2500"), Kw, QStringLiteral("2,000.0"), true},
-        {"kW limit leaves FLA alone", 9, QStringLiteral("1500"), Kw, QStringLiteral("1,500.0"), false},
-        {"incentive per unit above 250", 92, QStringLiteral("300"), PerPowerUnit, QStringLiteral("250.0"), true},
-        {"incentive per unit at 250", 92, QStringLiteral("250"), PerPowerUnit, QStringLiteral("250.0"), false},
-        {"incentive per system", 92, QStringLiteral("300"), PerSystem, QStringLiteral("300.0"), false},
-        {"incentive per system at the limit", 92, QStringLiteral("9999"), PerSystem, QStringLiteral("9,999.0"), false},
-        {"incentive per system above", 92, QStringLiteral("10000"), PerSystem, QStringLiteral("9,999.0"), true},
-        {"250 is for the incentive only", 7, QStringLiteral("300"), PerPowerUnit, QStringLiteral("300.0"), false},
+        {"kW limit is for power only", 9, QStringLiteral("2500"), Kw, QStringLiteral("2,000.0"),
+         true},
+        {"kW limit leaves FLA alone", 9, QStringLiteral("1500"), Kw, QStringLiteral("1,500.0"),
+         false},
+        {"incentive per unit above 250", 92, QStringLiteral("300"), PerPowerUnit,
+         QStringLiteral("250.0"), true},
+        {"incentive per unit at 250", 92, QStringLiteral("250"), PerPowerUnit,
+         QStringLiteral("250.0"), false},
+        {"incentive per system", 92, QStringLiteral("300"), PerSystem, QStringLiteral("300.0"),
+         false},
+        {"incentive per system at the limit", 92, QStringLiteral("9999"), PerSystem,
+         QStringLiteral("9,999.0"), false},
+        {"incentive per system above", 92, QStringLiteral("10000"), PerSystem,
+         QStringLiteral("9,999.0"), true},
+        {"250 is for the incentive only", 7, QStringLiteral("300"), PerPowerUnit,
+         QStringLiteral("300.0"), false},
         {"hours per day zero", 1, QStringLiteral("0"), Hp, QStringLiteral("1"), true},
         {"hours per day above", 1, QStringLiteral("25"), Hp, QStringLiteral("24"), true},
         {"text that is no number", 1, QStringLiteral("abc"), Hp, QStringLiteral("1"), true},
         {"empty rate", 6, QString(), Hp, QStringLiteral("0.00"), false},
         {"negative rate", 4, QStringLiteral("-1"), Hp, QStringLiteral("0.00"), true},
-        {"rate rounded to its decimals", 4, QStringLiteral("0.125"), Hp, QStringLiteral("0.13"), false},
-        {"drive cost with separators", 12, QStringLiteral("1,000,001"), Hp, QStringLiteral("1,000,000"), true},
+        {"rate rounded to its decimals", 4, QStringLiteral("0.125"), Hp, QStringLiteral("0.13"),
+         false},
+        {"drive cost with separators", 12, QStringLiteral("1,000,001"), Hp,
+         QStringLiteral("1,000,000"), true},
         {"efficiency of a rewind", 97, QStringLiteral("5"), Hp, QStringLiteral("5"), false},
-        {"drive motor efficiency in percent", 93, QStringLiteral("96.5"), Hp, QStringLiteral("96.5"), false},
+        {"drive motor efficiency in percent", 93, QStringLiteral("96.5"), Hp,
+         QStringLiteral("96.5"), false},
     };
     for (const TRangeCase &c : cases) {
         SCOPED_TRACE(c.name);

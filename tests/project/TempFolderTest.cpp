@@ -1,12 +1,11 @@
 #include "project/TempFolder.h"
 
+#include "common/TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
-
-#include "common/TestEnvironment.h"
 
 TEST(TempFolder, PrivateFolderInsideTheSystemTemporaryFolder)
 {
@@ -21,8 +20,8 @@ TEST(TempFolder, PrivateFolderInsideTheSystemTemporaryFolder)
     EXPECT_EQ(QDir(info.absolutePath()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
     EXPECT_NE(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
     // Only the owner may enter it.
-    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 
     QFile file(folder + QStringLiteral("/001WMR.svg"));

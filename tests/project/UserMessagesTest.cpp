@@ -1,9 +1,9 @@
-#include "project/ScriptedUserMessages.h"
 #include "project/UserMessages.h"
 
-#include <gtest/gtest.h>
-
 #include "common/TestEnvironment.h"
+#include "project/ScriptedUserMessages.h"
+
+#include <gtest/gtest.h>
 
 TEST(UserMessages, ScopeInstallsAndRestoresTheInstance)
 {
