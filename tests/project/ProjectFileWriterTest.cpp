@@ -215,27 +215,41 @@ TEST_F(ProjectFileWriterTest, LineBreakInsideAValueCannotStartASection)
 
 TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
 {
+    // Start-up reads the locale before it builds the parameter table, so each run gets a
+    // table and a setup of its own.
     const auto writeUnder = [this](const QLocale &locale) {
         TSeparatorsGuard guard;
         QLocale::setDefault(locale);
         InitLocaleSeparators(locale);
-        setup_.ReloadAllFromStore();
+        auto setupFields = TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
+        TParameterTable parameters;
+        parameters.Construct(nullptr, setupFields.get());
+        TReg store(Path(locale.name() + QStringLiteral(".ini")));
+        TProgramSetup setup(project_, analysis_, parameters, store);
+        setup.ReloadAllFromStore();
         project_.ProjectSettingsActive = true;
-        setup_.ShowEntryValue(39, 0.812);
-        setup_.ShowEntryValue(11, 95.5);
-        setup_.Controls.Kw = true;
-        setup_.ApplySettings();
+        setup.ShowEntryValue(39, 0.812);
+        setup.ShowEntryValue(11, 1095.5);
+        setup.ShowEntryValue(43, 0.75);
+        setup.Controls.Kw = true;
+        setup.ApplySettings();
         BuildSampleProject();
-        const QByteArray bytes = Content();
+        Slot(1).SetDrivePrice(1234567);
+        TProjectFileWriter writer(project_, analysis_, parameters);
+        writer.SetDate(FixedDate);
+        writer.SetDateLocale(DateLocale);
+        const QByteArray bytes = writer.Content();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return bytes;
     };
     const QByteArray english = writeUnder(QLocale(QLocale::English, QLocale::UnitedStates));
     const QByteArray german = writeUnder(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(english.contains("[CFP01]\r\n0.812\r\n"));
-    EXPECT_TRUE(english.contains("[DRIVE EFFICIENCY]\r\n95.5\r\n"));
+    EXPECT_TRUE(english.contains("[DRIVE EFFICIENCY]\r\n1095.5\r\n"));
+    EXPECT_TRUE(english.contains("\r\n1.0000,0.7500,0.5725,"));
     EXPECT_TRUE(english.contains("[POWER]\r\nKW\r\n"));
-    EXPECT_EQ(german, english);
+    EXPECT_TRUE(english.contains("\r\nSPR=1234567\r\n"));
+    EXPECT_EQ(QString::fromLatin1(german), QString::fromLatin1(english));
 }
 
 TEST_F(ProjectFileWriterTest, DateLineUsesTheShortDateFormatOfTheLocale)
