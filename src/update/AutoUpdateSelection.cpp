@@ -96,6 +96,7 @@ void TAutoUpdateSelection::FormCreate()
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(NewText(UpdateText::ImportantNote, "lblImportantNote", this, true));
     layout->addWidget(NewText(UpdateText::FirewallNote, "lblFirewallNote", this));
+    layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(NewText(UpdateText::ManualCheckHeading, "lblManualHeading", this, true));
     layout->addWidget(NewText(UpdateText::ManualCheckHow, "lblManualHow", this));
     layout->addLayout(buttons);

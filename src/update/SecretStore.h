@@ -28,8 +28,9 @@ public:
     virtual void Write(const QString &key, const QString &secret, TWriteDone done) = 0;
 };
 
-// Keyring entries of the program.
+// Keyring entries of the program, under the service name KeyringService.
 namespace SecretKey {
+inline const QString KeyringService = QStringLiteral("Wattmere");
 inline const QString ProxyPassword = QStringLiteral("PROXY/PW");
 inline const QString UpdateServerPassword = QStringLiteral("UPDATE/PW");
 } // namespace SecretKey

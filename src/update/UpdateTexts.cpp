@@ -16,6 +16,9 @@ QString ConnectionLost(const QString &detail)
 
 QString UpgradeQuestion(const QString &version, const QString &date, const QString &notes)
 {
+    // The version, date and notes come from the server. Message boxes decide between plain
+    // and rich text by the first line, so that line stays ours and markup in the notes
+    // shows as typed.
     QString text = QStringLiteral("A newer version of this program is available.\n\n");
     text += QStringLiteral("Installed version: %1\n").arg(ProgramVersion);
     text += date.isEmpty() ? QStringLiteral("New version: %1").arg(version)
