@@ -1,0 +1,189 @@
+#include "workspace/AppSel2.h"
+
+#include "engine/FeatureSwitches.h"
+#include "project/Project.h"
+#include "workspace/NewProjectRequest.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace
+{
+class AppSel2Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = FeatureSwitches();
+        NewProjectRequest() = TNewProjectRequest{};
+        ActiveProject() = TProject{};
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        FeatureSwitches() = saved;
+        NewProjectRequest() = TNewProjectRequest{};
+        ActiveProject() = TProject{};
+    }
+
+    void Create(std::initializer_list<int> disabled)
+    {
+        FeatureSwitches() = TFeatureSwitches::FromList(disabled);
+        dialog = std::make_unique<TAppSel2>();
+    }
+    QComboBox *List() { return dialog->findChild<QComboBox *>(QStringLiteral("SystemSelect")); }
+    void Click(const QString &name)
+    {
+        auto *button = dialog->findChild<QPushButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    TFeatureSwitches saved;
+    std::unique_ptr<TAppSel2> dialog;
+};
+
+TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
+{
+    struct TCase
+    {
+        std::initializer_list<int> disabled;
+        QStringList texts;
+        std::vector<int> codes;
+    };
+    const TCase cases[] = {
+        {{}, {QStringLiteral("Fan"), QStringLiteral("Pump"), QStringLiteral("Cooling Tower")}, {0, 1, 2}},
+        {{4}, {QStringLiteral("Fan"), QStringLiteral("Pump")}, {0, 1}},
+        {{9, 4}, {QStringLiteral("Pump")}, {1}},
+        {{29}, {QStringLiteral("Fan"), QStringLiteral("Cooling Tower")}, {0, 2}},
+        {{4, 9, 29}, {}, {}},
+    };
+    for (const TCase &c : cases)
+    {
+        Create(c.disabled);
+        QComboBox *list = List();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), c.texts.size());
+        for (int i = 0; i < list->count(); ++i)
+        {
+            EXPECT_EQ(list->itemText(i), c.texts[i]);
+            EXPECT_EQ(list->itemData(i).toInt(), c.codes[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_FALSE(list->isHidden());
+    }
+}
+
+TEST_F(AppSel2Test, ListIsHiddenWithoutApplicationChoice)
+{
+    Create({0});
+    EXPECT_TRUE(List()->isHidden());
+    // The hidden list still decides the application: the first one.
+    EXPECT_TRUE(dialog->SetUpSingleSystemProject());
+    EXPECT_EQ(NewProjectRequest().NewProjectApplication, 0);
+}
+
+TEST_F(AppSel2Test, SingleSystemStartTakesTheSelectedApplication)
+{
+    Create({4});
+    ActiveProject().ProjectType = MultiSystemProject;
+    dialog->show();
+    EXPECT_EQ(List()->currentIndex(), 0);
+    List()->setCurrentIndex(1);
+    Click(QStringLiteral("BitBtn1"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
+    EXPECT_TRUE(NewProjectRequest().NewProjectPending);
+    EXPECT_EQ(NewProjectRequest().NewProjectApplication, 1);
+
+    // Every show starts again from the first entry.
+    dialog->show();
+    EXPECT_EQ(List()->currentIndex(), 0);
+    dialog->reject();
+}
+
+TEST_F(AppSel2Test, SingleSystemStartFailsWithoutApplications)
+{
+    Create({4, 9, 29});
+    dialog->show();
+    Click(QStringLiteral("BitBtn1"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(NewProjectRequest().NewProjectPending);
+    EXPECT_FALSE(dialog->SetUpSingleSystemProject());
+    dialog->reject();
+}
+
+TEST_F(AppSel2Test, MultiSystemStart)
+{
+    Create({});
+    dialog->show();
+    Click(QStringLiteral("BitBtn2"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ActiveProject().ProjectType, MultiSystemProject);
+    EXPECT_TRUE(NewProjectRequest().NewProjectPending);
+    EXPECT_EQ(NewProjectRequest().NewProjectApplication, -1);
+    EXPECT_TRUE(NewProjectRequest().Consume());
+    EXPECT_FALSE(NewProjectRequest().NewProjectPending);
+    EXPECT_FALSE(NewProjectRequest().Consume());
+}
+
+TEST_F(AppSel2Test, CancelAndEscapeSetNothing)
+{
+    Create({});
+    for (const bool escape : {false, true})
+    {
+        dialog->show();
+        if (escape)
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            Click(QStringLiteral("ESCCANCEL"));
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(NewProjectRequest().NewProjectPending);
+        EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
+    }
+}
+
+TEST_F(AppSel2Test, HelpAsksForTheNewProjectTopic)
+{
+    Create({});
+    QSignalSpy help(dialog.get(), &TAppSel2::HelpRequested);
+    Click(QStringLiteral("HelpButton"));
+    ASSERT_EQ(help.count(), 1);
+    EXPECT_EQ(help.at(0).at(0).toString(), QStringLiteral("NEW_PROJECT"));
+}
+
+TEST_F(AppSel2Test, CaptionsAndHints)
+{
+    Create({});
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Wattmere"));
+    struct TCase
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        const char16_t *hint;
+    };
+    const TCase cases[] = {
+        {u"BitBtn1", u"&Start", u"Start Estimation"},
+        {u"BitBtn2", u"&Start", u""},
+        {u"ESCCANCEL", u"&Cancel", u"Go Back to the main menu"},
+        {u"HelpButton", u"&Help", u""},
+    };
+    for (const TCase &c : cases)
+    {
+        auto *button = dialog->findChild<QPushButton *>(QString::fromUtf16(c.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf16(c.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf16(c.hint));
+    }
+}
+} // namespace
