@@ -331,6 +331,8 @@ QWidget *TMultip::BuildCarbonFootprintPage()
     WeightLabel = NewLabel(QStringLiteral("Lbs"), emissions);
     WeightLabel->setObjectName(QStringLiteral("WeightLabel"));
     auto *unitRow = new QHBoxLayout;
+    // The unit and the words after it read as one caption.
+    unitRow->setSpacing(WeightLabel->fontMetrics().horizontalAdvance(u' '));
     unitRow->addWidget(WeightLabel);
     unitRow->addWidget(NewLabel(QStringLiteral("of CO2 produced per kWh"), emissions));
     unitRow->addStretch(1);
