@@ -87,6 +87,7 @@ TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
                        "estimation is started."),
         this));
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(start1, &QPushButton::clicked, this, &TAppSel2::BitBtn1Click);
     connect(start2, &QPushButton::clicked, this, &TAppSel2::BitBtn2Click);
