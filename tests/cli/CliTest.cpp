@@ -1,0 +1,280 @@
+#include "common/TestEnvironment.h"
+#include "project/ProjectFileText.h"
+#include "project/Reg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs wattmere-cli with its settings store in a folder of the test.
+class CliTest : public ::testing::Test
+{
+protected:
+    TRun Run(const QStringList &arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(WATTMERE_CLI), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        TRun run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QString ConfigFolder() const { return dir_.filePath(QStringLiteral("config")); }
+
+    // `text` with CR LF line ends in code page 1252.
+    QString Write(const QString &name, const QString &text) const
+    {
+        QString content = text;
+        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeCp1252(content));
+        return file.fileName();
+    }
+
+    QTemporaryDir dir_;
+};
+
+const QString Head = QStringLiteral(
+    "[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n");
+
+// A 100 HP fan with inlet vanes, 95 % motor efficiency, running all year at 0.10 per kWh.
+const QString OneFan = Head + QStringLiteral(
+    "[PROJECT-TYPE]\n1\n[SYSTEM ITEM START]\nAPP=Fan \u00c4\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\n"
+    "SPR=3000\nHPD=24\nDPW=7\nWPY=52\nURT=0.10\n[SYSTEM ITEM END]\n");
+
+TEST_F(CliTest, CheckOfAValidFilePrintsOk)
+{
+    const TRun run = Run({QStringLiteral("check"), Write(QStringLiteral("ok.KTRProj"), OneFan)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("OK\n"));
+    EXPECT_EQ(run.err, QString());
+}
+
+TEST_F(CliTest, CheckPrintsTheReadersMessageExactly)
+{
+    struct TCase
+    {
+        const char *name;
+        QString text;
+        QString message;
+    };
+    const std::vector<TCase> cases = {
+        {"FlowTime",
+         Head + QStringLiteral("[PROJECT-TYPE]\n1\n[SYSTEM ITEM START]\nAPP=Fan\nATP=0\n"
+                               "DTC=50,60,0,0,0,0,0,0,0,0;\n[SYSTEM ITEM END]\n"),
+         QStringLiteral("Flow Time Error: LINE 14.\n")},
+        {"NotClosed", Head + QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan\n"),
+         QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
+        {"UnknownGeneration", QStringLiteral("[DIMENSION MODE]\n0\n"),
+         QStringLiteral("Project file rejected.\n")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run({QStringLiteral("check"), Write(QString::fromLatin1(c.name), c.text),
+                              QStringLiteral("--defaults")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
+TEST_F(CliTest, UnreadableFileIsAFileError)
+{
+    const QString path = Write(QStringLiteral("locked.KTRProj"), OneFan);
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "root reads files without read permission";
+    const TRun run = Run({QStringLiteral("check"), path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("File Error.\n"));
+}
+
+TEST_F(CliTest, WrongCommandLinesExitWithTwo)
+{
+    const QString file = Write(QStringLiteral("ok.KTRProj"), OneFan);
+    const std::vector<QStringList> lines = {
+        {},
+        {QStringLiteral("frobnicate"), file},
+        {QStringLiteral("--verbose")},
+        {QStringLiteral("check")},
+        {QStringLiteral("check"), file, file},
+        {QStringLiteral("check"), file, QStringLiteral("--json")},
+        {QStringLiteral("results"), file, QStringLiteral("--bogus")},
+        {QStringLiteral("check"), dir_.filePath(QStringLiteral("absent.KTRProj"))},
+        {QStringLiteral("results"), dir_.path()},
+    };
+    for (const QStringList &arguments : lines) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const TRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_TRUE(Run({QStringLiteral("check"), dir_.filePath(QStringLiteral("absent.KTRProj"))})
+                    .err.startsWith(QStringLiteral("File does not exist: ")));
+}
+
+TEST_F(CliTest, HelpExitsWithZero)
+{
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("results"), QStringLiteral("--help")}}) {
+        const TRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: wattmere-cli"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--defaults")));
+    }
+}
+
+TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
+{
+    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
+                          QStringLiteral("--json"), QStringLiteral("--defaults")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject root = document.object();
+
+    // Keys in the documented order.
+    const QStringList rootKeys = {QStringLiteral("ProjectType"), QStringLiteral("SystemCount"),
+                                  QStringLiteral("PowerUnitKw"), QStringLiteral("Systems"),
+                                  QStringLiteral("Totals")};
+    qsizetype previous = -1;
+    for (const QString &key : rootKeys) {
+        const qsizetype at = run.out.indexOf(u'"' + key + u'"');
+        EXPECT_GT(at, previous) << key.toStdString();
+        previous = at;
+    }
+    EXPECT_EQ(root.keys().size(), rootKeys.size());
+    EXPECT_EQ(root.value(QStringLiteral("ProjectType")).toInt(), 1);
+    EXPECT_EQ(root.value(QStringLiteral("SystemCount")).toInt(), 1);
+    EXPECT_EQ(root.value(QStringLiteral("PowerUnitKw")), QJsonValue(false));
+
+    const QJsonArray systems = root.value(QStringLiteral("Systems")).toArray();
+    ASSERT_EQ(systems.size(), 1);
+    const QJsonObject system = systems.at(0).toObject();
+    QStringList systemKeys = {QStringLiteral("Slot"), QStringLiteral("SystemName"),
+                              QStringLiteral("ApplicationType"), QStringLiteral("FlowType"),
+                              QStringLiteral("NumberOfSystems"), QStringLiteral("AnnualHours"),
+                              QStringLiteral("Co2Factor"), QStringLiteral("MotorPowerRebateAmount"),
+                              QStringLiteral("NetDriveCost"), QStringLiteral("InstallationCost"),
+                              QStringLiteral("Methods")};
+    systemKeys.sort();
+    EXPECT_EQ(system.keys(), systemKeys);
+    EXPECT_EQ(system.value(QStringLiteral("Slot")).toInt(), 1);
+    EXPECT_EQ(system.value(QStringLiteral("SystemName")).toString(), QStringLiteral("Fan \u00c4"));
+    // 24 x 7 x 52 = 8736 hours count as a full year of 8760.
+    EXPECT_EQ(system.value(QStringLiteral("AnnualHours")).toDouble(), 8760.0);
+    EXPECT_EQ(system.value(QStringLiteral("NetDriveCost")).toDouble(), 3000.0);
+    // 17 significant digits: the CO2 factor 0.705 held in single precision.
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"Co2Factor\":0.70499998331069946")));
+
+    const QJsonArray methods = system.value(QStringLiteral("Methods")).toArray();
+    ASSERT_EQ(methods.size(), 7);
+    for (int m = 0; m < 7; ++m) {
+        const QJsonObject method = methods.at(m).toObject();
+        EXPECT_EQ(method.value(QStringLiteral("Method")).toInt(), m + 1);
+        EXPECT_EQ(method.keys().size(), 14);
+        const QJsonArray points = method.value(QStringLiteral("Points")).toArray();
+        ASSERT_EQ(points.size(), 10);
+        EXPECT_EQ(points.at(0).toObject().keys().size(), 10);
+        const QJsonArray columns = method.value(QStringLiteral("Columns")).toArray();
+        ASSERT_EQ(columns.size(), 7);
+        EXPECT_EQ(columns.at(0).toObject().keys().size(), 8);
+        EXPECT_TRUE(columns.at(6).toObject().contains(QStringLiteral("NetCashFlowColumn")));
+    }
+    const QJsonObject drive = methods.at(0).toObject();
+    EXPECT_TRUE(drive.value(QStringLiteral("Payback")).isNull());
+    const QJsonObject point2 = drive.value(QStringLiteral("Points")).toArray().at(1).toObject();
+    // 90 % flow: 100 HP x 0.9^3 at the shaft; x 0.7457 kW/HP / (0.95 motor x 0.97 drive).
+    EXPECT_NEAR(point2.value(QStringLiteral("ShaftPowerAt")).toDouble(), 72.9, 1e-9);
+    EXPECT_NEAR(point2.value(QStringLiteral("PowerAt")).toDouble(), 72.9 * 0.7457 / (0.95 * 0.97), 1e-9);
+    EXPECT_NEAR(point2.value(QStringLiteral("HoursAt")).toDouble(), 0.02 * 8760, 1e-9);
+    EXPECT_NEAR(point2.value(QStringLiteral("HourlyCostAt")).toDouble(), 5.90, 1e-9);
+    // The present inlet vanes: 0.729 / 0.81 = 0.9 of full power at the shaft.
+    const QJsonObject present2 =
+        methods.at(2).toObject().value(QStringLiteral("Points")).toArray().at(1).toObject();
+    EXPECT_NEAR(present2.value(QStringLiteral("ShaftPowerAt")).toDouble(), 90.0, 1e-4);
+    EXPECT_NEAR(present2.value(QStringLiteral("PowerAt")).toDouble(), 90.0 * 0.7457 / 0.95, 1e-4);
+
+    const QJsonArray totals = root.value(QStringLiteral("Totals")).toArray();
+    ASSERT_EQ(totals.size(), 7);
+    const QJsonObject presentTotals = totals.at(2).toObject();
+    EXPECT_EQ(presentTotals.keys().size(), 9);
+    EXPECT_EQ(presentTotals.value(QStringLiteral("Columns")).toArray().size(), 7);
+    EXPECT_EQ(presentTotals.value(QStringLiteral("Columns")).toArray().at(0).toObject().keys().size(), 8);
+    EXPECT_TRUE(totals.at(0).toObject().value(QStringLiteral("PaybackTotal")).isNull());
+    // One unit and no project rebate: the project pays back with its only system.
+    EXPECT_DOUBLE_EQ(presentTotals.value(QStringLiteral("PaybackTotal")).toDouble(),
+                     methods.at(2).toObject().value(QStringLiteral("Payback")).toDouble());
+}
+
+TEST_F(CliTest, ResultsTableNamesEverySystem)
+{
+    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
+                          QStringLiteral("--defaults")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Fan \u00c4"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Inlet Vane")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Project totals")));
+}
+
+TEST_F(CliTest, SingleSystemProjectKeepsOnlyItsFirstSystem)
+{
+    QString text = Head + QStringLiteral("[PROJECT-TYPE]\n0\n");
+    for (int i = 1; i <= 3; ++i)
+        text += QStringLiteral("[SYSTEM ITEM START]\nAPP=S%1\n[SYSTEM ITEM END]\n").arg(i);
+    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("single.KTRProj"), text),
+                          QStringLiteral("--json"), QStringLiteral("--defaults")});
+    ASSERT_EQ(run.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root.value(QStringLiteral("ProjectType")).toInt(), 0);
+    EXPECT_EQ(root.value(QStringLiteral("SystemCount")).toInt(), 1);
+    EXPECT_EQ(root.value(QStringLiteral("Systems")).toArray().at(0).toObject().value(QStringLiteral("SystemName")),
+              QJsonValue(QStringLiteral("S1")));
+}
+
+TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)
+{
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder() + QStringLiteral("/CORVANEK")));
+    {
+        TReg store(ConfigFolder() + QStringLiteral("/CORVANEK/WMR.conf"));
+        store.WriteString("CARBONFP2", "CBFPCONV1", QStringLiteral("0.900"));
+    }
+    // The file holds no carbon factors of its own.
+    const QString current = Write(QStringLiteral("current.KTRProj"), OneFan);
+    const TRun user = Run({QStringLiteral("results"), current, QStringLiteral("--json")});
+    const TRun builtIn = Run({QStringLiteral("results"), current, QStringLiteral("--json"), QStringLiteral("--defaults")});
+    ASSERT_EQ(user.exitCode, 0) << user.err.toStdString();
+    ASSERT_EQ(builtIn.exitCode, 0);
+    EXPECT_TRUE(user.out.contains(QStringLiteral("\"Co2Factor\":0.89999997615814209"))) << user.out.left(400).toStdString();
+    EXPECT_TRUE(builtIn.out.contains(QStringLiteral("\"Co2Factor\":0.70499998331069946")));
+}
+
+} // namespace
