@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,7 +77,13 @@ TReg::TReg(const QString &iniFileName)
 {
 }
 
-TReg::~TReg() = default;
+TReg::~TReg()
+{
+    if (batchDepth_ > 0) {
+        batchDepth_ = 1;
+        ClosePathKey();
+    }
+}
 
 QString TReg::Path() const
 {
@@ -126,6 +133,42 @@ std::unique_ptr<QSettings> TReg::OpenStore() const
     return std::make_unique<QSettings>(QSettings::defaultFormat(), scope, Organisation, Application);
 }
 
+QSettings &TReg::Store(std::unique_ptr<QSettings> &owner) const
+{
+    if (batch_)
+        return *batch_;
+    owner = OpenStore();
+    return *owner;
+}
+
+bool TReg::Commit(QSettings &store, const QList<QPair<QString, QVariant>> &previous)
+{
+    store.sync();
+    if (store.status() == QSettings::NoError)
+        return true;
+    // QSettings keeps unsaved changes in a cache that every instance of this process
+    // shares; put the old values back there so later reads agree with the store.
+    for (const auto &[key, value] : previous) {
+        if (value.isValid())
+            store.setValue(key, value);
+        else
+            store.remove(key);
+    }
+    return false;
+}
+
+void TReg::Changed(QSettings &store, const QPair<QString, QVariant> &previous)
+{
+    if (!batch_) {
+        Commit(store, {previous});
+        return;
+    }
+    const bool seen = std::any_of(batchPrevious_.cbegin(), batchPrevious_.cend(),
+                                  [&](const auto &entry) { return entry.first == previous.first; });
+    if (!seen)
+        batchPrevious_.append(previous);
+}
+
 QString TReg::KeyOf(QAnyStringView section, QAnyStringView name) const
 {
     return NormalizedKey(path_ + u'/' + section.toString()) + u'/' + name.toString();
@@ -133,7 +176,11 @@ QString TReg::KeyOf(QAnyStringView section, QAnyStringView name) const
 
 bool TReg::OpenPathKey()
 {
-    const std::unique_ptr<QSettings> store = OpenStore();
+    if (batchDepth_++ == 0) {
+        batch_ = OpenStore();
+        batchPrevious_.clear();
+    }
+    QSettings *store = batch_.get();
     QString key = NormalizedKey(path_);
     if (!section_.isEmpty())
         key = NormalizedKey(key + u'/' + section_);
@@ -148,15 +195,22 @@ bool TReg::OpenPathKey()
 
 void TReg::ClosePathKey()
 {
-    // Every read and write opens and closes its own key; nothing stays open.
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return;
+    if (!batchPrevious_.isEmpty())
+        Commit(*batch_, batchPrevious_);
+    batchPrevious_.clear();
+    batch_.reset();
 }
 
 bool TReg::ReadRaw(QAnyStringView section, QAnyStringView name, QString &text) const
 {
-    const std::unique_ptr<QSettings> store = OpenStore();
-    if (store->status() != QSettings::NoError)
+    std::unique_ptr<QSettings> owner;
+    QSettings &store = Store(owner);
+    // An access error comes from a failed write; what the store holds is still readable.
+    if (store.status() == QSettings::FormatError)
         return false;
-    const QVariant value = store->value(KeyOf(section, name));
+    const QVariant value = store.value(KeyOf(section, name));
     if (!value.isValid())
         return false;
     // An INI line edited by hand to "a, b" reads as a list.
@@ -175,21 +229,14 @@ void TReg::WriteRaw(QAnyStringView section, QAnyStringView name, const QString &
     const TSettingEntry *entry = FindSetting(section, name);
     if (entry && entry->Secret)
         return;
-    const std::unique_ptr<QSettings> store = OpenStore();
-    if (store->status() != QSettings::NoError || !store->isWritable())
+    std::unique_ptr<QSettings> owner;
+    QSettings &store = Store(owner);
+    if (store.status() != QSettings::NoError || !store.isWritable())
         return;
     const QString key = KeyOf(section, name);
-    const QVariant previous = store->value(key);
-    store->setValue(key, text);
-    store->sync();
-    if (store->status() == QSettings::NoError)
-        return;
-    // QSettings keeps unsaved changes in a cache that every instance of this process
-    // shares; put the old value back there so later reads agree with the store.
-    if (previous.isValid())
-        store->setValue(key, previous);
-    else
-        store->remove(key);
+    const QPair<QString, QVariant> previous{key, store.value(key)};
+    store.setValue(key, text);
+    Changed(store, previous);
 }
 
 QString TReg::ReadString(QAnyStringView section, QAnyStringView name, const QString &fallback) const
@@ -306,15 +353,14 @@ bool TReg::ValueExists(QAnyStringView section, QAnyStringView name) const
 
 void TReg::DeleteValue(QAnyStringView section, QAnyStringView name)
 {
-    const std::unique_ptr<QSettings> store = OpenStore();
+    std::unique_ptr<QSettings> owner;
+    QSettings &store = Store(owner);
     const QString key = KeyOf(section, name);
-    if (store->status() != QSettings::NoError || !store->contains(key) || !store->isWritable())
+    if (store.status() != QSettings::NoError || !store.contains(key) || !store.isWritable())
         return;
-    const QVariant previous = store->value(key);
-    store->remove(key);
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        store->setValue(key, previous);
+    const QPair<QString, QVariant> previous{key, store.value(key)};
+    store.remove(key);
+    Changed(store, previous);
 }
 
 QString TReg::LinesToStored(const QString &text)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -41,8 +44,10 @@ public:
     TRoot Root() const;
     void SetRoot(TRoot root);
 
-    // True when Path (and Section) exists; creates nothing. Reads and writes do not
-    // depend on it: they address their own keys.
+    // True when Path (and Section) exists; creates nothing. Reads and writes address their
+    // own keys either way, but until the matching ClosePathKey they share one open store
+    // that is written to disk once, at the close; if that fails, every value written
+    // since the open reads as it was before. Pairs may nest.
     bool OpenPathKey();
     void ClosePathKey();
 
@@ -80,6 +85,13 @@ public:
 
 private:
     std::unique_ptr<QSettings> OpenStore() const;
+    // The batch's open store, or a fresh one kept alive by `owner`.
+    QSettings &Store(std::unique_ptr<QSettings> &owner) const;
+    // Writes pending changes; puts the earlier values back when that fails.
+    static bool Commit(QSettings &store, const QList<QPair<QString, QVariant>> &previous);
+    // After a change of one key: commits it at once, or remembers its earlier value
+    // for the batch's commit.
+    void Changed(QSettings &store, const QPair<QString, QVariant> &previous);
     QString KeyOf(QAnyStringView section, QAnyStringView name) const;
     // The stored text; false when the value is missing or not text.
     bool ReadRaw(QAnyStringView section, QAnyStringView name, QString &text) const;
@@ -89,4 +101,8 @@ private:
     QString section_;
     TRoot root_ = TRoot::rHKEY_CURRENT_USER;
     QString iniFileName_;
+    std::unique_ptr<QSettings> batch_;
+    int batchDepth_ = 0;
+    // Values as they were before the batch first wrote them (invalid: absent).
+    QList<QPair<QString, QVariant>> batchPrevious_;
 };

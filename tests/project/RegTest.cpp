@@ -280,6 +280,42 @@ TEST_F(RegTest, WritesToAReadOnlyStoreAreDropped)
     QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+TEST_F(RegTest, ABatchReachesTheFileOnlyAtItsClose)
+{
+    reg_.WriteString(u"FHIS", u"H1", u"old"_s);
+    reg_.OpenPathKey();
+    reg_.OpenPathKey(); // nested pairs share the batch
+    reg_.WriteString(u"FHIS", u"H1", u"new"_s);
+    reg_.WriteString(u"FHIS", u"H2", u"added"_s);
+    reg_.DeleteValue(u"FHIS", u"H1");
+    reg_.WriteString(u"FHIS", u"H1", u"newer"_s);
+    EXPECT_EQ(reg_.ReadString(u"FHIS", u"H1", u""_s), u"newer"_s);
+    reg_.ClosePathKey();
+    EXPECT_EQ(QSettings(FileName(), QSettings::IniFormat).status(), QSettings::NoError);
+    reg_.ClosePathKey();
+    TReg other(FileName());
+    EXPECT_EQ(other.ReadString(u"FHIS", u"H1", u""_s), u"newer"_s);
+    EXPECT_EQ(other.ReadString(u"FHIS", u"H2", u""_s), u"added"_s);
+    reg_.ClosePathKey(); // an unmatched close changes nothing
+}
+
+TEST_F(RegTest, AFailedBatchLeavesEveryValueAsItWas)
+{
+    if (::getuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    reg_.WriteString(u"FHIS", u"H1", u"kept"_s);
+    reg_.OpenPathKey();
+    reg_.WriteString(u"FHIS", u"H1", u"lost"_s);
+    reg_.WriteString(u"FHIS", u"H2", u"lost"_s);
+    QFile::setPermissions(FileName(), QFileDevice::ReadOwner);
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    reg_.ClosePathKey();
+    EXPECT_EQ(reg_.ReadString(u"FHIS", u"H1", u""_s), u"kept"_s);
+    EXPECT_FALSE(reg_.ValueExists(u"FHIS", u"H2"));
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 // The program's own store lands in the user's configuration folder (redirected by the tests).
 TEST(RegStore, UserStoreAndMachineStoreAreSeparate)
 {
