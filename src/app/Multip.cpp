@@ -18,8 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 constexpr int SwitchCustomLogo = 30;
 constexpr int FirstCarbonEntry = 38;
 constexpr int LastCarbonEntry = 41;
@@ -28,8 +27,7 @@ constexpr int LastCarbonEntry = 41;
 // exclusive group does not allow by itself.
 void CheckChoice(QButtonGroup *group, int id)
 {
-    if (QAbstractButton *button = group->button(id))
-    {
+    if (QAbstractButton *button = group->button(id)) {
         button->setChecked(true);
         return;
     }
@@ -177,10 +175,10 @@ void TMultip::ShowProjectSettingsMarks()
     const bool projectSettings = ActiveProject().ProjectSettingsActive;
     lblActvProjSett->setVisible(projectSettings);
     // Only the heading turns red; the controls inside keep the normal text colour.
-    const QString style = projectSettings
-                              ? QStringLiteral("QGroupBox::title { color: %1; }")
-                                    .arg(ProjectSettingsColor().name())
-                              : QString();
+    const QString style =
+        projectSettings
+            ? QStringLiteral("QGroupBox::title { color: %1; }").arg(ProjectSettingsColor().name())
+            : QString();
     for (QGroupBox *heading : projectHeadings_)
         heading->setStyleSheet(style);
 }

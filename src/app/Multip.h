@@ -1,15 +1,14 @@
 #pragma once
 
+#include "widgets/WidgetParameterFieldSource.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include "widgets/WidgetParameterFieldSource.h"
 
 class QButtonGroup;
 class QCheckBox;

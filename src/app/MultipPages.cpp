@@ -1,7 +1,6 @@
 // Builds the controls of the program setup window and hides what the feature switches
 // leave out.
 #include "app/Multip.h"
-
 #include "engine/FeatureSwitches.h"
 #include "widgets/KeyFilter.h"
 
@@ -18,8 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 // Feature switches the window obeys.
 constexpr int SwitchDrivePanel = 6;
 constexpr int SwitchInletVane = 15;
@@ -127,8 +125,7 @@ QGroupBox *TMultip::NewFlowColumn(const QString &name, bool withTitleRow)
     auto *layout = new QVBoxLayout(column);
     if (withTitleRow)
         layout->addSpacing(rowHeight_ + layout->spacing());
-    for (int percent = 100; percent >= 10; percent -= 10)
-    {
+    for (int percent = 100; percent >= 10; percent -= 10) {
         QLabel *label = NewLabel(PercentText(percent), column);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFixedHeight(rowHeight_);
@@ -169,8 +166,10 @@ QWidget *TMultip::BuildPreferencesPage()
 
     L1 = NewCheck(QStringLiteral("L1"), QStringLiteral("Welcome message"), page);
     L2 = NewCheck(QStringLiteral("L2"), QStringLiteral("Project introduction screen"), page);
-    L3 = NewCheck(QStringLiteral("L3"), QStringLiteral("Display payback values per year cumulative"), page);
-    L4 = NewCheck(QStringLiteral("L4"), QStringLiteral("Automatic power unit selection kW / MW "), page);
+    L3 = NewCheck(QStringLiteral("L3"),
+                  QStringLiteral("Display payback values per year cumulative"), page);
+    L4 = NewCheck(QStringLiteral("L4"), QStringLiteral("Automatic power unit selection kW / MW "),
+                  page);
     L50 = NewCheck(QStringLiteral("L50"), QStringLiteral("Check for updates"), page);
     L1->hide();
     L3->setChecked(true);
@@ -178,7 +177,8 @@ QWidget *TMultip::BuildPreferencesPage()
     for (QCheckBox *check : {L1, L2, L3, L4, L50})
         checks->addWidget(check);
 
-    QGroupBox *power = NewHeading(QStringLiteral("grpPowerUnits"), QStringLiteral("Power Units"), true);
+    QGroupBox *power =
+        NewHeading(QStringLiteral("grpPowerUnits"), QStringLiteral("Power Units"), true);
     Kw = NewRadio(QStringLiteral("Kw"), QStringLiteral("kW"), power);
     Hp = NewRadio(QStringLiteral("Hp"), QStringLiteral("HP"), power);
     auto *powerLayout = new QHBoxLayout(power);
@@ -188,23 +188,25 @@ QWidget *TMultip::BuildPreferencesPage()
 
     QGroupBox *units = NewHeading(QStringLiteral("grpUnits"),
                                   QStringLiteral("Measurement / Weight / Pressure Units"), true);
-    Metric = NewRadio(QStringLiteral("Metric"), QStringLiteral("Metric Units (cm, m, kg, ton, Pa)"), units);
-    English = NewRadio(QStringLiteral("English"),
-                       QStringLiteral("Imperial / English Units (inch, ft, lb, ton, in.wg)"), units);
+    Metric = NewRadio(QStringLiteral("Metric"), QStringLiteral("Metric Units (cm, m, kg, ton, Pa)"),
+                      units);
+    English =
+        NewRadio(QStringLiteral("English"),
+                 QStringLiteral("Imperial / English Units (inch, ft, lb, ton, in.wg)"), units);
     auto *unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(Metric);
     unitsLayout->addWidget(English);
 
-    QGroupBox *currency = NewHeading(QStringLiteral("grpCurrency"), QStringLiteral("Currency"), true);
+    QGroupBox *currency =
+        NewHeading(QStringLiteral("grpCurrency"), QStringLiteral("Currency"), true);
     currencyGroup_ = new QButtonGroup(this);
-    const std::array<QString, 4> currencies{
-        QStringLiteral("€, Euro"), QStringLiteral("$, Dollar"), QStringLiteral("£, Pound Sterling"),
-        QStringLiteral("User defined currency:")};
+    const std::array<QString, 4> currencies{QStringLiteral("€, Euro"), QStringLiteral("$, Dollar"),
+                                            QStringLiteral("£, Pound Sterling"),
+                                            QStringLiteral("User defined currency:")};
     auto *currencyLayout = new QGridLayout(currency);
-    for (int i = 0; i < 4; ++i)
-    {
-        QRadioButton *radio =
-            NewRadio(QStringLiteral("Cur00%1").arg(i + 1), currencies[static_cast<std::size_t>(i)], currency);
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton *radio = NewRadio(QStringLiteral("Cur00%1").arg(i + 1),
+                                       currencies[static_cast<std::size_t>(i)], currency);
         currencyGroup_->addButton(radio, i);
         currencyLayout->addWidget(radio, i, 0);
     }
@@ -240,7 +242,8 @@ QWidget *TMultip::BuildEfficiencySetupPage()
     page->setObjectName(QStringLiteral("ctsEfficiencySetup"));
 
     flowColumn_ = NewFlowColumn(QStringLiteral("pnlEffcSetp_Flow"), false);
-    drivePanel_ = NewHeading(QStringLiteral("pnlEffcSetp_Drive"), QStringLiteral("AFD / Inverter"), true);
+    drivePanel_ =
+        NewHeading(QStringLiteral("pnlEffcSetp_Drive"), QStringLiteral("AFD / Inverter"), true);
     auto *driveRow = new QHBoxLayout;
     driveRow->addWidget(NewNumberEdit(drivePanel_, QStringLiteral("VfdE100")));
     driveRow->addWidget(NewLabel(QStringLiteral("%"), drivePanel_));
@@ -248,13 +251,15 @@ QWidget *TMultip::BuildEfficiencySetupPage()
     driveLayout->addLayout(driveRow);
     driveLayout->addStretch(1);
 
-    damperPanel_ = NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_Damper"), QStringLiteral("Outlet Damper"),
-                                      QStringLiteral("DE"), QStringLiteral("DamperSelect"), DamperSelect);
-    inletVanePanel_ = NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_InletVane"), QStringLiteral("Inlet Vane"),
-                                         QStringLiteral("IvE"), QStringLiteral("InletVaneSelect"),
-                                         InletVaneSelect);
-    valvePanel_ = NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_Valve"), QStringLiteral("Throttling Valve"),
-                                     QStringLiteral("VaE"), QStringLiteral("ValveSelect"), ValveSelect);
+    damperPanel_ =
+        NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_Damper"), QStringLiteral("Outlet Damper"),
+                           QStringLiteral("DE"), QStringLiteral("DamperSelect"), DamperSelect);
+    inletVanePanel_ = NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_InletVane"),
+                                         QStringLiteral("Inlet Vane"), QStringLiteral("IvE"),
+                                         QStringLiteral("InletVaneSelect"), InletVaneSelect);
+    valvePanel_ =
+        NewEfficiencyPanel(QStringLiteral("pnlEffcSetp_Valve"), QStringLiteral("Throttling Valve"),
+                           QStringLiteral("VaE"), QStringLiteral("ValveSelect"), ValveSelect);
 
     auto *columns = new QHBoxLayout;
     for (QGroupBox *panel : {flowColumn_, drivePanel_, damperPanel_, inletVanePanel_, valvePanel_})
@@ -292,7 +297,8 @@ QGroupBox *TMultip::NewCustomPanel(int number, QLineEdit *&title, QCheckBox *&se
     const QString prefix = QStringLiteral("C%1E").arg(number);
     for (int percent = 100; percent >= 10; percent -= 10)
         layout->addWidget(NewNumberEdit(panel, prefix + QString::number(percent)));
-    select = NewCheck(QStringLiteral("Cust%1Select").arg(number), QStringLiteral("Selected"), panel);
+    select =
+        NewCheck(QStringLiteral("Cust%1Select").arg(number), QStringLiteral("Selected"), panel);
     select->hide();
     layout->addWidget(select);
     layout->addStretch(1);
@@ -310,8 +316,9 @@ QWidget *TMultip::BuildCustomEfficiencyPage()
     columns->addWidget(NewCustomPanel(2, CustomTitle2, Cust2Select));
     columns->addStretch(1);
 
-    QPushButton *reset = NewResetButton(QStringLiteral("bibCustEffc_Rset"),
-                                        QStringLiteral("Reset custom efficiency values to default."));
+    QPushButton *reset =
+        NewResetButton(QStringLiteral("bibCustEffc_Rset"),
+                       QStringLiteral("Reset custom efficiency values to default."));
     connect(reset, &QPushButton::clicked, this, &TMultip::CustomEfficiencyResetClick);
 
     auto *layout = new QVBoxLayout(page);
@@ -351,8 +358,7 @@ QWidget *TMultip::BuildCarbonFootprintPage()
         {u"Cfp03", u"Oil", u"CfpLbs3"},
         {u"Cfp04", u"User Defined", u"CfpLbs"},
     }};
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         const TFuel &fuel = fuels[static_cast<std::size_t>(i)];
         QRadioButton *radio =
             NewRadio(QString::fromUtf16(fuel.radio), QString::fromUtf16(fuel.caption), emissions);
@@ -368,17 +374,17 @@ QWidget *TMultip::BuildCarbonFootprintPage()
     grid->setColumnStretch(3, 1);
 
     auto *notes = new QVBoxLayout;
-    for (const QString &note :
-         {QStringLiteral("Carbon emissions default conversion data is based on fuel type in Lbs of CO2 for USA."),
-          QStringLiteral("Weight unit based on selection in preferences.")})
-    {
+    for (const QString &note : {QStringLiteral("Carbon emissions default conversion data is based "
+                                               "on fuel type in Lbs of CO2 for USA."),
+                                QStringLiteral("Weight unit based on selection in preferences.")}) {
         QLabel *label = NewLabel(note, page);
         label->setWordWrap(true);
         notes->addWidget(label);
     }
 
-    QPushButton *reset = NewResetButton(QStringLiteral("bibCrbnFtpr_Rset"),
-                                        QStringLiteral("Reset carbon footprint values to default."));
+    QPushButton *reset =
+        NewResetButton(QStringLiteral("bibCrbnFtpr_Rset"),
+                       QStringLiteral("Reset carbon footprint values to default."));
     connect(reset, &QPushButton::clicked, this, &TMultip::CarbonFootprintResetClick);
 
     auto *layout = new QVBoxLayout(page);
@@ -398,8 +404,7 @@ QWidget *TMultip::BuildReportLayoutPage()
     CompanyInfo->setObjectName(QStringLiteral("CompanyInfo"));
     PrBy = new QPlainTextEdit(page);
     PrBy->setObjectName(QStringLiteral("PrBy"));
-    for (QPlainTextEdit *memo : {CompanyInfo, PrBy})
-    {
+    for (QPlainTextEdit *memo : {CompanyInfo, PrBy}) {
         memo->setTabChangesFocus(true);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
@@ -410,12 +415,14 @@ QWidget *TMultip::BuildReportLayoutPage()
     LogoFileN->setObjectName(QStringLiteral("LogoFileN"));
     QPushButton *view = NewButton(QStringLiteral("bibRprtLayt_SlctLogo"),
                                   QStringLiteral("&View / Select Company Logo"), pnlCustLogo);
-    QPushButton *clear = NewButton(QStringLiteral("bibRprtLayt_ClerLogo"), QStringLiteral("&Clear"), pnlCustLogo);
+    QPushButton *clear =
+        NewButton(QStringLiteral("bibRprtLayt_ClerLogo"), QStringLiteral("&Clear"), pnlCustLogo);
     connect(view, &QPushButton::clicked, this, &TMultip::ViewLogoClick);
     connect(clear, &QPushButton::clicked, this, &TMultip::ClearLogoClick);
     auto *logoLayout = new QGridLayout(pnlCustLogo);
     logoLayout->setContentsMargins(0, 0, 0, 0);
-    logoLayout->addWidget(NewLabel(QStringLiteral("Custom Logo Filename:"), pnlCustLogo), 0, 0, 1, 3);
+    logoLayout->addWidget(NewLabel(QStringLiteral("Custom Logo Filename:"), pnlCustLogo), 0, 0, 1,
+                          3);
     logoLayout->addWidget(LogoFileN, 1, 0, 1, 3);
     logoLayout->addWidget(view, 2, 0);
     logoLayout->addWidget(clear, 2, 1);
@@ -445,7 +452,8 @@ QWidget *TMultip::BuildButtonBar()
     lblActvProjSett->hide();
 
     QPushButton *goBack = NewButton(QStringLiteral("bibGoBack"), QStringLiteral("&Go Back"), bar);
-    QPushButton *nextPage = NewButton(QStringLiteral("bibNextPage"), QStringLiteral("&Next Page"), bar);
+    QPushButton *nextPage =
+        NewButton(QStringLiteral("bibNextPage"), QStringLiteral("&Next Page"), bar);
     QPushButton *ok = NewButton(QStringLiteral("SelectBtn"), QStringLiteral("&Ok"), bar);
     QPushButton *cancel = NewButton(QStringLiteral("bibCancel"), QStringLiteral("&Cancel"), bar);
     ok->setDefault(true);
@@ -471,7 +479,8 @@ void TMultip::ApplyFeatureSwitches()
     inletVanePanel_->setHidden(IsDisabled(SwitchInletVane));
     damperPanel_->setHidden(IsDisabled(SwitchOutletDamper));
     valvePanel_->setHidden(IsDisabled(SwitchThrottlingValve));
-    const bool noCurves = inletVanePanel_->isHidden() && damperPanel_->isHidden() && valvePanel_->isHidden();
+    const bool noCurves =
+        inletVanePanel_->isHidden() && damperPanel_->isHidden() && valvePanel_->isHidden();
     flowColumn_->setHidden(noCurves);
     PageControl1->setTabVisible(static_cast<int>(TMultipPage::EfficiencySetup),
                                 !(noCurves && drivePanel_->isHidden()));

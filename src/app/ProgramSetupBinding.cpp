@@ -8,14 +8,14 @@
 
 TProgramSetupBinding::TProgramSetupBinding(TMultip &window, IParameterFieldSource *workspaceFields)
 {
-    if (workspaceFields == nullptr)
-    {
+    if (workspaceFields == nullptr) {
         textWorkspaceFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
         workspaceFields = textWorkspaceFields_.get();
     }
     if (!parameters_.Construct(workspaceFields, &window.FieldSource()))
         return;
-    setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, store_);
+    setup_ =
+        std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, store_);
     previous_ = SetProgramSetup(setup_.get());
 }
 

@@ -18,7 +18,8 @@ class TProgramSetupBinding
 {
 public:
     // Without workspace fields the workspace parameters get plain-text fields.
-    explicit TProgramSetupBinding(TMultip &window, IParameterFieldSource *workspaceFields = nullptr);
+    explicit TProgramSetupBinding(TMultip &window,
+                                  IParameterFieldSource *workspaceFields = nullptr);
     ~TProgramSetupBinding();
     TProgramSetupBinding(const TProgramSetupBinding &) = delete;
     TProgramSetupBinding &operator=(const TProgramSetupBinding &) = delete;

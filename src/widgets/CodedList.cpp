@@ -3,8 +3,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-namespace
-{
+namespace {
 bool IsEntry(const QComboBox *list, int index)
 {
     return list != nullptr && index >= 0 && index < list->count();
@@ -38,8 +37,7 @@ int IndexOfCode(const QComboBox *list, int code)
 {
     if (list == nullptr || code == NoCode)
         return -1;
-    for (int i = 0; i < list->count(); ++i)
-    {
+    for (int i = 0; i < list->count(); ++i) {
         if (ItemCode(list, i, NoCode) == code)
             return i;
     }

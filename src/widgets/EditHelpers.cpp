@@ -11,8 +11,7 @@ bool MakeEditDisplayOnly(QLineEdit *edit)
     edit->setFrame(false);
     edit->setCursor(Qt::ArrowCursor);
     const QWidget *parent = edit->parentWidget();
-    if (parent != nullptr)
-    {
+    if (parent != nullptr) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, parent->palette().color(parent->backgroundRole()));
         edit->setPalette(palette);

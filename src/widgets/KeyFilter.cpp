@@ -28,7 +28,8 @@ TKeyFilter::TKeyFilter(TMode mode, const QString &set, QObject *parent)
 {
 }
 
-TKeyFilter::TKeyFilter(TFilter filter, QObject *parent) : QObject(parent), filter_(std::move(filter))
+TKeyFilter::TKeyFilter(TFilter filter, QObject *parent)
+    : QObject(parent), filter_(std::move(filter))
 {
 }
 
@@ -50,8 +51,7 @@ bool TKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    for (const QChar c : key->text())
-    {
+    for (const QChar c : key->text()) {
         if (c.category() == QChar::Other_Control)
             continue;
         if (filter_(c).isNull())

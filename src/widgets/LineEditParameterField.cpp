@@ -2,9 +2,7 @@
 
 #include <QLineEdit>
 
-TLineEditParameterField::TLineEditParameterField(QLineEdit *edit) : edit_(edit)
-{
-}
+TLineEditParameterField::TLineEditParameterField(QLineEdit *edit) : edit_(edit) {}
 
 QString TLineEditParameterField::Text() const
 {

@@ -2,14 +2,12 @@
 
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 void StepToVisibleTab(QTabWidget *pages, int step)
 {
     if (pages == nullptr)
         return;
-    for (int i = pages->currentIndex() + step; i >= 0 && i < pages->count(); i += step)
-    {
+    for (int i = pages->currentIndex() + step; i >= 0 && i < pages->count(); i += step) {
         if (SelectTabIfVisible(pages, i))
             return;
     }

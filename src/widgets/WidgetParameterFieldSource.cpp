@@ -2,9 +2,7 @@
 
 #include <QLineEdit>
 
-TWidgetParameterFieldSource::TWidgetParameterFieldSource(QWidget *owner) : owner_(owner)
-{
-}
+TWidgetParameterFieldSource::TWidgetParameterFieldSource(QWidget *owner) : owner_(owner) {}
 
 TParameterFieldLookup TWidgetParameterFieldSource::FindField(const QString &name)
 {

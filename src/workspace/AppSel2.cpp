@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 constexpr int SwitchApplicationChoice = 0;
 constexpr int SwitchFan = 9;
 constexpr int SwitchPump = 29;
@@ -51,22 +50,28 @@ TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
     singleRow->addWidget(SystemSelect, 1);
     singleRow->addWidget(start1);
     auto *singleLayout = new QVBoxLayout(single);
+    singleLayout->addWidget(NewText(
+        QStringLiteral("Define your system and estimate your investment and energy savings."),
+        single));
     singleLayout->addWidget(
-        NewText(QStringLiteral("Define your system and estimate your investment and energy savings."), single));
-    singleLayout->addWidget(NewText(QStringLiteral("Select desired system then click start button."), single));
+        NewText(QStringLiteral("Select desired system then click start button."), single));
     singleLayout->addLayout(singleRow);
 
     auto *multi = new QGroupBox(QStringLiteral("Multi Drive System Project"), this);
     multi->setObjectName(QStringLiteral("grpMultiSystem"));
     auto *start2 = NewButton(QStringLiteral("BitBtn2"), QStringLiteral("&Start"), multi);
     auto *multiRow = new QHBoxLayout;
-    multiRow->addWidget(NewText(QStringLiteral("Click start button to select project with multiple systems."), multi), 1);
+    multiRow->addWidget(
+        NewText(QStringLiteral("Click start button to select project with multiple systems."),
+                multi),
+        1);
     multiRow->addWidget(start2);
     auto *multiLayout = new QVBoxLayout(multi);
     multiLayout->addWidget(NewText(
-        QStringLiteral("Define a project that contains multiple fan or pump systems of similar or different "
-                       "size, and estimate your investment and energy savings. Each system can be used for a "
-                       "different application."),
+        QStringLiteral(
+            "Define a project that contains multiple fan or pump systems of similar or different "
+            "size, and estimate your investment and energy savings. Each system can be used for a "
+            "different application."),
         multi));
     multiLayout->addLayout(multiRow);
 
@@ -111,8 +116,7 @@ void TAppSel2::FillSystemSelect()
         {SwitchPump, u"Pump", 1},
         {SwitchCoolingTower, u"Cooling Tower", 2},
     };
-    for (const TApplication &application : applications)
-    {
+    for (const TApplication &application : applications) {
         if (!IsDisabled(application.featureSwitch))
             AddCodedItem(SystemSelect, QString::fromUtf16(application.name), application.code);
     }

@@ -1,5 +1,5 @@
 #include "MultipTestSupport.h"
-
+#include "common/TestEnvironment.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
@@ -14,10 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 constexpr int Fan = 1;
 constexpr int PresentSystem = 3; // inlet vane curve of fans
 constexpr int OutletDamper = 4;
@@ -54,7 +51,8 @@ TEST_F(MultipApplyTest, OkWithoutProjectStoresEverythingForTheNextRun)
     Check(QStringLiteral("Cfp02"));
     Retype(QStringLiteral("CfpLbs2"), QStringLiteral("0.5"));
     Retype(QStringLiteral("DE90"), QStringLiteral("0.75"));
-    Control<QPlainTextEdit>(QStringLiteral("CompanyInfo"))->setPlainText(QStringLiteral("Corvane Ltd\nMill Road 4"));
+    Control<QPlainTextEdit>(QStringLiteral("CompanyInfo"))
+        ->setPlainText(QStringLiteral("Corvane Ltd\nMill Road 4"));
     Click(QStringLiteral("SelectBtn"));
 
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -252,7 +250,8 @@ TEST_F(MultipApplyTest, LogoButtonsUseTheCompanyLogoWindow)
     Click(QStringLiteral("bibRprtLayt_SlctLogo"));
     EXPECT_EQ(offered, QStringLiteral("old.png"));
     EXPECT_EQ(Text(QStringLiteral("LogoFileN")), QStringLiteral("logos/corvane.png"));
-    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("LogoFileN"))->toolTip(), QStringLiteral("logos/corvane.png"));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("LogoFileN"))->toolTip(),
+              QStringLiteral("logos/corvane.png"));
     Click(QStringLiteral("bibRprtLayt_ClerLogo"));
     EXPECT_TRUE(Text(QStringLiteral("LogoFileN")).isEmpty());
     EXPECT_TRUE(ProgramSetup().LogoFileName().isEmpty());

@@ -1,5 +1,5 @@
 #include "MultipTestSupport.h"
-
+#include "common/TestEnvironment.h"
 #include "project/Project.h"
 
 #include <QAbstractButton>
@@ -11,10 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 // The run-time switch set: 2 to 41 as start-up leaves them.
 const std::initializer_list<int> RunTimeSwitches{2,  3,  4,  5,  7,  10, 13, 14, 16, 17, 18, 19, 20,
                                                  21, 22, 24, 27, 30, 32, 33, 35, 36, 37, 38, 41};
@@ -75,14 +72,15 @@ TEST_F(MultipLayoutTest, ControlsCarryTheirNamesAndCaptions)
         {u"bibCancel", u"&Cancel"},
         {u"lblActvProjSett", u"Active Project Settings"},
     };
-    for (const TCase &c : cases)
-    {
+    for (const TCase &c : cases) {
         const QString name = QString::fromUtf16(c.name);
         const QObject *control = window->findChild<QObject *>(name);
         ASSERT_NE(control, nullptr) << name.toStdString();
         EXPECT_EQ(CaptionOf(control), QString::fromUtf16(c.caption)) << name.toStdString();
     }
-    EXPECT_TRUE(Control<QLabel>(QStringLiteral("Url"))->text().contains(QStringLiteral(">Use Proxy Server<")));
+    EXPECT_TRUE(Control<QLabel>(QStringLiteral("Url"))
+                    ->text()
+                    .contains(QStringLiteral(">Use Proxy Server<")));
     EXPECT_EQ(Control<QAbstractButton>(QStringLiteral("bibEffcSetp_Rset"))->toolTip(),
               QStringLiteral("Reset efficiency values to default."));
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("CustomTitle2"))->toolTip(),
@@ -95,14 +93,14 @@ TEST_F(MultipLayoutTest, PagesAndEditLimits)
     auto *pages = Control<QTabWidget>(QStringLiteral("PageControl1"));
     ASSERT_NE(pages, nullptr);
     const QStringList names{QStringLiteral("ctsPreferences"), QStringLiteral("ctsEfficiencySetup"),
-                            QStringLiteral("ctsCustomEfficiency"), QStringLiteral("ctsCarbonFootprint"),
+                            QStringLiteral("ctsCustomEfficiency"),
+                            QStringLiteral("ctsCarbonFootprint"),
                             QStringLiteral("ctsReportLayout")};
     const QStringList captions{QStringLiteral("Preferences"), QStringLiteral("Efficiency Setup"),
-                               QStringLiteral("Custom Efficiency"), QStringLiteral("Carbon Footprint"),
-                               QStringLiteral("Report Layout")};
+                               QStringLiteral("Custom Efficiency"),
+                               QStringLiteral("Carbon Footprint"), QStringLiteral("Report Layout")};
     ASSERT_EQ(pages->count(), 5);
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
@@ -111,13 +109,15 @@ TEST_F(MultipLayoutTest, PagesAndEditLimits)
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("CurrCustom"))->maxLength(), 3);
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("CustomTitle1"))->maxLength(), 25);
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("CfpDes"))->maxLength(), 12);
-    for (const char16_t *prefix : {u"DE", u"IvE", u"VaE", u"C1E", u"C2E"})
-    {
+    for (const char16_t *prefix : {u"DE", u"IvE", u"VaE", u"C1E", u"C2E"}) {
         for (int percent = 10; percent <= 100; percent += 10)
-            EXPECT_NE(window->findChild<QLineEdit *>(QString::fromUtf16(prefix) + QString::number(percent)), nullptr);
+            EXPECT_NE(window->findChild<QLineEdit *>(QString::fromUtf16(prefix) +
+                                                     QString::number(percent)),
+                      nullptr);
     }
     EXPECT_TRUE(Control<QCheckBox>(QStringLiteral("L1"))->isHidden());
-    for (const char16_t *select : {u"DamperSelect", u"InletVaneSelect", u"ValveSelect", u"Cust1Select", u"Cust2Select"})
+    for (const char16_t *select :
+         {u"DamperSelect", u"InletVaneSelect", u"ValveSelect", u"Cust1Select", u"Cust2Select"})
         EXPECT_TRUE(Control<QCheckBox>(QString::fromUtf16(select))->isHidden());
 }
 
@@ -143,15 +143,17 @@ TEST_F(MultipLayoutTest, FeatureSwitchesHidePagesAndPanels)
         {"no flow control", {12}, false, false, true, true, false, false},
         {"only valves", {9}, false, false, false, true, true, false},
     };
-    for (const TSwitchCase &c : cases)
-    {
+    for (const TSwitchCase &c : cases) {
         CreateWindow(c.disabled);
         EXPECT_EQ(Control<QWidget>(QStringLiteral("L3"))->isHidden(), c.l3Hidden) << c.label;
-        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlEffcSetp_Drive"))->isHidden(), c.driveHidden) << c.label;
-        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlEffcSetp_Flow"))->isHidden(), c.flowHidden) << c.label;
+        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlEffcSetp_Drive"))->isHidden(), c.driveHidden)
+            << c.label;
+        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlEffcSetp_Flow"))->isHidden(), c.flowHidden)
+            << c.label;
         EXPECT_EQ(window->IsPageVisible(TMultipPage::EfficiencySetup), c.efficiencyPage) << c.label;
         EXPECT_EQ(window->IsPageVisible(TMultipPage::CustomEfficiency), c.customPage) << c.label;
-        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlCustLogo"))->isHidden(), c.logoHidden) << c.label;
+        EXPECT_EQ(Control<QWidget>(QStringLiteral("pnlCustLogo"))->isHidden(), c.logoHidden)
+            << c.label;
         EXPECT_TRUE(window->IsPageVisible(TMultipPage::Preferences)) << c.label;
         EXPECT_EQ(window->CurrentPage(), TMultipPage::Preferences) << c.label;
         DestroyWindow();
@@ -198,9 +200,10 @@ TEST_F(MultipLayoutTest, ProjectSettingsMarksFollowTheProject)
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), TMultip::ProjectSettingsColor());
     const QString red = TMultip::ProjectSettingsColor().name();
-    for (const char16_t *heading : {u"grpCarbonEmissions", u"pnlCustEffc_Ctrl1", u"pnlCustEffc_Ctrl2",
-                                  u"pnlEffcSetp_Drive", u"pnlEffcSetp_Damper", u"pnlEffcSetp_InletVane",
-                                  u"pnlEffcSetp_Valve", u"grpCurrency", u"grpPowerUnits", u"grpUnits"})
+    for (const char16_t *heading :
+         {u"grpCarbonEmissions", u"pnlCustEffc_Ctrl1", u"pnlCustEffc_Ctrl2", u"pnlEffcSetp_Drive",
+          u"pnlEffcSetp_Damper", u"pnlEffcSetp_InletVane", u"pnlEffcSetp_Valve", u"grpCurrency",
+          u"grpPowerUnits", u"grpUnits"})
         EXPECT_TRUE(Control<QGroupBox>(QString::fromUtf16(heading))->styleSheet().contains(red));
     EXPECT_TRUE(Control<QGroupBox>(QStringLiteral("pnlEffcSetp_Flow"))->styleSheet().isEmpty());
     // The controls under a red heading keep their own colour.

@@ -6,9 +6,7 @@
 
 #include <QObject>
 #include <QString>
-
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
 
@@ -30,8 +28,7 @@ protected:
     void Open(TMultipPage page, bool refreshFromStore);
     void Click(const QString &buttonName);
 
-    template <typename T>
-    T *Control(const QString &name)
+    template <typename T> T *Control(const QString &name)
     {
         T *control = window->findChild<T *>(name);
         EXPECT_NE(control, nullptr) << name.toStdString();

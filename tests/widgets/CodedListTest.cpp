@@ -1,16 +1,14 @@
 #include "widgets/CodedList.h"
 
+#include "common/TestEnvironment.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 // The flow controls of a pump: codes that are not the entry positions.
 class CodedListTest : public ::testing::Test
 {
@@ -118,8 +116,7 @@ TEST(SelectIndexInAllTest, DirectListsOnlyUnlessRecursive)
     auto *group = new QGroupBox(&panel);
     auto *inner = new QComboBox(group);
     auto *shortList = new QComboBox(&panel);
-    for (QComboBox *list : {outer, inner})
-    {
+    for (QComboBox *list : {outer, inner}) {
         for (int code = 0; code < 3; ++code)
             AddCodedItem(list, QString::number(code), code);
         list->setCurrentIndex(0);

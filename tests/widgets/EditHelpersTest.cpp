@@ -1,15 +1,13 @@
 #include "widgets/EditHelpers.h"
 
+#include "common/TestEnvironment.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 TEST(MakeEditDisplayOnlyTest, TurnsAnEditIntoADisplayFieldOnce)
 {
     QWidget panel;

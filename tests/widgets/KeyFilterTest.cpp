@@ -1,16 +1,13 @@
 #include "widgets/KeyFilter.h"
 
+#include "common/TestEnvironment.h"
 #include "engine/NumberText.h"
 
 #include <QLineEdit>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 TEST(RejectKeyTest, ClearsByCharacterSet)
 {
     const QString vowels = QStringLiteral("aeiou");
@@ -26,8 +23,7 @@ TEST(RejectKeyTest, ClearsByCharacterSet)
         {u'a', false, u'a'},
         {u'b', false, QChar()},
     };
-    for (const TCase &c : cases)
-    {
+    for (const TCase &c : cases) {
         QChar key = c.key;
         if (c.rejectIn)
             RejectKeyIn(key, vowels);

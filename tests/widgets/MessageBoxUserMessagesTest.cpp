@@ -1,18 +1,15 @@
 #include "widgets/MessageBoxUserMessages.h"
 
+#include "common/TestEnvironment.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
+#include <functional>
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-#include <functional>
-
-namespace
-{
+namespace {
 // Runs `answer` on the message box once it is open.
 void AnswerNextBox(std::function<void(QMessageBox &)> answer)
 {
@@ -64,8 +61,7 @@ TEST(MessageBoxUserMessagesTest, EscapeGivesTheCautiousAnswer)
         {TMessageButtons::YesNoCancel, TMessageAnswer::Cancel},
     };
     TMessageBoxUserMessages messages;
-    for (const TCase &c : cases)
-    {
+    for (const TCase &c : cases) {
         AnswerNextBox([](QMessageBox &box) { box.reject(); });
         EXPECT_EQ(messages.Ask(TMessageKind::Warning, QStringLiteral("File Error."), c.buttons,
                                TMessageAnswer::Ok),

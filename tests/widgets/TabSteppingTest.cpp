@@ -2,11 +2,9 @@
 
 #include <QTabWidget>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // Five pages; the tabs of pages 1 and 3 are hidden, as switches hide setup pages.
 class TabSteppingTest : public ::testing::Test
 {

@@ -1,16 +1,14 @@
 #include "widgets/WidgetParameterFieldSource.h"
 
+#include "common/TestEnvironment.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include "common/TestEnvironment.h"
-
-namespace
-{
+namespace {
 class WidgetParameterFieldSourceTest : public ::testing::Test
 {
 protected:

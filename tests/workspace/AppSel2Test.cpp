@@ -1,5 +1,6 @@
 #include "workspace/AppSel2.h"
 
+#include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "project/Project.h"
 #include "workspace/NewProjectRequest.h"
@@ -8,16 +9,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
-#include "common/TestEnvironment.h"
-
 #include <initializer_list>
 #include <memory>
 
-namespace
-{
+namespace {
 class AppSel2Test : public ::testing::Test
 {
 protected:
@@ -61,20 +57,20 @@ TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
         std::vector<int> codes;
     };
     const TCase cases[] = {
-        {{}, {QStringLiteral("Fan"), QStringLiteral("Pump"), QStringLiteral("Cooling Tower")}, {0, 1, 2}},
+        {{},
+         {QStringLiteral("Fan"), QStringLiteral("Pump"), QStringLiteral("Cooling Tower")},
+         {0, 1, 2}},
         {{4}, {QStringLiteral("Fan"), QStringLiteral("Pump")}, {0, 1}},
         {{9, 4}, {QStringLiteral("Pump")}, {1}},
         {{29}, {QStringLiteral("Fan"), QStringLiteral("Cooling Tower")}, {0, 2}},
         {{4, 9, 29}, {}, {}},
     };
-    for (const TCase &c : cases)
-    {
+    for (const TCase &c : cases) {
         Create(c.disabled);
         QComboBox *list = List();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), c.texts.size());
-        for (int i = 0; i < list->count(); ++i)
-        {
+        for (int i = 0; i < list->count(); ++i) {
             EXPECT_EQ(list->itemText(i), c.texts[i]);
             EXPECT_EQ(list->itemData(i).toInt(), c.codes[static_cast<std::size_t>(i)]);
         }
@@ -139,8 +135,7 @@ TEST_F(AppSel2Test, MultiSystemStart)
 TEST_F(AppSel2Test, CancelAndEscapeSetNothing)
 {
     Create({});
-    for (const bool escape : {false, true})
-    {
+    for (const bool escape : {false, true}) {
         dialog->show();
         if (escape)
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -178,8 +173,7 @@ TEST_F(AppSel2Test, CaptionsAndHints)
         {u"ESCCANCEL", u"&Cancel", u"Go Back to the main menu"},
         {u"HelpButton", u"&Help", u""},
     };
-    for (const TCase &c : cases)
-    {
+    for (const TCase &c : cases) {
         auto *button = dialog->findChild<QPushButton *>(QString::fromUtf16(c.name));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), QString::fromUtf16(c.caption));
