@@ -6,8 +6,6 @@
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileText.h"
 
-#include <QHash>
-
 #include <array>
 #include <cmath>
 
@@ -22,17 +20,45 @@ constexpr int UtilityNameText = 45;
 // The feature switch that offers each application type (fan, pump, cooling tower).
 constexpr std::array<int, 3> ApplicationSwitches = {9, 29, 4};
 
-// Every key line starts with three letters and "=", so the first four characters
-// decide the key.
-const QHash<QString, const TItemKeyInfo *> &KeysByPrefix()
+// Every key line starts with three letters and "=", so the first four characters decide
+// the key: a table indexed by the three letters gives its place in the key table.
+constexpr int Letters = 26;
+constexpr int NoKey = -1;
+
+int LetterIndex(QChar c)
 {
-    static const QHash<QString, const TItemKeyInfo *> keys = [] {
-        QHash<QString, const TItemKeyInfo *> byPrefix;
-        for (const TItemKeyInfo &info : ItemKeys())
-            byPrefix.insert(QString(info.Name) + u'=', &info);
-        return byPrefix;
+    return c >= u'A' && c <= u'Z' ? c.unicode() - u'A' : -1;
+}
+
+const std::array<std::int8_t, Letters * Letters * Letters> &KeysByLetters()
+{
+    static const auto table = [] {
+        std::array<std::int8_t, Letters * Letters * Letters> byLetters{};
+        byLetters.fill(NoKey);
+        const auto keys = ItemKeys();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const QLatin1StringView name = keys[i].Name;
+            const int code = ((name[0].unicode() - 'A') * Letters + (name[1].unicode() - 'A')) * Letters +
+                             (name[2].unicode() - 'A');
+            byLetters[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(i);
+        }
+        return byLetters;
     }();
-    return keys;
+    return table;
+}
+
+// The key that `line` (upper-cased) starts with; nullptr when none.
+const TItemKeyInfo *KeyOfLine(const QString &line)
+{
+    if (line.size() < 4 || line.at(3) != u'=')
+        return nullptr;
+    const int first = LetterIndex(line.at(0));
+    const int second = LetterIndex(line.at(1));
+    const int third = LetterIndex(line.at(2));
+    if (first < 0 || second < 0 || third < 0)
+        return nullptr;
+    const int index = KeysByLetters()[static_cast<std::size_t>((first * Letters + second) * Letters + third)];
+    return index == NoKey ? nullptr : &ItemKeys()[static_cast<std::size_t>(index)];
 }
 
 constexpr qsizetype KeyPrefixLength = 4;
@@ -54,7 +80,7 @@ std::int16_t Int16(std::int32_t value)
 
 bool TProjectFileReader::HandleKeyLine(const QString &raw, const QString &line)
 {
-    const TItemKeyInfo *info = KeysByPrefix().value(line.left(KeyPrefixLength), nullptr);
+    const TItemKeyInfo *info = KeyOfLine(line);
     if (info == nullptr)
         return true;
     return StoreKey(*info, WithoutLeadingSpaces(raw).mid(KeyPrefixLength), line.mid(KeyPrefixLength), true);

@@ -101,6 +101,11 @@ QString UpperCaseFileText(const QString &text)
 {
     QString upper = text;
     for (QChar &c : upper) {
+        if (c.unicode() < 0x80) {
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - (u'a' - u'A'));
+            continue;
+        }
         if (c.isSurrogate())
             continue;
         const QChar capital = c.toUpper();
