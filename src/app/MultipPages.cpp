@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,6 +61,10 @@ QPushButton *NewButton(const QString &name, const QString &caption, QWidget *par
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    // Some styles leave long captions touching the button's edges.
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setMinimumWidth(metrics.horizontalAdvance(QString(caption).remove(u'&')) +
+                            metrics.horizontalAdvance(QStringLiteral("MM")));
     return button;
 }
 
