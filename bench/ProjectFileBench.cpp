@@ -12,9 +12,7 @@
 #include "project/UserMessages.h"
 
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
@@ -36,7 +34,8 @@ public:
         }();
         (void)started;
         parameters_.Construct(workspaceFields_.get(), setupFields_.get());
-        setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, store_);
+        setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_,
+                                                 store_);
         scope_ = std::make_unique<TProgramSetupScope>(*setup_);
         setup_->ReloadAllFromStore();
         TProject &project = ActiveProject();

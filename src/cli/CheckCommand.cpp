@@ -11,8 +11,8 @@ TCheckCommand::TCheckCommand()
 {
 }
 
-int TCheckCommand::Execute(const QCommandLineParser & /*parser*/, const QString &file, bool defaults,
-                           QTextStream &out, QTextStream &err)
+int TCheckCommand::Execute(const QCommandLineParser & /*parser*/, const QString &file,
+                           bool defaults, QTextStream &out, QTextStream &err)
 {
     TCliUserMessages messages(err);
     TUserMessagesScope scope(messages);

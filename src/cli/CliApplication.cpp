@@ -26,7 +26,7 @@ int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextSt
     TCommand *command = Find(first);
     if (command == nullptr) {
         const QString what = first.startsWith(u'-') ? QStringLiteral("Unknown option: ")
-                                                     : QStringLiteral("Unknown command: ");
+                                                    : QStringLiteral("Unknown command: ");
         err << what << first << Qt::endl << Usage();
         return ExitUsage;
     }
@@ -39,12 +39,14 @@ QString TCliApplication::Usage() const
                                   "Checks and computes Wattmere project files without windows.\n\n"
                                   "Commands:\n");
     for (const auto &command : commands_)
-        text += QStringLiteral("  ") + command->Name().leftJustified(9) + command->Description() + u'\n';
-    text += QStringLiteral("\nOptions:\n"
-                           "  --defaults  Use the built-in program settings, not the user's.\n"
-                           "  --json      (results) Print the results as JSON.\n"
-                           "  -h, --help  Show this help; after a command, the command's help.\n\n"
-                           "Exit status: 0 success, 1 project file rejected, 2 wrong command line.\n");
+        text += QStringLiteral("  ") + command->Name().leftJustified(9) + command->Description() +
+                u'\n';
+    text +=
+        QStringLiteral("\nOptions:\n"
+                       "  --defaults  Use the built-in program settings, not the user's.\n"
+                       "  --json      (results) Print the results as JSON.\n"
+                       "  -h, --help  Show this help; after a command, the command's help.\n\n"
+                       "Exit status: 0 success, 1 project file rejected, 2 wrong command line.\n");
     return text;
 }
 

@@ -12,6 +12,4 @@ TMessageAnswer TCliUserMessages::Ask(TMessageKind /*kind*/, const QString &text,
     return defaultAnswer;
 }
 
-void TCliUserMessages::Beep()
-{
-}
+void TCliUserMessages::Beep() {}

@@ -17,9 +17,7 @@ TCommand::TCommand(const QString &name, const QString &description)
 {
 }
 
-void TCommand::AddOptions(QCommandLineParser & /*parser*/)
-{
-}
+void TCommand::AddOptions(QCommandLineParser & /*parser*/) {}
 
 int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
@@ -62,6 +60,8 @@ QString TCommand::Usage(const QCommandLineParser &parser) const
     // The parser's first line names the program by its path and leaves out the command.
     QString help = parser.helpText();
     const qsizetype lineEnd = help.indexOf(u'\n');
-    help.replace(0, lineEnd, QStringLiteral("Usage: wattmere-cli ") + name_ + QStringLiteral(" [options] FILE"));
+    help.replace(0, lineEnd,
+                 QStringLiteral("Usage: wattmere-cli ") + name_ +
+                     QStringLiteral(" [options] FILE"));
     return help;
 }

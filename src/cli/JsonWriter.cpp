@@ -96,11 +96,21 @@ void TJsonWriter::AppendString(const QString &value)
     text_ += u'"';
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'"': text_ += QStringLiteral("\\\""); break;
-        case u'\\': text_ += QStringLiteral("\\\\"); break;
-        case u'\n': text_ += QStringLiteral("\\n"); break;
-        case u'\r': text_ += QStringLiteral("\\r"); break;
-        case u'\t': text_ += QStringLiteral("\\t"); break;
+        case u'"':
+            text_ += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            text_ += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            text_ += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            text_ += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            text_ += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 text_ += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));

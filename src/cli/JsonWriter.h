@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 // Writes compact JSON with its keys in the order given. Numbers carry 17 significant

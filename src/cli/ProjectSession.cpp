@@ -28,13 +28,15 @@ TProjectSession::TProjectSession(bool builtInDefaults)
     StartUp();
     // An empty store answers every read with its default; the program's repairs of
     // malformed values then land in a folder that goes away with the session.
-    store_ = builtInDefaults
-                 ? std::make_unique<TReg>(emptyStoreFolder_.filePath(QStringLiteral("defaults.ini")))
-                 : std::make_unique<TReg>();
+    store_ =
+        builtInDefaults
+            ? std::make_unique<TReg>(emptyStoreFolder_.filePath(QStringLiteral("defaults.ini")))
+            : std::make_unique<TReg>();
     workspaceFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
     setupFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
     parameters_.Construct(workspaceFields_.get(), setupFields_.get());
-    setup_ = std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, *store_);
+    setup_ =
+        std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, *store_);
     setupScope_ = std::make_unique<TProgramSetupScope>(*setup_);
     setup_->ReloadAllFromStore();
 }

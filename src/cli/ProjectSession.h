@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // The program's start-up and its Open command without windows: the run-time feature

@@ -5,7 +5,6 @@
 #include "ProjectSession.h"
 #include "ResultsJson.h"
 #include "ResultsTable.h"
-
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 

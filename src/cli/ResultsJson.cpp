@@ -1,7 +1,6 @@
 #include "ResultsJson.h"
 
 #include "JsonWriter.h"
-
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
 

@@ -26,31 +26,44 @@ QString Years(double value, int width)
 QString ApplicationName(int type)
 {
     switch (type) {
-    case 0: return QStringLiteral("Fan");
-    case 1: return QStringLiteral("Pump");
-    case 2: return QStringLiteral("Cooling Tower");
-    default: return QString::number(type);
+    case 0:
+        return QStringLiteral("Fan");
+    case 1:
+        return QStringLiteral("Pump");
+    case 2:
+        return QStringLiteral("Cooling Tower");
+    default:
+        return QString::number(type);
     }
 }
 
 QString FlowControlName(int application, int flowType)
 {
     switch (flowType) {
-    case 0: return application == 1 ? QStringLiteral("Throttling Valve") : QStringLiteral("Inlet Vane");
-    case 1: return QStringLiteral("Outlet Damper");
-    case 2: return QStringLiteral("Custom 1");
-    case 3: return QStringLiteral("Custom 2");
-    case 4: return QStringLiteral("None");
-    default: return QString::number(flowType);
+    case 0:
+        return application == 1 ? QStringLiteral("Throttling Valve") : QStringLiteral("Inlet Vane");
+    case 1:
+        return QStringLiteral("Outlet Damper");
+    case 2:
+        return QStringLiteral("Custom 1");
+    case 3:
+        return QStringLiteral("Custom 2");
+    case 4:
+        return QStringLiteral("None");
+    default:
+        return QString::number(flowType);
     }
 }
 
 QString ProjectTypeName(int type)
 {
     switch (type) {
-    case 0: return QStringLiteral("Single System Project");
-    case 1: return QStringLiteral("Multi System Project");
-    default: return QStringLiteral("<Not Defined>");
+    case 0:
+        return QStringLiteral("Single System Project");
+    case 1:
+        return QStringLiteral("Multi System Project");
+    default:
+        return QStringLiteral("<Not Defined>");
     }
 }
 
@@ -64,30 +77,36 @@ QString ResultsTable(const TProject &project, const TNrxEnergyProjectAnalysis &a
                 .arg(analysis.SystemCount())
                 .arg(analysis.PowerUnitKw() ? QStringLiteral("kW") : QStringLiteral("HP"));
     text += QStringLiteral("Present flow control against the drive, per system (all units):\n");
-    text += QStringLiteral("Slot  System                   Application   Flow control     Units  Hours/yr"
-                           "  Drive kWh/yr  Present kWh/yr  kWh saved/yr  Cost saved/yr  Payback (years)\n");
+    text += QStringLiteral(
+        "Slot  System                   Application   Flow control     Units  Hours/yr"
+        "  Drive kWh/yr  Present kWh/yr  kWh saved/yr  Cost saved/yr  Payback (years)\n");
     for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
         const TNrxEnergySystemAnalysis *system = analysis.System(slot);
         if (system == nullptr)
             continue;
         // Concatenated rather than substituted: a system name may contain "%1".
-        text += QString::number(slot).rightJustified(4) + QStringLiteral("  ")
-                + QString::fromStdString(system->SystemName()).left(24).leftJustified(24) + u' '
-                + ApplicationName(system->ApplicationType()).leftJustified(13) + u' '
-                + FlowControlName(system->ApplicationType(), system->FlowType()).leftJustified(16) + u' '
-                + QString::number(system->NumberOfSystems()).rightJustified(5) + u' '
-                + Fixed(system->AnnualHours(), 9, 0) + u' '
-                + Fixed(system->AnnualEnergyAllUnits(DriveMethod), 13, 0) + u' '
-                + Fixed(system->AnnualEnergyAllUnits(PresentMethod), 15, 0) + u' '
-                + Fixed(system->EnergySavingsAllUnits(PresentMethod), 13, 0) + u' '
-                + Fixed(system->CostSavingsAllUnits(PresentMethod), 14, 2) + u' '
-                + Years(system->Payback(PresentMethod), 16) + u'\n';
+        text += QString::number(slot).rightJustified(4) + QStringLiteral("  ") +
+                QString::fromStdString(system->SystemName()).left(24).leftJustified(24) + u' ' +
+                ApplicationName(system->ApplicationType()).leftJustified(13) + u' ' +
+                FlowControlName(system->ApplicationType(), system->FlowType()).leftJustified(16) +
+                u' ' + QString::number(system->NumberOfSystems()).rightJustified(5) + u' ' +
+                Fixed(system->AnnualHours(), 9, 0) + u' ' +
+                Fixed(system->AnnualEnergyAllUnits(DriveMethod), 13, 0) + u' ' +
+                Fixed(system->AnnualEnergyAllUnits(PresentMethod), 15, 0) + u' ' +
+                Fixed(system->EnergySavingsAllUnits(PresentMethod), 13, 0) + u' ' +
+                Fixed(system->CostSavingsAllUnits(PresentMethod), 14, 2) + u' ' +
+                Years(system->Payback(PresentMethod), 16) + u'\n';
     }
     text += QStringLiteral("\nProject totals, present flow control against the drive:\n");
-    text += QStringLiteral("  Energy savings:  %1 kWh/yr\n").arg(Fixed(analysis.EnergySavingsTotal(PresentMethod), 0, 0));
-    text += QStringLiteral("  Cost savings:    %1 per year\n").arg(Fixed(analysis.CostSavingsTotal(PresentMethod), 0, 2));
-    text += QStringLiteral("  Total savings:   %1 per year\n").arg(Fixed(analysis.TotalSavingsTotal(PresentMethod), 0, 0));
-    text += QStringLiteral("  CO2 savings:     %1 per year\n").arg(Fixed(analysis.Co2SavingsTotal(PresentMethod), 0, 1));
-    text += QStringLiteral("  Payback:         %1 years\n").arg(Years(analysis.PaybackTotal(PresentMethod), 0));
+    text += QStringLiteral("  Energy savings:  %1 kWh/yr\n")
+                .arg(Fixed(analysis.EnergySavingsTotal(PresentMethod), 0, 0));
+    text += QStringLiteral("  Cost savings:    %1 per year\n")
+                .arg(Fixed(analysis.CostSavingsTotal(PresentMethod), 0, 2));
+    text += QStringLiteral("  Total savings:   %1 per year\n")
+                .arg(Fixed(analysis.TotalSavingsTotal(PresentMethod), 0, 0));
+    text += QStringLiteral("  CO2 savings:     %1 per year\n")
+                .arg(Fixed(analysis.Co2SavingsTotal(PresentMethod), 0, 1));
+    text += QStringLiteral("  Payback:         %1 years\n")
+                .arg(Years(analysis.PaybackTotal(PresentMethod), 0));
     return text;
 }

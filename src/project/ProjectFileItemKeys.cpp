@@ -1,9 +1,8 @@
-#include "project/ProjectFileReader.h"
-
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 
 #include <array>
@@ -38,8 +37,9 @@ const std::array<std::int8_t, Letters * Letters * Letters> &KeysByLetters()
         const auto keys = ItemKeys();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const QLatin1StringView name = keys[i].Name;
-            const int code = ((name[0].unicode() - 'A') * Letters + (name[1].unicode() - 'A')) * Letters +
-                             (name[2].unicode() - 'A');
+            const int code =
+                ((name[0].unicode() - 'A') * Letters + (name[1].unicode() - 'A')) * Letters +
+                (name[2].unicode() - 'A');
             byLetters[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(i);
         }
         return byLetters;
@@ -57,7 +57,8 @@ const TItemKeyInfo *KeyOfLine(const QString &line)
     const int third = LetterIndex(line.at(2));
     if (first < 0 || second < 0 || third < 0)
         return nullptr;
-    const int index = KeysByLetters()[static_cast<std::size_t>((first * Letters + second) * Letters + third)];
+    const int index =
+        KeysByLetters()[static_cast<std::size_t>((first * Letters + second) * Letters + third)];
     return index == NoKey ? nullptr : &ItemKeys()[static_cast<std::size_t>(index)];
 }
 
@@ -83,11 +84,12 @@ bool TProjectFileReader::HandleKeyLine(const QString &raw, const QString &line)
     const TItemKeyInfo *info = KeyOfLine(line);
     if (info == nullptr)
         return true;
-    return StoreKey(*info, WithoutLeadingSpaces(raw).mid(KeyPrefixLength), line.mid(KeyPrefixLength), true);
+    return StoreKey(*info, WithoutLeadingSpaces(raw).mid(KeyPrefixLength),
+                    line.mid(KeyPrefixLength), true);
 }
 
-bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text, const QString &value,
-                                  bool checked)
+bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text,
+                                  const QString &value, bool checked)
 {
     if (IsItemKeySkipped(info))
         return true;
@@ -122,17 +124,26 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
     const std::int32_t number = ParseFileInteger(value);
     if (checked) {
         const TParameterTable &parameters = setup_.Parameters();
-        const double minimum = info.Entry != 0 ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
-        const double maximum = info.Entry != 0 ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
+        const double minimum =
+            info.Entry != 0 ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
+        const double maximum =
+            info.Entry != 0 ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
         if (number < minimum || number > maximum)
             return Fail(info.Label);
     }
 
     switch (info.Key) {
-    case TItemKey::ATP: return StoreApplicationType(number, checked);
-    case TItemKey::ASC: record_.SetAutoSearchChanged(number != 0); break;
-    case TItemKey::ASD: record_.SetAutoSearchDrive(number != 0); break;
-    case TItemKey::BYR: record_.SetBypassRequired(Int16(number)); break;
+    case TItemKey::ATP:
+        return StoreApplicationType(number, checked);
+    case TItemKey::ASC:
+        record_.SetAutoSearchChanged(number != 0);
+        break;
+    case TItemKey::ASD:
+        record_.SetAutoSearchDrive(number != 0);
+        break;
+    case TItemKey::BYR:
+        record_.SetBypassRequired(Int16(number));
+        break;
     case TItemKey::FLW:
         record_.SetFlowType(number);
         record_.SetAcrossTheLine(number == 4);
@@ -141,15 +152,33 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
         record_.SetDemandChargeUnit(number);
         staging_->DemandChargeUnit = number;
         break;
-    case TItemKey::MRM: record_.SetMotorRpm(number); break;
-    case TItemKey::MVL: record_.SetMotorVoltage(number); break;
-    case TItemKey::NSY: record_.SetNumberOfSystems(Int16(number)); break;
-    case TItemKey::DPW: record_.SetDaysPerWeek(Int16(number)); break;
-    case TItemKey::HPD: record_.SetHoursPerDay(Int16(number)); break;
-    case TItemKey::HPY: record_.SetHoursPerYear(Int16(number)); break;
-    case TItemKey::HSL: record_.SetHoursSelection(Int16(number)); break;
-    case TItemKey::WPY: record_.SetWeeksPerYear(Int16(number)); break;
-    case TItemKey::URI: staging_->IncentiveRebateInterval = Int16(number); break;
+    case TItemKey::MRM:
+        record_.SetMotorRpm(number);
+        break;
+    case TItemKey::MVL:
+        record_.SetMotorVoltage(number);
+        break;
+    case TItemKey::NSY:
+        record_.SetNumberOfSystems(Int16(number));
+        break;
+    case TItemKey::DPW:
+        record_.SetDaysPerWeek(Int16(number));
+        break;
+    case TItemKey::HPD:
+        record_.SetHoursPerDay(Int16(number));
+        break;
+    case TItemKey::HPY:
+        record_.SetHoursPerYear(Int16(number));
+        break;
+    case TItemKey::HSL:
+        record_.SetHoursSelection(Int16(number));
+        break;
+    case TItemKey::WPY:
+        record_.SetWeeksPerYear(Int16(number));
+        break;
+    case TItemKey::URI:
+        staging_->IncentiveRebateInterval = Int16(number);
+        break;
     case TItemKey::UMI:
         record_.SetMotorPowerRebateInterval(Int16(number));
         staging_->MotorPowerRebateInterval = Int16(number);
@@ -190,20 +219,38 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
             field = number;
     };
     switch (info.Key) {
-    case TItemKey::INC: record_.SetDriveInstallationCost(number); break;
-    case TItemKey::DME: record_.SetDriveMotorEfficiency(number); break;
-    case TItemKey::SPR: record_.SetDrivePrice(number); break;
-    case TItemKey::MHR: record_.SetMinimumHead(number); break;
+    case TItemKey::INC:
+        record_.SetDriveInstallationCost(number);
+        break;
+    case TItemKey::DME:
+        record_.SetDriveMotorEfficiency(number);
+        break;
+    case TItemKey::SPR:
+        record_.SetDrivePrice(number);
+        break;
+    case TItemKey::MHR:
+        record_.SetMinimumHead(number);
+        break;
     case TItemKey::MEF:
         record_.SetMotorEfficiency(number);
         if (!IsDisabled(SwitchDriveMotorEfficiency) && record_.DriveMotorEfficiency() == 0)
             record_.SetDriveMotorEfficiency(number);
         break;
-    case TItemKey::MEL: record_.SetMotorEfficiencyLostPerRewind(number); break;
-    case TItemKey::MFL: record_.SetMotorFla(number); break;
-    case TItemKey::MNR: record_.SetNumberOfTimesRewound(number); break;
-    case TItemKey::MHP: record_.SetMotorPowerHp(number); break;
-    case TItemKey::MPR: record_.SetMotorPrice(number); break;
+    case TItemKey::MEL:
+        record_.SetMotorEfficiencyLostPerRewind(number);
+        break;
+    case TItemKey::MFL:
+        record_.SetMotorFla(number);
+        break;
+    case TItemKey::MNR:
+        record_.SetNumberOfTimesRewound(number);
+        break;
+    case TItemKey::MHP:
+        record_.SetMotorPowerHp(number);
+        break;
+    case TItemKey::MPR:
+        record_.SetMotorPrice(number);
+        break;
     case TItemKey::ART:
         record_.SetUtilityAlternateRate(number);
         stage(staging_->UtilityAlternateRate);
@@ -216,7 +263,9 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
         record_.SetDemandChargeRebate(number);
         stage(staging_->DemandChargeRebate);
         break;
-    case TItemKey::URB: stage(staging_->IncentiveRebate); break;
+    case TItemKey::URB:
+        stage(staging_->IncentiveRebate);
+        break;
     case TItemKey::UMR:
         record_.SetMotorPowerRebate(number);
         stage(staging_->MotorPowerRebate);
@@ -245,7 +294,8 @@ bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &valu
 
     if (info.Format == TItemKeyFormat::LabelList) {
         for (int point = 1; point <= Points; ++point)
-            record_.SetFlowPercentLabel(point, items[static_cast<std::size_t>(point - 1)].toStdString());
+            record_.SetFlowPercentLabel(point,
+                                        items[static_cast<std::size_t>(point - 1)].toStdString());
         ++fieldsInItem_;
         return true;
     }

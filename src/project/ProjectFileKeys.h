@@ -1,16 +1,51 @@
 #pragma once
 
 #include <QLatin1StringView>
-
 #include <span>
 
 // The forty key lines of a system item, in the order they are written and matched.
 enum class TItemKey
 {
-    APP, ATP, ASC, ASD, BYR, CAT, INC, DME, SPR, PRS,
-    MHR, FTC, FPL, DTC, FLW, CHU, MEF, MEL, MFL, MNR,
-    MHP, MPR, MRM, MVL, NSY, DPW, HPD, HPY, HSL, WPY,
-    ART, DCH, DMR, URB, URI, UMR, UMI, URP, UNM, URT,
+    APP,
+    ATP,
+    ASC,
+    ASD,
+    BYR,
+    CAT,
+    INC,
+    DME,
+    SPR,
+    PRS,
+    MHR,
+    FTC,
+    FPL,
+    DTC,
+    FLW,
+    CHU,
+    MEF,
+    MEL,
+    MFL,
+    MNR,
+    MHP,
+    MPR,
+    MRM,
+    MVL,
+    NSY,
+    DPW,
+    HPD,
+    HPY,
+    HSL,
+    WPY,
+    ART,
+    DCH,
+    DMR,
+    URB,
+    URI,
+    UMR,
+    UMI,
+    URP,
+    UNM,
+    URT,
 };
 
 // How a key's value is written and checked.

@@ -27,9 +27,7 @@ constexpr int SwitchThrottlingValve = 34;
 } // namespace
 
 TProjectFileReader::TProjectFileReader(TProgramSetup &setup, TNrxEnergySystem &record, bool load)
-    : setup_(setup)
-    , record_(record)
-    , load_(load)
+    : setup_(setup), record_(record), load_(load)
 {
 }
 
@@ -204,7 +202,8 @@ void TProjectFileReader::ApplyStagedSettings()
     showTable(TEfficiencyTable::Custom2, MethodKind::Custom2, SwitchCustomControls);
     showTable(TEfficiencyTable::InletVane, MethodKind::InletVane, SwitchInletVane);
     showTable(TEfficiencyTable::OutletDamper, MethodKind::OutletDamper, SwitchOutletDamper);
-    showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve, SwitchThrottlingValve);
+    showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve,
+              SwitchThrottlingValve);
     if (staged_.DriveEfficiency && !IsDisabled(SwitchDriveEfficiency))
         setup_.ShowEntryValue(DriveEfficiencyEntry, *staged_.DriveEfficiency);
 
@@ -229,7 +228,8 @@ void TProjectFileReader::ApplyStagedSettings()
         controls.CfpDes = *staged_.CarbonFootprintTitle;
     for (std::size_t i = 0; i < staged_.Co2Factors.size(); ++i) {
         if (staged_.Co2Factors[i])
-            setup_.ShowEntryValue(FirstCo2FactorEntry + static_cast<int>(i), *staged_.Co2Factors[i]);
+            setup_.ShowEntryValue(FirstCo2FactorEntry + static_cast<int>(i),
+                                  *staged_.Co2Factors[i]);
     }
 
     // The file's settings belong to the project: the store must keep the user's defaults.

@@ -9,7 +9,6 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 class TNrxEnergySystem;
@@ -55,7 +54,8 @@ private:
 
     // Checks (when `checked`) and stores one key's value; `text` keeps the case of the
     // line as read, `value` is upper-cased.
-    bool StoreKey(const TItemKeyInfo &info, const QString &text, const QString &value, bool checked);
+    bool StoreKey(const TItemKeyInfo &info, const QString &text, const QString &value,
+                  bool checked);
     bool StoreInteger(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreReal(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreList(const TItemKeyInfo &info, const QString &value, bool checked);
@@ -91,4 +91,3 @@ private:
     // the duty cycle, then the five efficiency tables.
     std::array<QStringList, 1 + EfficiencyTableCount> legacyPoints_;
 };
-

@@ -1,9 +1,8 @@
-#include "project/ProjectFileReader.h"
-
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 
 // Value lines outside system items: the project sections and the two legacy sections.
@@ -180,21 +179,51 @@ bool TProjectFileReader::HandleTextSection(const QString &raw)
 {
     TCustomerInfo &customer = staging_->Customer;
     switch (section_) {
-    case TFileSection::Project: customer.ProjectName = raw.left(LongText); break;
-    case TFileSection::Contact: customer.Contact = raw.left(LongText); break;
-    case TFileSection::Company: customer.Company = raw.left(LongText); break;
-    case TFileSection::Title: customer.Title = raw.left(TitleText); break;
-    case TFileSection::Address: customer.Address = raw.left(LongText); break;
-    case TFileSection::City: customer.City = raw.left(LongText); break;
-    case TFileSection::State: customer.StateCode = raw.left(StateText); break;
-    case TFileSection::Zip: customer.Zip = raw.left(ZipText); break;
-    case TFileSection::Country: customer.Country = raw.left(LongText); break;
-    case TFileSection::TelArea: customer.TelArea = raw.left(AreaCodeText); break;
-    case TFileSection::TelNum: customer.TelNum = raw.left(PhoneText); break;
-    case TFileSection::FaxNum: customer.FaxNum = raw.left(PhoneText); break;
-    case TFileSection::Email: customer.Email = raw.left(LongText); break;
-    case TFileSection::Custom1Title: staged_.Custom1Title = raw.left(CustomTitleText); break;
-    case TFileSection::Custom2Title: staged_.Custom2Title = raw.left(CustomTitleText); break;
+    case TFileSection::Project:
+        customer.ProjectName = raw.left(LongText);
+        break;
+    case TFileSection::Contact:
+        customer.Contact = raw.left(LongText);
+        break;
+    case TFileSection::Company:
+        customer.Company = raw.left(LongText);
+        break;
+    case TFileSection::Title:
+        customer.Title = raw.left(TitleText);
+        break;
+    case TFileSection::Address:
+        customer.Address = raw.left(LongText);
+        break;
+    case TFileSection::City:
+        customer.City = raw.left(LongText);
+        break;
+    case TFileSection::State:
+        customer.StateCode = raw.left(StateText);
+        break;
+    case TFileSection::Zip:
+        customer.Zip = raw.left(ZipText);
+        break;
+    case TFileSection::Country:
+        customer.Country = raw.left(LongText);
+        break;
+    case TFileSection::TelArea:
+        customer.TelArea = raw.left(AreaCodeText);
+        break;
+    case TFileSection::TelNum:
+        customer.TelNum = raw.left(PhoneText);
+        break;
+    case TFileSection::FaxNum:
+        customer.FaxNum = raw.left(PhoneText);
+        break;
+    case TFileSection::Email:
+        customer.Email = raw.left(LongText);
+        break;
+    case TFileSection::Custom1Title:
+        staged_.Custom1Title = raw.left(CustomTitleText);
+        break;
+    case TFileSection::Custom2Title:
+        staged_.Custom2Title = raw.left(CustomTitleText);
+        break;
     case TFileSection::CarbonFootprintTitle:
         staged_.CarbonFootprintTitle = raw.left(CarbonTitleText);
         break;
@@ -258,19 +287,44 @@ bool TProjectFileReader::HandleInfoLine(const QString &raw)
     ++infoLine_;
     TCustomerInfo &customer = staging_->Customer;
     switch (infoLine_) {
-    case 1: customer.Contact = raw.left(LongText); break;
-    case 2: customer.Title = raw.left(TitleText); break;
-    case 3: customer.Company = raw.left(LongText); break;
-    case 4: customer.Address = raw.left(LongText); break;
-    case 5: customer.Zip = raw.left(ZipText); break;
-    case 6: customer.Country = raw.left(LongText); break;
-    case 7: customer.TelNum = raw.left(PhoneText); break;
-    case 8: customer.FaxNum = raw.left(PhoneText); break;
-    case 9: customer.Email = raw.left(LongText); break;
-    case 10: customer.ProjectName = raw.left(LongText); break;
-    case 11: staged_.Custom1Title = raw.left(CustomTitleText); break;
-    case InfoLineCount: staged_.Custom2Title = raw.left(CustomTitleText); break;
-    default: break;
+    case 1:
+        customer.Contact = raw.left(LongText);
+        break;
+    case 2:
+        customer.Title = raw.left(TitleText);
+        break;
+    case 3:
+        customer.Company = raw.left(LongText);
+        break;
+    case 4:
+        customer.Address = raw.left(LongText);
+        break;
+    case 5:
+        customer.Zip = raw.left(ZipText);
+        break;
+    case 6:
+        customer.Country = raw.left(LongText);
+        break;
+    case 7:
+        customer.TelNum = raw.left(PhoneText);
+        break;
+    case 8:
+        customer.FaxNum = raw.left(PhoneText);
+        break;
+    case 9:
+        customer.Email = raw.left(LongText);
+        break;
+    case 10:
+        customer.ProjectName = raw.left(LongText);
+        break;
+    case 11:
+        staged_.Custom1Title = raw.left(CustomTitleText);
+        break;
+    case InfoLineCount:
+        staged_.Custom2Title = raw.left(CustomTitleText);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -311,33 +365,50 @@ bool TProjectFileReader::HandleDataEnergySaverValue(int number, const QString &v
                                            (number - FirstEfficiencyPoint) % Points, value);
     }
     switch (number) {
-    case 1: return key(TItemKey::HPD);
-    case 2: return key(TItemKey::DPW);
-    case 3: return key(TItemKey::WPY);
-    case 4: return key(TItemKey::URT);
-    case 5: return key(TItemKey::MHP);
-    case 6: return key(TItemKey::MEF);
+    case 1:
+        return key(TItemKey::HPD);
+    case 2:
+        return key(TItemKey::DPW);
+    case 3:
+        return key(TItemKey::WPY);
+    case 4:
+        return key(TItemKey::URT);
+    case 5:
+        return key(TItemKey::MHP);
+    case 6:
+        return key(TItemKey::MEF);
     case 7:
-    case 20: return StoreDriveEfficiency(value);
-    case 8: return key(TItemKey::UMR);
-    case 9: return key(TItemKey::SPR);
+    case 20:
+        return StoreDriveEfficiency(value);
+    case 8:
+        return key(TItemKey::UMR);
+    case 9:
+        return key(TItemKey::SPR);
     case 71:
     case 72:
         if (Choice(value, 2) < 0)
             return Fail(DataEnergySaverLabel);
         StoreSelected(number == 72, value);
         return true;
-    case 73: return key(TItemKey::UMI);
-    case 74: return StoreCo2Factor(0, value, false);
-    case 75: return true;
-    case 76: return StoreCo2Factor(1, value, false);
-    case 77: return StoreCo2Factor(2, value, false);
-    case 78: return StoreCo2Factor(3, value, false);
-    default: return Fail(DataEnergySaverLabel);
+    case 73:
+        return key(TItemKey::UMI);
+    case 74:
+        return StoreCo2Factor(0, value, false);
+    case 75:
+        return true;
+    case 76:
+        return StoreCo2Factor(1, value, false);
+    case 77:
+        return StoreCo2Factor(2, value, false);
+    case 78:
+        return StoreCo2Factor(3, value, false);
+    default:
+        return Fail(DataEnergySaverLabel);
     }
 }
 
-bool TProjectFileReader::CollectDataEnergySaverPoint(QStringList &points, int index, const QString &value)
+bool TProjectFileReader::CollectDataEnergySaverPoint(QStringList &points, int index,
+                                                     const QString &value)
 {
     points[index] = value;
     if (index != TNrxEnergySystem::PointCount - 1)

@@ -1,7 +1,6 @@
 #include "project/ProjectFileSections.h"
 
 #include <QHash>
-
 #include <array>
 
 namespace {

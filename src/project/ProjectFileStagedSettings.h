@@ -3,7 +3,6 @@
 #include "project/ProjectFileSections.h"
 
 #include <QString>
-
 #include <array>
 #include <optional>
 

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 
 // Text conventions of project files: bytes in code page 1252 with CR LF line ends, and

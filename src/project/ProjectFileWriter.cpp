@@ -9,7 +9,6 @@
 #include "project/ProjectFileText.h"
 
 #include <QSaveFile>
-
 #include <cstdint>
 
 namespace {
@@ -60,11 +59,8 @@ QString Flag(bool value)
 
 TProjectFileWriter::TProjectFileWriter(TProject &project, const TNrxEnergyProjectAnalysis &analysis,
                                        const TParameterTable &parameters)
-    : project_(project)
-    , analysis_(analysis)
-    , parameters_(parameters)
-    , date_(QDate::currentDate())
-    , locale_(QLocale::system())
+    : project_(project), analysis_(analysis), parameters_(parameters), date_(QDate::currentDate()),
+      locale_(QLocale::system())
 {
 }
 
@@ -78,7 +74,8 @@ QByteArray TProjectFileWriter::Content()
     AppendCustomer();
     const int count = analysis_.SystemCount();
     for (int position = 0; position < count && position < MaxSystems; ++position) {
-        const TNrxEnergySystem *system = analysis_.System(project_.SystemOrder[static_cast<std::size_t>(position)]);
+        const TNrxEnergySystem *system =
+            analysis_.System(project_.SystemOrder[static_cast<std::size_t>(position)]);
         if (system != nullptr)
             AppendSystem(*system);
     }
@@ -142,9 +139,12 @@ void TProjectFileWriter::AppendSettings()
     AppendSection(FileSectionHeader(S::DimensionMode), Flag(globals.DimensionMode == 1));
     AppendSection(FileSectionHeader(S::CarbonFootprintMode), Number(analysis_.CarbonMode()));
     AppendSection(FileSectionHeader(S::CarbonFootprintTitle), globals.CarbonFootprintTitle);
-    AppendSection(FileSectionHeader(S::Cfp01), Real(parameters_.Value(CoalFactorEntry), CoalFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp02), Real(parameters_.Value(GasFactorEntry), GasFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp03), Real(parameters_.Value(OilFactorEntry), OilFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfp01),
+                  Real(parameters_.Value(CoalFactorEntry), CoalFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfp02),
+                  Real(parameters_.Value(GasFactorEntry), GasFactorEntry));
+    AppendSection(FileSectionHeader(S::Cfp03),
+                  Real(parameters_.Value(OilFactorEntry), OilFactorEntry));
     AppendSection(FileSectionHeader(S::Cfpc1),
                   Real(parameters_.Value(CustomFactorEntry), CustomFactorEntry));
     AppendSection(FileSectionHeader(S::DriveEfficiency),
@@ -199,46 +199,126 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
     for (const TItemKeyInfo &info : ItemKeys()) {
         QString value;
         switch (info.Key) {
-        case TItemKey::APP: value = Text(system.SystemName()); break;
-        case TItemKey::ATP: value = Number(system.ApplicationType()); break;
-        case TItemKey::ASC: value = Flag(system.AutoSearchChanged()); break;
-        case TItemKey::ASD: value = Flag(system.AutoSearchDrive()); break;
-        case TItemKey::BYR: value = Unsigned16(system.BypassRequired()); break;
-        case TItemKey::CAT: value = Text(system.CatalogNumber()); break;
-        case TItemKey::INC: value = Real(system.DriveInstallationCost(), info.Entry); break;
-        case TItemKey::DME: value = Real(system.DriveMotorEfficiency(), info.Entry); break;
-        case TItemKey::SPR: value = Real(system.DrivePrice(), info.Entry); break;
-        case TItemKey::PRS: value = peak.join(comma); break;
-        case TItemKey::MHR: value = Real(system.MinimumHead(), info.Entry); break;
-        case TItemKey::FTC: value = flow.join(comma); break;
-        case TItemKey::FPL: value = labels.join(comma); break;
-        case TItemKey::DTC: value = time.join(comma); break;
-        case TItemKey::FLW: value = Number(system.FlowType()); break;
-        case TItemKey::CHU: value = Number(utility.DemandChargeUnit); break;
-        case TItemKey::MEF: value = Real(system.MotorEfficiency(), info.Entry); break;
-        case TItemKey::MEL: value = Real(system.MotorEfficiencyLostPerRewind(), info.Entry); break;
-        case TItemKey::MFL: value = Real(system.MotorFla(), info.Entry); break;
-        case TItemKey::MNR: value = Real(system.NumberOfTimesRewound(), info.Entry); break;
-        case TItemKey::MHP: value = Real(system.MotorPowerHp(), info.Entry); break;
-        case TItemKey::MPR: value = Real(system.MotorPrice(), info.Entry); break;
-        case TItemKey::MRM: value = Number(system.MotorRpm()); break;
-        case TItemKey::MVL: value = Number(system.MotorVoltage()); break;
-        case TItemKey::NSY: value = Unsigned16(system.NumberOfSystems()); break;
-        case TItemKey::DPW: value = Unsigned16(system.DaysPerWeek()); break;
-        case TItemKey::HPD: value = Unsigned16(system.HoursPerDay()); break;
-        case TItemKey::HPY: value = Unsigned16(system.HoursPerYear()); break;
-        case TItemKey::HSL: value = Unsigned16(system.HoursSelection()); break;
-        case TItemKey::WPY: value = Unsigned16(system.WeeksPerYear()); break;
-        case TItemKey::ART: value = Real(utility.UtilityAlternateRate, info.Entry); break;
-        case TItemKey::DCH: value = Real(utility.DemandCharge, info.Entry); break;
-        case TItemKey::DMR: value = Real(system.DemandChargeRebate(), info.Entry); break;
-        case TItemKey::URB: value = Real(analysis_.IncentiveRebate(), info.Entry); break;
-        case TItemKey::URI: value = Flag(analysis_.IncentiveRebateInterval() != 0); break;
-        case TItemKey::UMR: value = Real(system.MotorPowerRebate(), info.Entry); break;
-        case TItemKey::UMI: value = Unsigned16(system.MotorPowerRebateInterval()); break;
-        case TItemKey::URP: value = Number(system.MotorPowerRebatePer()); break;
-        case TItemKey::UNM: value = utility.UtilityName; break;
-        case TItemKey::URT: value = Real(utility.UtilityRate, info.Entry); break;
+        case TItemKey::APP:
+            value = Text(system.SystemName());
+            break;
+        case TItemKey::ATP:
+            value = Number(system.ApplicationType());
+            break;
+        case TItemKey::ASC:
+            value = Flag(system.AutoSearchChanged());
+            break;
+        case TItemKey::ASD:
+            value = Flag(system.AutoSearchDrive());
+            break;
+        case TItemKey::BYR:
+            value = Unsigned16(system.BypassRequired());
+            break;
+        case TItemKey::CAT:
+            value = Text(system.CatalogNumber());
+            break;
+        case TItemKey::INC:
+            value = Real(system.DriveInstallationCost(), info.Entry);
+            break;
+        case TItemKey::DME:
+            value = Real(system.DriveMotorEfficiency(), info.Entry);
+            break;
+        case TItemKey::SPR:
+            value = Real(system.DrivePrice(), info.Entry);
+            break;
+        case TItemKey::PRS:
+            value = peak.join(comma);
+            break;
+        case TItemKey::MHR:
+            value = Real(system.MinimumHead(), info.Entry);
+            break;
+        case TItemKey::FTC:
+            value = flow.join(comma);
+            break;
+        case TItemKey::FPL:
+            value = labels.join(comma);
+            break;
+        case TItemKey::DTC:
+            value = time.join(comma);
+            break;
+        case TItemKey::FLW:
+            value = Number(system.FlowType());
+            break;
+        case TItemKey::CHU:
+            value = Number(utility.DemandChargeUnit);
+            break;
+        case TItemKey::MEF:
+            value = Real(system.MotorEfficiency(), info.Entry);
+            break;
+        case TItemKey::MEL:
+            value = Real(system.MotorEfficiencyLostPerRewind(), info.Entry);
+            break;
+        case TItemKey::MFL:
+            value = Real(system.MotorFla(), info.Entry);
+            break;
+        case TItemKey::MNR:
+            value = Real(system.NumberOfTimesRewound(), info.Entry);
+            break;
+        case TItemKey::MHP:
+            value = Real(system.MotorPowerHp(), info.Entry);
+            break;
+        case TItemKey::MPR:
+            value = Real(system.MotorPrice(), info.Entry);
+            break;
+        case TItemKey::MRM:
+            value = Number(system.MotorRpm());
+            break;
+        case TItemKey::MVL:
+            value = Number(system.MotorVoltage());
+            break;
+        case TItemKey::NSY:
+            value = Unsigned16(system.NumberOfSystems());
+            break;
+        case TItemKey::DPW:
+            value = Unsigned16(system.DaysPerWeek());
+            break;
+        case TItemKey::HPD:
+            value = Unsigned16(system.HoursPerDay());
+            break;
+        case TItemKey::HPY:
+            value = Unsigned16(system.HoursPerYear());
+            break;
+        case TItemKey::HSL:
+            value = Unsigned16(system.HoursSelection());
+            break;
+        case TItemKey::WPY:
+            value = Unsigned16(system.WeeksPerYear());
+            break;
+        case TItemKey::ART:
+            value = Real(utility.UtilityAlternateRate, info.Entry);
+            break;
+        case TItemKey::DCH:
+            value = Real(utility.DemandCharge, info.Entry);
+            break;
+        case TItemKey::DMR:
+            value = Real(system.DemandChargeRebate(), info.Entry);
+            break;
+        case TItemKey::URB:
+            value = Real(analysis_.IncentiveRebate(), info.Entry);
+            break;
+        case TItemKey::URI:
+            value = Flag(analysis_.IncentiveRebateInterval() != 0);
+            break;
+        case TItemKey::UMR:
+            value = Real(system.MotorPowerRebate(), info.Entry);
+            break;
+        case TItemKey::UMI:
+            value = Unsigned16(system.MotorPowerRebateInterval());
+            break;
+        case TItemKey::URP:
+            value = Number(system.MotorPowerRebatePer());
+            break;
+        case TItemKey::UNM:
+            value = utility.UtilityName;
+            break;
+        case TItemKey::URT:
+            value = Real(utility.UtilityRate, info.Entry);
+            break;
         }
         AppendKey(QString(info.Name), value, IsListKey(info.Format));
     }

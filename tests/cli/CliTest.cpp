@@ -9,10 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -59,13 +57,15 @@ protected:
     QTemporaryDir dir_;
 };
 
-const QString Head = QStringLiteral(
-    "[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n");
+const QString Head =
+    QStringLiteral("[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[POWER]\nHP\n[CURRENCY "
+                   "MODE]\n1\n[DIMENSION MODE]\n0\n");
 
 // A 100 HP fan with inlet vanes, 95 % motor efficiency, running all year at 0.10 per kWh.
-const QString OneFan = Head + QStringLiteral(
-    "[PROJECT-TYPE]\n1\n[SYSTEM ITEM START]\nAPP=Fan \u00c4\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\n"
-    "SPR=3000\nHPD=24\nDPW=7\nWPY=52\nURT=0.10\n[SYSTEM ITEM END]\n");
+const QString OneFan =
+    Head + QStringLiteral("[PROJECT-TYPE]\n1\n[SYSTEM ITEM START]\nAPP=Fan "
+                          "\u00c4\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\n"
+                          "SPR=3000\nHPD=24\nDPW=7\nWPY=52\nURT=0.10\n[SYSTEM ITEM END]\n");
 
 TEST_F(CliTest, CheckOfAValidFilePrintsOk)
 {
@@ -143,10 +143,12 @@ TEST_F(CliTest, WrongCommandLinesExitWithTwo)
 TEST_F(CliTest, HelpExitsWithZero)
 {
     for (const QStringList &arguments :
-         {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("results"), QStringLiteral("--help")}}) {
+         {QStringList{QStringLiteral("--help")},
+          QStringList{QStringLiteral("results"), QStringLiteral("--help")}}) {
         const TRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: wattmere-cli"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: wattmere-cli")))
+            << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("--defaults")));
     }
 }
@@ -179,11 +181,16 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
     const QJsonArray systems = root.value(QStringLiteral("Systems")).toArray();
     ASSERT_EQ(systems.size(), 1);
     const QJsonObject system = systems.at(0).toObject();
-    QStringList systemKeys = {QStringLiteral("Slot"), QStringLiteral("SystemName"),
-                              QStringLiteral("ApplicationType"), QStringLiteral("FlowType"),
-                              QStringLiteral("NumberOfSystems"), QStringLiteral("AnnualHours"),
-                              QStringLiteral("Co2Factor"), QStringLiteral("MotorPowerRebateAmount"),
-                              QStringLiteral("NetDriveCost"), QStringLiteral("InstallationCost"),
+    QStringList systemKeys = {QStringLiteral("Slot"),
+                              QStringLiteral("SystemName"),
+                              QStringLiteral("ApplicationType"),
+                              QStringLiteral("FlowType"),
+                              QStringLiteral("NumberOfSystems"),
+                              QStringLiteral("AnnualHours"),
+                              QStringLiteral("Co2Factor"),
+                              QStringLiteral("MotorPowerRebateAmount"),
+                              QStringLiteral("NetDriveCost"),
+                              QStringLiteral("InstallationCost"),
                               QStringLiteral("Methods")};
     systemKeys.sort();
     EXPECT_EQ(system.keys(), systemKeys);
@@ -214,7 +221,8 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
     const QJsonObject point2 = drive.value(QStringLiteral("Points")).toArray().at(1).toObject();
     // 90 % flow: 100 HP x 0.9^3 at the shaft; x 0.7457 kW/HP / (0.95 motor x 0.97 drive).
     EXPECT_NEAR(point2.value(QStringLiteral("ShaftPowerAt")).toDouble(), 72.9, 1e-9);
-    EXPECT_NEAR(point2.value(QStringLiteral("PowerAt")).toDouble(), 72.9 * 0.7457 / (0.95 * 0.97), 1e-9);
+    EXPECT_NEAR(point2.value(QStringLiteral("PowerAt")).toDouble(), 72.9 * 0.7457 / (0.95 * 0.97),
+                1e-9);
     EXPECT_NEAR(point2.value(QStringLiteral("HoursAt")).toDouble(), 0.02 * 8760, 1e-9);
     EXPECT_NEAR(point2.value(QStringLiteral("HourlyCostAt")).toDouble(), 5.90, 1e-9);
     // The present inlet vanes: 0.729 / 0.81 = 0.9 of full power at the shaft.
@@ -228,7 +236,8 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
     const QJsonObject presentTotals = totals.at(2).toObject();
     EXPECT_EQ(presentTotals.keys().size(), 9);
     EXPECT_EQ(presentTotals.value(QStringLiteral("Columns")).toArray().size(), 7);
-    EXPECT_EQ(presentTotals.value(QStringLiteral("Columns")).toArray().at(0).toObject().keys().size(), 8);
+    EXPECT_EQ(
+        presentTotals.value(QStringLiteral("Columns")).toArray().at(0).toObject().keys().size(), 8);
     EXPECT_TRUE(totals.at(0).toObject().value(QStringLiteral("PaybackTotal")).isNull());
     // One unit and no project rebate: the project pays back with its only system.
     EXPECT_DOUBLE_EQ(presentTotals.value(QStringLiteral("PaybackTotal")).toDouble(),
@@ -256,7 +265,11 @@ TEST_F(CliTest, SingleSystemProjectKeepsOnlyItsFirstSystem)
     const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(root.value(QStringLiteral("ProjectType")).toInt(), 0);
     EXPECT_EQ(root.value(QStringLiteral("SystemCount")).toInt(), 1);
-    EXPECT_EQ(root.value(QStringLiteral("Systems")).toArray().at(0).toObject().value(QStringLiteral("SystemName")),
+    EXPECT_EQ(root.value(QStringLiteral("Systems"))
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value(QStringLiteral("SystemName")),
               QJsonValue(QStringLiteral("S1")));
 }
 
@@ -270,10 +283,12 @@ TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)
     // The file holds no carbon factors of its own.
     const QString current = Write(QStringLiteral("current.KTRProj"), OneFan);
     const TRun user = Run({QStringLiteral("results"), current, QStringLiteral("--json")});
-    const TRun builtIn = Run({QStringLiteral("results"), current, QStringLiteral("--json"), QStringLiteral("--defaults")});
+    const TRun builtIn = Run({QStringLiteral("results"), current, QStringLiteral("--json"),
+                              QStringLiteral("--defaults")});
     ASSERT_EQ(user.exitCode, 0) << user.err.toStdString();
     ASSERT_EQ(builtIn.exitCode, 0);
-    EXPECT_TRUE(user.out.contains(QStringLiteral("\"Co2Factor\":0.89999997615814209"))) << user.out.left(400).toStdString();
+    EXPECT_TRUE(user.out.contains(QStringLiteral("\"Co2Factor\":0.89999997615814209")))
+        << user.out.left(400).toStdString();
     EXPECT_TRUE(builtIn.out.contains(QStringLiteral("\"Co2Factor\":0.70499998331069946")));
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
-#include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/Reg.h"
 #include "project/ScriptedUserMessages.h"
@@ -13,9 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // The program as opening and saving see it: the process-wide project, project analysis

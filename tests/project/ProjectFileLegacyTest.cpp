@@ -1,5 +1,4 @@
 #include "ProjectFileFixture.h"
-
 #include "common/TestEnvironment.h"
 
 #include <QFile>
@@ -82,7 +81,8 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationOpensAsSingleSystemProject)
     EXPECT_FLOAT_EQ(parameters_.Value(63), 0.95f);
     EXPECT_FLOAT_EQ(parameters_.Value(71), 0.55f);
     EXPECT_NEAR(analysis_.CurveValue(2, 3, 10), 0.55, 1e-6);
-    EXPECT_FLOAT_EQ(parameters_.Value(82), 1.0f) << "custom tables stay while custom controls are off";
+    EXPECT_FLOAT_EQ(parameters_.Value(82), 1.0f)
+        << "custom tables stay while custom controls are off";
     EXPECT_TRUE(project_.Globals.Custom1Selected);
     EXPECT_FALSE(project_.Globals.Custom2Selected);
     EXPECT_NEAR(analysis_.Co2Factor(3), 3.5, 1e-6);
@@ -137,8 +137,9 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationKeepsTheLastItemRead)
 {
     const QString path = WriteFixture(
         QStringLiteral("items.KTR"),
-        QStringLiteral("[POWER]\nHP\n[CURRENCY MODE]\n1\n[SYSTEM ITEM START]\nAPP=First\n[SYSTEM ITEM END]\n"
-                       "[SYSTEM ITEM START]\nAPP=Second\nMHP=30.0\n[SYSTEM ITEM END]\n"));
+        QStringLiteral(
+            "[POWER]\nHP\n[CURRENCY MODE]\n1\n[SYSTEM ITEM START]\nAPP=First\n[SYSTEM ITEM END]\n"
+            "[SYSTEM ITEM START]\nAPP=Second\nMHP=30.0\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(analysis_.SystemCount(), 1);
     EXPECT_EQ(Slot(1).SystemName(), "Second");

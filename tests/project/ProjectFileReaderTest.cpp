@@ -1,5 +1,4 @@
 #include "ProjectFileFixture.h"
-
 #include "common/TestEnvironment.h"
 
 #include <vector>
@@ -64,7 +63,8 @@ QString Repeated(const QString &line, int count)
 
 QString Items(int count)
 {
-    return Head + Repeated(QStringLiteral("[SYSTEM ITEM START]\nMHP=10.0\n[SYSTEM ITEM END]"), count);
+    return Head +
+           Repeated(QStringLiteral("[SYSTEM ITEM START]\nMHP=10.0\n[SYSTEM ITEM END]"), count);
 }
 
 std::vector<TReaderCase> Cases()
@@ -81,7 +81,8 @@ std::vector<TReaderCase> Cases()
         KeyFault("DrivePrice", "SPR=2000000", "Drive Price"),
         KeyFault("IsPeak", "PRS=0,2,0,0,0,0,0,0,0,0;", "Is Peak", S::AllEnabled),
         KeyFault("MinimumHead", "MHR=1000.1", "Minimum Head", S::AllEnabled),
-        KeyFault("FlowPercent", "FTC=100,90,80,70,60,50,40,30,20,101;", "Flow Percent", S::AllEnabled),
+        KeyFault("FlowPercent", "FTC=100,90,80,70,60,50,40,30,20,101;", "Flow Percent",
+                 S::AllEnabled),
         KeyFault("FlowPercentLabelCount", "FPL=100%,90%;", "Flow Percent Label", S::AllEnabled),
         KeyFault("FlowTimeSum", "DTC=50,60,0,0,0,0,0,0,0,0;", "Flow Time"),
         KeyFault("FlowTimeItem", "DTC=0,101,0,0,0,0,0,0,0,0;", "Flow Time"),
@@ -134,7 +135,8 @@ std::vector<TReaderCase> Cases()
                      "Custom 2 Efficiency Error: LINE 8."),
         SectionFault("VaneTableEmptyItem", "[INLET VANE EFFICIENCY]\n1,1,1,1,1,1,1,1,1,\n",
                      "Inlet Vane Efficiency Error: LINE 8."),
-        SectionFault("UnknownApplication", "[APPLICATION]\nBOAT\n", "Application Type Error: LINE 8."),
+        SectionFault("UnknownApplication", "[APPLICATION]\nBOAT\n",
+                     "Application Type Error: LINE 8."),
         SectionFault("LegacyLineWithoutValue", "[DATA ENERGY SAVER]\nP001=A1-01=\n",
                      "Data Energy Saver Error: LINE 8."),
         SectionFault("LegacyLineTooShort", "[DATA ENERGY SAVER]\nP001=A1-01=2\n",
@@ -147,8 +149,8 @@ std::vector<TReaderCase> Cases()
                      "Data Energy Saver Error: LINE 8."),
         SectionFault("LegacyWrongSeparator", "[DATA ENERGY SAVER]\nP001-A1-01=24;\n",
                      "Data Energy Saver Error: LINE 8."),
-        {"LegacyTextAfterSemicolonIgnored", Head + QStringLiteral("[DATA ENERGY SAVER]\nP001=A1-01=24;x,y\n"),
-         QString(), true},
+        {"LegacyTextAfterSemicolonIgnored",
+         Head + QStringLiteral("[DATA ENERGY SAVER]\nP001=A1-01=24;x,y\n"), QString(), true},
         {"FortyOneFieldsInAnItem",
          Head + QStringLiteral("[SYSTEM ITEM START]\n") + Repeated(QStringLiteral("MEF=90.0"), 41) +
              QStringLiteral("[SYSTEM ITEM END]\n"),
@@ -164,7 +166,8 @@ std::vector<TReaderCase> Cases()
         {"TwoHundredFiftyItems", Items(250), QString(), true},
         {"TwoHundredFiftyOneItems", Items(251), QString()},
         {"SectionNamesWithoutRegardToCase",
-         QStringLiteral("  [power]  \nkw\n[Currency Mode]\n1\n[dimension mode]\n0\n"), QString(), true},
+         QStringLiteral("  [power]  \nkw\n[Currency Mode]\n1\n[dimension mode]\n0\n"), QString(),
+         true},
         {"SpacesInsideBracketsAreNoSection",
          QStringLiteral("[ POWER ]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n"), QString()},
         {"UnknownGeneration", QStringLiteral("[DIMENSION MODE]\n0\n"), QString()},
@@ -188,7 +191,8 @@ TEST_F(ProjectFileTest, CheckPassReportsTheFirstBadLine)
         const QString path = WriteFixture(QString::fromLatin1(c.name), c.text);
         EXPECT_EQ(Check(path), c.accepted);
         if (c.message.isEmpty()) {
-            EXPECT_TRUE(messages_.Shown().empty()) << messages_.ShownTexts().join(u'|').toStdString();
+            EXPECT_TRUE(messages_.Shown().empty())
+                << messages_.ShownTexts().join(u'|').toStdString();
         } else {
             EXPECT_EQ(OnlyMessage(), c.message);
             if (!messages_.Shown().empty()) {
@@ -210,9 +214,10 @@ TEST_F(ProjectFileTest, CheckPassStoresNothing)
 {
     const QString path = WriteFixture(
         QStringLiteral("settings.KTRProj"),
-        QStringLiteral("[PROJECT]\nElsewhere\n[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHF\n"
-                       "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[CFP03]\n0.9\n[PROJECT-TYPE]\n1\n"
-                       "[SYSTEM ITEM START]\nAPP=Read\nMHP=50.0\nURT=0.30\n[SYSTEM ITEM END]\n"));
+        QStringLiteral(
+            "[PROJECT]\nElsewhere\n[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHF\n"
+            "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[CFP03]\n0.9\n[PROJECT-TYPE]\n1\n"
+            "[SYSTEM ITEM START]\nAPP=Read\nMHP=50.0\nURT=0.30\n[SYSTEM ITEM END]\n"));
     const TLoadedProjectInfo loadedBefore = project_.Loaded;
     const TProjectGlobals globalsBefore = project_.Globals;
     EXPECT_TRUE(Check(path));
@@ -229,10 +234,11 @@ TEST_F(ProjectFileTest, LoadPassSetsSettingsSystemsAndStaging)
 {
     const QString path = WriteFixture(
         QStringLiteral("settings.KTRProj"),
-        QStringLiteral("[PROJECT]\nElsewhere\n[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHFX\n"
-                       "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[CFP03]\n0.9\n[PROJECT-TYPE]\n1\n"
-                       "[CONTACT]\nAnn\n[SYSTEM ITEM START]\nAPP=Read Me\nMHP=50.0\nURT=0.30\nURB=12.5\n"
-                       "[SYSTEM ITEM END]\n[SYSTEM ITEM START]\nATP=1\n[SYSTEM ITEM END]\n"));
+        QStringLiteral(
+            "[PROJECT]\nElsewhere\n[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHFX\n"
+            "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[CFP03]\n0.9\n[PROJECT-TYPE]\n1\n"
+            "[CONTACT]\nAnn\n[SYSTEM ITEM START]\nAPP=Read Me\nMHP=50.0\nURT=0.30\nURB=12.5\n"
+            "[SYSTEM ITEM END]\n[SYSTEM ITEM START]\nATP=1\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_TRUE(messages_.Shown().empty());
     EXPECT_TRUE(analysis_.PowerUnitKw());
@@ -269,7 +275,8 @@ TEST_F(ProjectFileTest, MotorEfficiencyFillsAnEmptyDriveMotorEfficiency)
     EnableAllFeatures();
     const QString path = WriteFixture(
         QStringLiteral("mef.KTRProj"),
-        ItemWith(QStringLiteral("MEF=91.5")) + QStringLiteral("[SYSTEM ITEM START]\nDME=80.0\nMEF=92.0\n[SYSTEM ITEM END]\n"));
+        ItemWith(QStringLiteral("MEF=91.5")) +
+            QStringLiteral("[SYSTEM ITEM START]\nDME=80.0\nMEF=92.0\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_FLOAT_EQ(Slot(1).DriveMotorEfficiency(), 91.5f);
     EXPECT_FLOAT_EQ(Slot(2).DriveMotorEfficiency(), 80.0f);
@@ -277,9 +284,10 @@ TEST_F(ProjectFileTest, MotorEfficiencyFillsAnEmptyDriveMotorEfficiency)
 
 TEST_F(ProjectFileTest, FlowTypeNoneMeansAcrossTheLine)
 {
-    const QString path = WriteFixture(
-        QStringLiteral("flw.KTRProj"),
-        ItemWith(QStringLiteral("FLW=4")) + QStringLiteral("[SYSTEM ITEM START]\nFLW=1\n[SYSTEM ITEM END]\n"));
+    const QString path =
+        WriteFixture(QStringLiteral("flw.KTRProj"),
+                     ItemWith(QStringLiteral("FLW=4")) +
+                         QStringLiteral("[SYSTEM ITEM START]\nFLW=1\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_TRUE(Slot(1).AcrossTheLine());
     EXPECT_FALSE(Slot(2).AcrossTheLine());
@@ -289,7 +297,8 @@ TEST_F(ProjectFileTest, FlowTypeNoneMeansAcrossTheLine)
 TEST_F(ProjectFileTest, KeyMissingFromAnItemKeepsItsDefault)
 {
     Slot(1).SetDrivePrice(999);
-    const QString path = WriteFixture(QStringLiteral("defaults.KTRProj"), ItemWith(QStringLiteral("APP=Only a name")));
+    const QString path = WriteFixture(QStringLiteral("defaults.KTRProj"),
+                                      ItemWith(QStringLiteral("APP=Only a name")));
     ASSERT_TRUE(Open(path));
     EXPECT_FLOAT_EQ(Slot(1).DrivePrice(), 0.0f);
     EXPECT_EQ(Slot(1).FlowTime(5), 24);
@@ -301,7 +310,8 @@ TEST_F(ProjectFileTest, TextValuesKeepTheirCaseAndTheirTrailingSpaces)
     EnableAllFeatures();
     const QString path = WriteFixture(
         QStringLiteral("texts.KTRProj"),
-        ItemWith(QStringLiteral("  App=Fan with = sign \nCAT=ab-12\nUNM=Power Co\nFPL=full,,,,,,,,,low;")));
+        ItemWith(QStringLiteral(
+            "  App=Fan with = sign \nCAT=ab-12\nUNM=Power Co\nFPL=full,,,,,,,,,low;")));
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(Slot(1).SystemName(), "Fan with = sign ");
     EXPECT_EQ(Slot(1).CatalogNumber(), "ab-12");
@@ -313,8 +323,9 @@ TEST_F(ProjectFileTest, TextValuesKeepTheirCaseAndTheirTrailingSpaces)
 
 TEST_F(ProjectFileTest, EmptyProjectNameStaysEmpty)
 {
-    const QString path = WriteFixture(QStringLiteral("noname.KTRProj"),
-                                      QStringLiteral("[PROJECT]\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n"));
+    const QString path = WriteFixture(
+        QStringLiteral("noname.KTRProj"),
+        QStringLiteral("[PROJECT]\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(project_.Loaded.Customer.ProjectName, QString());
 }
@@ -323,8 +334,9 @@ TEST_F(ProjectFileTest, CustomerTextsAreCutToTheirCapacity)
 {
     const QString path = WriteFixture(
         QStringLiteral("long.KTRProj"),
-        Head + QStringLiteral("[STATE]\nTexas\n[TEL-AREA]\n12345\n[PROJECT]\n") + QString(60, u'p') +
-            QStringLiteral("\n[CUSTOM CURRENCY]\nEURO\n[CUSTOM1 TITLE]\n") + QString(40, u't') + u'\n');
+        Head + QStringLiteral("[STATE]\nTexas\n[TEL-AREA]\n12345\n[PROJECT]\n") +
+            QString(60, u'p') + QStringLiteral("\n[CUSTOM CURRENCY]\nEURO\n[CUSTOM1 TITLE]\n") +
+            QString(40, u't') + u'\n');
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(project_.Loaded.Customer.StateCode, QStringLiteral("Te"));
     EXPECT_EQ(project_.Loaded.Customer.TelArea, QStringLiteral("123"));
@@ -345,9 +357,10 @@ TEST_F(ProjectFileTest, FileWithoutTitlesKeepsTheProjectTitles)
 
 TEST_F(ProjectFileTest, MissingProjectTypeLeavesItUnchosen)
 {
-    const QString path = WriteFixture(
-        QStringLiteral("notype.KTRProj"),
-        Head + QStringLiteral("[SYSTEM ITEM START]\n[SYSTEM ITEM END]\n[SYSTEM ITEM START]\n[SYSTEM ITEM END]\n"));
+    const QString path =
+        WriteFixture(QStringLiteral("notype.KTRProj"),
+                     Head + QStringLiteral("[SYSTEM ITEM START]\n[SYSTEM ITEM END]\n[SYSTEM ITEM "
+                                           "START]\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(project_.Loaded.ProjectType, -1);
     EXPECT_EQ(analysis_.SystemCount(), 2);

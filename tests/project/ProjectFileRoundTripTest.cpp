@@ -1,5 +1,4 @@
 #include "ProjectFileFixture.h"
-
 #include "common/TestEnvironment.h"
 #include "project/MultEfficiencySettings.h"
 #include "project/ProjectFile.h"
@@ -83,7 +82,9 @@ protected:
     // decimals, project-wide utility values as the workspace copies them in.
     void FillSystem(TNrxEnergySystem &system, int variant)
     {
-        system.SetSystemName("L\xc3\xbc" "fter " + std::to_string(variant));
+        system.SetSystemName("L\xc3\xbc"
+                             "fter " +
+                             std::to_string(variant));
         system.SetCatalogNumber("CAT-" + std::to_string(variant));
         system.SetApplicationType(variant % 3);
         system.SetFlowType(variant == 2 ? 4 : 1);
@@ -191,7 +192,8 @@ TEST_F(ProjectFileRoundTripTest, EveryValueComesBackWithEveryFeatureEnabled)
     for (const auto &[first, start] : tables) {
         const TTable table = Table(start);
         for (int point = 0; point < 10; ++point)
-            EXPECT_FLOAT_EQ(parameters_.Value(first + point), static_cast<float>(table[point])) << first + point;
+            EXPECT_FLOAT_EQ(parameters_.Value(first + point), static_cast<float>(table[point]))
+                << first + point;
     }
     // The inlet vane table is the fan's method 3, the drive the fan's method 1.
     EXPECT_NEAR(analysis_.CurveValue(1, 3, 2), 0.72, 1e-6);
@@ -224,7 +226,8 @@ TEST_F(ProjectFileRoundTripTest, EveryValueComesBackWithEveryFeatureEnabled)
         EXPECT_TRUE(Slot(slot).SameAs(&expected, compared));
         EXPECT_TRUE(compared);
     }
-    EXPECT_EQ(Slot(1).SystemName(), "L\xc3\xbc" "fter 3");
+    EXPECT_EQ(Slot(1).SystemName(), "L\xc3\xbc"
+                                    "fter 3");
     EXPECT_FLOAT_EQ(Slot(1).MotorPowerKw(), 63.5f * 0.746f);
 }
 
@@ -237,7 +240,8 @@ TEST_F(ProjectFileRoundTripTest, RunTimeSwitchesSkipTheHiddenInputs)
     ASSERT_EQ(analysis_.SystemCount(), 3);
     const TNrxEnergySystem &system = Slot(2);
     // Read back.
-    EXPECT_EQ(system.SystemName(), "L\xc3\xbc" "fter 1");
+    EXPECT_EQ(system.SystemName(), "L\xc3\xbc"
+                                   "fter 1");
     EXPECT_FLOAT_EQ(system.MotorPowerHp(), 61.5f);
     EXPECT_EQ(system.FlowTime(5), 20);
     EXPECT_EQ(system.HoursPerYear(), 4000);

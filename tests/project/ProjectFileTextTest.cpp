@@ -1,5 +1,6 @@
-#include "common/TestEnvironment.h"
 #include "project/ProjectFileText.h"
+
+#include "common/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,10 @@ TEST(ProjectFileText, CodePageCharacters)
 TEST(ProjectFileText, LinesEndAtCrLfLfOrCr)
 {
     EXPECT_EQ(SplitFileLines(QStringLiteral("a\r\nb\nc\rd")),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
-    EXPECT_EQ(SplitFileLines(QStringLiteral("a\r\n\r\n")), (QStringList{QStringLiteral("a"), QString()}));
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d")}));
+    EXPECT_EQ(SplitFileLines(QStringLiteral("a\r\n\r\n")),
+              (QStringList{QStringLiteral("a"), QString()}));
     EXPECT_TRUE(SplitFileLines(QString()).isEmpty());
 }
 
@@ -52,7 +55,8 @@ TEST(ProjectFileText, TrimRemovesOnlySpaces)
 
 TEST(ProjectFileText, UpperCaseKeepsLengthAndTheCodePage)
 {
-    EXPECT_EQ(UpperCaseFileText(QStringLiteral("abc \u00e9\u00ff\u0161")), QStringLiteral("ABC \u00c9\u0178\u0160"));
+    EXPECT_EQ(UpperCaseFileText(QStringLiteral("abc \u00e9\u00ff\u0161")),
+              QStringLiteral("ABC \u00c9\u0178\u0160"));
     // The sharp s has no single capital; the micro sign's capital is Greek.
     EXPECT_EQ(UpperCaseFileText(QStringLiteral("\u00df\u00b5")), QStringLiteral("\u00df\u00b5"));
 }

@@ -1,17 +1,16 @@
-#include "ProjectFileFixture.h"
+#include "project/ProjectFileWriter.h"
 
+#include "ProjectFileFixture.h"
+#include "SeparatorsGuard.h"
 #include "common/TestEnvironment.h"
 #include "project/LocaleSeparators.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileText.h"
-#include "project/ProjectFileWriter.h"
-#include "SeparatorsGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QLocale>
-
 #include <unistd.h>
 
 namespace {
@@ -89,26 +88,49 @@ TEST_F(ProjectFileWriterTest, DefaultMultiSystemProjectHeaderHasTheFiftySevenLin
         QStringLiteral("FILE TYPE  : WATTMERE FILE 2.11.00"),
         QStringLiteral("DATE       : 3/5/24"),
         QStringLiteral("[PROJECT]"),
-        QStringLiteral("[POWER]"), QStringLiteral("HP"),
-        QStringLiteral("[CURRENCY MODE]"), QStringLiteral("1"),
-        QStringLiteral("[CUSTOM CURRENCY]"), QStringLiteral("-"),
-        QStringLiteral("[DIMENSION MODE]"), QStringLiteral("0"),
-        QStringLiteral("[CARBON FOOTPRINT MODE]"), QStringLiteral("0"),
+        QStringLiteral("[POWER]"),
+        QStringLiteral("HP"),
+        QStringLiteral("[CURRENCY MODE]"),
+        QStringLiteral("1"),
+        QStringLiteral("[CUSTOM CURRENCY]"),
+        QStringLiteral("-"),
+        QStringLiteral("[DIMENSION MODE]"),
+        QStringLiteral("0"),
+        QStringLiteral("[CARBON FOOTPRINT MODE]"),
+        QStringLiteral("0"),
         QStringLiteral("[CARBON FOOTPRINT TITLE]"),
-        QStringLiteral("[CFP01]"), QStringLiteral("0.705"),
-        QStringLiteral("[CFP02]"), QStringLiteral("0.419"),
-        QStringLiteral("[CFP03]"), QStringLiteral("0.550"),
-        QStringLiteral("[CFPC1]"), QStringLiteral("1.000"),
-        QStringLiteral("[DRIVE EFFICIENCY]"), QStringLiteral("97.0"),
-        QStringLiteral("[PROJECT-TYPE]"), QStringLiteral("1"),
-        QStringLiteral("[CONTACT]"), QStringLiteral("[COMPANY]"), QStringLiteral("[TITLE]"),
-        QStringLiteral("[ADDRESS]"), QStringLiteral("[CITY]"), QStringLiteral("[STATE]"),
-        QStringLiteral("[ZIP]"), QStringLiteral("[COUNTRY]"), QStringLiteral("[TEL-AREA]"),
-        QStringLiteral("[TELNUM]"), QStringLiteral("[FAXNUM]"), QStringLiteral("[EMAIL]"),
-        QStringLiteral("[CUSTOM1 EFFICIENCY SELECTED]"), QStringLiteral("0"),
-        QStringLiteral("[CUSTOM2 EFFICIENCY SELECTED]"), QStringLiteral("0"),
-        QStringLiteral("[CUSTOM1 TITLE]"), QStringLiteral("Custom 1"),
-        QStringLiteral("[CUSTOM2 TITLE]"), QStringLiteral("Custom 2"),
+        QStringLiteral("[CFP01]"),
+        QStringLiteral("0.705"),
+        QStringLiteral("[CFP02]"),
+        QStringLiteral("0.419"),
+        QStringLiteral("[CFP03]"),
+        QStringLiteral("0.550"),
+        QStringLiteral("[CFPC1]"),
+        QStringLiteral("1.000"),
+        QStringLiteral("[DRIVE EFFICIENCY]"),
+        QStringLiteral("97.0"),
+        QStringLiteral("[PROJECT-TYPE]"),
+        QStringLiteral("1"),
+        QStringLiteral("[CONTACT]"),
+        QStringLiteral("[COMPANY]"),
+        QStringLiteral("[TITLE]"),
+        QStringLiteral("[ADDRESS]"),
+        QStringLiteral("[CITY]"),
+        QStringLiteral("[STATE]"),
+        QStringLiteral("[ZIP]"),
+        QStringLiteral("[COUNTRY]"),
+        QStringLiteral("[TEL-AREA]"),
+        QStringLiteral("[TELNUM]"),
+        QStringLiteral("[FAXNUM]"),
+        QStringLiteral("[EMAIL]"),
+        QStringLiteral("[CUSTOM1 EFFICIENCY SELECTED]"),
+        QStringLiteral("0"),
+        QStringLiteral("[CUSTOM2 EFFICIENCY SELECTED]"),
+        QStringLiteral("0"),
+        QStringLiteral("[CUSTOM1 TITLE]"),
+        QStringLiteral("Custom 1"),
+        QStringLiteral("[CUSTOM2 TITLE]"),
+        QStringLiteral("Custom 2"),
         QStringLiteral("[OUTLET DAMPER EFFICIENCY]"),
         QStringLiteral("1.0000,0.7683,0.5725,0.4098,0.2789,0.1767,0.1012,0.0490,0.0179,0.0033"),
         QStringLiteral("[INLET VANE EFFICIENCY]"),
@@ -178,7 +200,8 @@ TEST_F(ProjectFileWriterTest, SampleProjectWritesTreeOrderAndProjectValues)
     const QByteArray bytes = Content();
     // Code page 1252: e acute, u umlaut, sharp s and the euro sign are single bytes.
     EXPECT_TRUE(bytes.contains("Jos\xe9 M\xfcller\r\n"));
-    EXPECT_TRUE(bytes.contains("Acme Stra\xdf" "enbau\r\n"));
+    EXPECT_TRUE(bytes.contains("Acme Stra\xdf"
+                               "enbau\r\n"));
     EXPECT_TRUE(bytes.contains("[CUSTOM CURRENCY]\r\n\x80\r\n"));
 
     const QStringList lines = SplitFileLines(DecodeCp1252(bytes));
@@ -290,7 +313,8 @@ TEST_F(ProjectFileWriterTest, FailedSaveKeepsTheOldFile)
     analysis_.SetSystemCount(1);
     project_.Modified = true;
     const bool written = WriteProjectFile(path);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
@@ -304,7 +328,8 @@ TEST_F(ProjectFileWriterTest, SaveReplacesAnExistingFile)
     analysis_.SetSystemCount(1);
     EXPECT_TRUE(WriteProjectFile(path));
     EXPECT_TRUE(messages_.Shown().empty());
-    EXPECT_TRUE(ReadBytes(path).startsWith("[FILE INFO]\r\nFILE TYPE  : WATTMERE FILE 2.11.00\r\n"));
+    EXPECT_TRUE(
+        ReadBytes(path).startsWith("[FILE INFO]\r\nFILE TYPE  : WATTMERE FILE 2.11.00\r\n"));
 }
 
 } // namespace
