@@ -235,6 +235,9 @@ void TReg::WriteRaw(QAnyStringView section, QAnyStringView name, const QString &
         return;
     const QString key = KeyOf(section, name);
     const QPair<QString, QVariant> previous{key, store.value(key)};
+    // Rewriting what is stored already would only cost a disk write.
+    if (previous.second.typeId() == QMetaType::QString && previous.second.toString() == text)
+        return;
     store.setValue(key, text);
     Changed(store, previous);
 }

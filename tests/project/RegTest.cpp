@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -278,6 +279,22 @@ TEST_F(RegTest, WritesToAReadOnlyStoreAreDropped)
 
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(RegTest, RewritingTheStoredValueLeavesTheFileAlone)
+{
+    // The store is replaced as a whole on every disk write, so its inode tells.
+    auto inode = [&] {
+        struct stat info{};
+        return ::stat(QFile::encodeName(FileName()).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    reg_.WriteString(u"FHIS", u"H1", u"same"_s);
+    const auto before = inode();
+    ASSERT_NE(before, 0U);
+    reg_.WriteString(u"FHIS", u"H1", u"same"_s);
+    EXPECT_EQ(inode(), before);
+    reg_.WriteString(u"FHIS", u"H1", u"other"_s);
+    EXPECT_NE(inode(), before);
 }
 
 TEST_F(RegTest, ABatchReachesTheFileOnlyAtItsClose)
