@@ -1,15 +1,38 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "app/ApplicationShell.h"
+#include "app/Form1.h"
+#include "app/Loading.h"
+#include "app/WattmereApplication.h"
 #include "engine/FeatureSwitches.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/LocaleSeparators.h"
+#include "widgets/MessageBoxUserMessages.h"
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    // The calculation objects exist before any window, and the switches are final before
+    // any window reads them.
+    InitProjectAnalysis();
     DisableStartupFeatures();
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Corvane Wattmere"));
-    window.resize(900, 600);
-    window.show();
+
+    TWattmereApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("wattmere"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.11.00"));
+    InitLocaleSeparators();
+    TMessageBoxUserMessages messages;
+    TUserMessagesScope messagesScope(messages);
+
+    InitShellResources();
+    auto *splash = new TLoading(QCoreApplication::arguments());
+    splash->ShowAndPaint();
+
+    TApplicationShell shell(*splash);
+    if (!shell.CreateWindows())
+        return EXIT_FAILURE;
+    TForm1 &mainWindow = shell.MainWindow();
+    QObject::connect(&mainWindow, &TForm1::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainWindow.show();
     return QApplication::exec();
 }

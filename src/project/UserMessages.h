@@ -18,6 +18,7 @@ enum class TMessageButtons
     OkCancel,
     YesNo,
     YesNoCancel,
+    YesCancel,
 };
 
 // The button the user chose.

@@ -33,6 +33,8 @@ QMessageBox::StandardButtons ButtonsOf(TMessageButtons buttons)
         return QMessageBox::Yes | QMessageBox::No;
     case TMessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case TMessageButtons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -63,6 +65,7 @@ TMessageAnswer EscapeAnswer(TMessageButtons buttons)
         return TMessageAnswer::Ok;
     case TMessageButtons::OkCancel:
     case TMessageButtons::YesNoCancel:
+    case TMessageButtons::YesCancel:
         return TMessageAnswer::Cancel;
     case TMessageButtons::YesNo:
         return TMessageAnswer::No;

@@ -1,0 +1,68 @@
+#include "app/ApplicationShell.h"
+
+#include "app/AboutBox.h"
+#include "app/Form1.h"
+#include "app/LastChance.h"
+#include "app/Loading.h"
+#include "app/Multip.h"
+#include "app/ProgramSetupBinding.h"
+#include "app/WorkspacePlaceholder.h"
+#include "tools/Fm.h"
+#include "tools/Fm2.h"
+#include "update/KeychainSecretStore.h"
+#include "update/ProxyForm.h"
+
+void InitShellResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+namespace {
+
+// The keyring service that holds the program's passwords.
+const QString KeyringService = QStringLiteral("Wattmere");
+
+} // namespace
+
+TApplicationShell::TApplicationShell(TLoading &splash) : splash_(splash) {}
+
+// The binding goes first: it refers to the program setup window's fields.
+TApplicationShell::~TApplicationShell()
+{
+    binding_.reset();
+    form1_.reset();
+}
+
+bool TApplicationShell::CreateWindows()
+{
+    InitShellResources();
+    secrets_ = std::make_unique<TKeychainSecretStore>(KeyringService);
+
+    form1_ = std::make_unique<TForm1>(secrets_.get());
+    form1_->SetCommandLineProject(splash_.CommandLineProject(), splash_.CommandLineProjectExists());
+    aboutBox_ = new TAboutBox(form1_.get());
+    multip_ = new TMultip(form1_.get());
+    workspace_ = new TWorkspacePlaceholder(form1_.get());
+    binding_ = std::make_unique<TProgramSetupBinding>(*multip_, workspace_->FieldSource());
+    if (!binding_->IsValid())
+        return false;
+    // The automatic-updates window is created when it is needed; where it would be
+    // created, the last-chance handler takes over unhandled errors.
+    InstallLastChanceHandler();
+    proxyForm_ = new TProxyForm(form1_->UpdateComponent(), secrets_.get(), form1_.get());
+    QObject::connect(multip_, &TMultip::ProxyServerRequested, proxyForm_,
+                     [this] { proxyForm_->exec(); });
+    fm_ = new TFm(form1_.get());
+    fm2_ = new TFm2(form1_.get());
+
+    TShellWindows windows;
+    windows.Loading = &splash_;
+    windows.AboutBox = aboutBox_;
+    windows.Multip = multip_;
+    windows.Workspace = workspace_;
+    windows.ProxyForm = proxyForm_;
+    windows.Fm = fm_;
+    windows.Fm2 = fm2_;
+    form1_->SetWindows(windows);
+    return true;
+}

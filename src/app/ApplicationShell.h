@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+class TAboutBox;
+class TFm;
+class TFm2;
+class TForm1;
+class TKeychainSecretStore;
+class TLoading;
+class TMultip;
+class TProgramSetupBinding;
+class TProxyForm;
+class TWorkspacePlaceholder;
+
+// Every window of the run, created once in a fixed order and kept until the program ends.
+// The main window is created first and owns the others as their parent.
+class TApplicationShell
+{
+public:
+    // `splash` (not owned) is handed to the main window, which removes it after start-up.
+    explicit TApplicationShell(TLoading &splash);
+    ~TApplicationShell();
+    TApplicationShell(const TApplicationShell &) = delete;
+    TApplicationShell &operator=(const TApplicationShell &) = delete;
+
+    // False when the program cannot run (the parameter table was inconsistent; its error
+    // box has been shown).
+    bool CreateWindows();
+
+    TForm1 &MainWindow() const { return *form1_; }
+
+private:
+    TLoading &splash_;
+    std::unique_ptr<TKeychainSecretStore> secrets_;
+    std::unique_ptr<TForm1> form1_;
+    TAboutBox *aboutBox_ = nullptr;
+    TMultip *multip_ = nullptr;
+    TWorkspacePlaceholder *workspace_ = nullptr;
+    std::unique_ptr<TProgramSetupBinding> binding_;
+    TProxyForm *proxyForm_ = nullptr;
+    TFm *fm_ = nullptr;
+    TFm2 *fm2_ = nullptr;
+};
+
+// Makes the help pages and pictures of the program available; called before the first
+// window is created.
+void InitShellResources();

@@ -1,0 +1,286 @@
+#include "app/ApplicationSelection.h"
+#include "app/EstimationWorkspace.h"
+#include "app/FileDialog.h"
+#include "app/Form1.h"
+#include "app/SaveAsName.h"
+#include "app/ShellTexts.h"
+#include "app/StatusPanel.h"
+#include "app/StatusTexts.h"
+#include "engine/FeatureSwitches.h"
+#include "project/FileFilters.h"
+#include "project/ProgramSetup.h"
+#include "project/Project.h"
+#include "project/ProjectFile.h"
+#include "project/Reg.h"
+#include "project/UserMessages.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// Without it, New Project skips the application selection and starts a single-system
+// project.
+constexpr int SwitchApplicationSelection = 23;
+
+bool IsFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+} // namespace
+
+bool TForm1::QuerySaveProject()
+{
+    const TProject &project = ActiveProject();
+    if (!project.ProjectActive || !project.Modified)
+        return true;
+    switch (UserMessages().Ask(TMessageKind::Confirmation, ShellText::SaveActiveProject,
+                               TMessageButtons::YesNoCancel, TMessageAnswer::Yes)) {
+    case TMessageAnswer::Cancel:
+        return false;
+    case TMessageAnswer::Yes:
+        // The caller goes on whether or not the save happened.
+        btnSaveClick();
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool TForm1::CloseActiveProject()
+{
+    if (!QuerySaveProject())
+        return false;
+    ActiveProject().CloseProject();
+    setWindowTitle(ShellText::MainCaption);
+    ProgramSetup().ReloadAllFromStore();
+    UpdateStatusPanels();
+    return true;
+}
+
+void TForm1::NewProjectClick()
+{
+    if (!CloseActiveProject())
+        return;
+    if (IsDisabled(SwitchApplicationSelection)) {
+        if (windows_.ApplicationSelection == nullptr ||
+            !windows_.ApplicationSelection->SetUpSingleSystemProject())
+            return;
+    } else if (windows_.ApplicationSelection == nullptr ||
+               !windows_.ApplicationSelection->Execute()) {
+        return;
+    }
+    TProject &project = ActiveProject();
+    project.StartNewProject();
+    existingProject_ = false;
+    if (windows_.Workspace != nullptr)
+        windows_.Workspace->ClearInfo();
+    // Emptying the fields marked the project modified; a new project starts unmodified.
+    project.Modified = false;
+    UpdateStatusPanels();
+    if (windows_.Workspace != nullptr)
+        windows_.Workspace->ShowWorkspace(existingProject_);
+    UpdateStatusPanels();
+}
+
+void TForm1::ActiveProjectClick()
+{
+    if (ActiveProject().ProjectActive) {
+        existingProject_ = true;
+        if (windows_.Workspace != nullptr)
+            windows_.Workspace->ShowWorkspace(existingProject_);
+    } else if (UserMessages().Ask(TMessageKind::Confirmation, ShellText::StartNewProjectQuestion,
+                                  TMessageButtons::YesCancel,
+                                  TMessageAnswer::Yes) == TMessageAnswer::Yes) {
+        NewProjectClick();
+    }
+    UpdateStatusPanels();
+}
+
+bool TForm1::OpenProjectFile(const QString &fileName, bool addToRecent)
+{
+    if (!IsFile(fileName)) {
+        UserMessages().Show(TMessageKind::Error, ShellText::FileDoesNotExist);
+        return false;
+    }
+    if (!CloseActiveProject())
+        return false;
+    if (!ReadProjectFile(fileName, false))
+        return false;
+    TProject &project = ActiveProject();
+    project.ProjectSettingsActive = true;
+    if (!ReadProjectFile(fileName, true)) {
+        ProgramSetup().ReloadAllFromStore();
+        UpdateStatusPanels();
+        return false;
+    }
+    project.Modified = false;
+    project.ProjectFileName = fileName;
+    project.ProjectActive = true;
+    existingProject_ = true;
+    setWindowTitle(ShellText::MainCaption + QStringLiteral(": ") + QFileInfo(fileName).fileName());
+    SetProjectFolder(fileName);
+    if (windows_.Workspace != nullptr)
+        windows_.Workspace->LoadCustomerInfo();
+    if (project.IsMultiSystem()) {
+        project.SetSystemCount(std::min(project.SystemCount(), MaxSystems));
+    } else {
+        project.SetSystemCount(std::min(project.SystemCount(), 1));
+        if (windows_.Workspace != nullptr)
+            windows_.Workspace->SelectSystem(1);
+    }
+    UpdateStatusPanels();
+    if (addToRecent)
+        AddRecentProject(fileName);
+    if (windows_.Workspace != nullptr) {
+        windows_.Workspace->RefreshSystemCount();
+        windows_.Workspace->ShowWorkspace(existingProject_);
+    }
+    UpdateStatusPanels();
+    return true;
+}
+
+void TForm1::OpenfilebuttonClick()
+{
+    TFileDialogRequest request;
+    request.Title = ShellText::OpenDialogTitle;
+    request.Folder = openFolder_;
+    request.Filters = ToQtFileDialogFilters(ProjectOpenFilter());
+    const QString fileName = TFileDialog::Instance().GetOpenFileName(this, request);
+    if (!fileName.isEmpty())
+        OpenProjectFile(fileName, true);
+}
+
+bool TForm1::MaySave()
+{
+    const TProject &project = ActiveProject();
+    if (!project.ProjectActive) {
+        UserMessages().Show(TMessageKind::Information, ShellText::NoProjectToSave);
+        return false;
+    }
+    if (project.IsMultiSystem() && project.SystemCount() == 0) {
+        UserMessages().Show(TMessageKind::Confirmation, ShellText::NoSystems);
+        return false;
+    }
+    return true;
+}
+
+bool TForm1::WriteProject(const QString &fileName)
+{
+    // A failed write has shown "File Error."; the project then stays modified and is not
+    // reported as saved.
+    if (!WriteProjectFile(fileName))
+        return false;
+    SetProjectFolder(fileName);
+    UserMessages().Show(TMessageKind::Information, ShellText::ProjectSaved);
+    return true;
+}
+
+void TForm1::btnSaveClick()
+{
+    if (!MaySave())
+        return;
+    TProject &project = ActiveProject();
+    if (project.ProjectFileName.isEmpty()) {
+        SaveAsClick();
+        return;
+    }
+    if (WriteProject(project.ProjectFileName))
+        project.Modified = false;
+    UpdateStatusPanels();
+}
+
+void TForm1::SaveAsClick()
+{
+    if (!MaySave())
+        return;
+    TProject &project = ActiveProject();
+    TFileDialogRequest request;
+    request.Title = ShellText::SaveDialogTitle;
+    request.Folder = saveFolder_;
+    request.FileName = ProposedSaveName(project.ProjectFileName);
+    request.Filters = ToQtFileDialogFilters(ProjectSaveFilter());
+    const QString chosen = TFileDialog::Instance().GetSaveFileName(this, request);
+    if (chosen.isEmpty()) {
+        UpdateStatusPanels();
+        return;
+    }
+    const TSaveAsTarget target = ProjectSaveTarget(chosen);
+    if (target.ExtensionReplaced)
+        UserMessages().Show(TMessageKind::Warning, ShellText::ExtensionReplaced);
+    if (QFileInfo::exists(target.FileName) &&
+        UserMessages().Ask(TMessageKind::Warning,
+                           target.FileName + ShellText::AlreadyExists + QLatin1Char('\n') +
+                               ShellText::ReplaceQuestion,
+                           TMessageButtons::YesNo, TMessageAnswer::No) != TMessageAnswer::Yes) {
+        UpdateStatusPanels();
+        return;
+    }
+    if (WriteProject(target.FileName)) {
+        AddRecentProject(target.FileName);
+        project.ProjectFileName = target.FileName;
+        project.Modified = false;
+    }
+    UpdateStatusPanels();
+}
+
+void TForm1::CloseProjectClick()
+{
+    CloseActiveProject();
+}
+
+void TForm1::HISClick(int number)
+{
+    OpenProjectFile(recent_.Entry(number), false);
+}
+
+void TForm1::SetProjectFolder(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        openFolder_ = folder;
+        saveFolder_ = folder;
+    }
+}
+
+void TForm1::AddRecentProject(const QString &fileName)
+{
+    TReg reg;
+    recent_.Add(reg, fileName);
+    RefreshRecentProjects();
+}
+
+void TForm1::RefreshRecentProjects()
+{
+    for (QAction *entry : HIS_)
+        entry->setVisible(false);
+    recent_.RemoveDuplicates();
+    for (int number = 1; number <= TRecentProjects::Count; ++number) {
+        if (!recent_.IsShown(number, &TRecentProjects::FileExists))
+            continue;
+        QAction *entry = HIS_[static_cast<std::size_t>(number - 1)];
+        // A "&" in a path is text, not a mnemonic.
+        QString caption = recent_.Entry(number);
+        entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setVisible(true);
+    }
+}
+
+QString TForm1::ProjectNameText() const
+{
+    if (windows_.Workspace != nullptr)
+        return windows_.Workspace->ProjectName();
+    return ActiveProject().Customer.ProjectName;
+}
+
+void TForm1::UpdateStatusPanels()
+{
+    const TProject &project = ActiveProject();
+    StatusPanel3->setText(StatusText::ProjectState(project.ProjectActive));
+    StatusPanel3->SetTextColor(project.ProjectActive ? Qt::red : Qt::black);
+    StatusPanel2->setText(StatusText::ProjectType(project.ProjectActive, project.ProjectType));
+    StatusPanel1->setText(StatusText::ProjectName(ProjectNameText()));
+}

@@ -1,0 +1,27 @@
+#include "app/HelpTopics.h"
+
+#include <QFile>
+
+namespace HelpTopic {
+
+QString Step(int step)
+{
+    return QStringLiteral("Step_%1").arg(step);
+}
+
+QStringList All()
+{
+    QStringList topics{MainWindow, NewProject, Workspace};
+    for (int step = 1; step <= 5; ++step)
+        topics << Step(step);
+    return topics;
+}
+
+} // namespace HelpTopic
+
+QUrl HelpPageUrl(const QString &topic)
+{
+    // Only the known names: a topic never becomes a path of its own.
+    const QString page = HelpTopic::All().contains(topic) ? topic : HelpTopic::MainWindow;
+    return QUrl(QStringLiteral("qrc:/help/") + page + QStringLiteral(".html"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The help topics the program opens: one page each, shipped as a resource.
+namespace HelpTopic {
+inline const QString MainWindow = QStringLiteral("HLP_CONTENTS");
+inline const QString NewProject = QStringLiteral("NEW_PROJECT");
+// The workspace without an active step page.
+inline const QString Workspace = QStringLiteral("contents");
+// "Step_1" to "Step_5".
+QString Step(int step);
+QStringList All();
+} // namespace HelpTopic
+
+// The page of `topic`; an unknown topic opens the main window's page.
+QUrl HelpPageUrl(const QString &topic);

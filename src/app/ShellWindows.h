@@ -1,0 +1,24 @@
+#pragma once
+
+class IApplicationSelection;
+class IEstimationWorkspace;
+class TAboutBox;
+class TFm;
+class TFm2;
+class TLoading;
+class TMultip;
+class TProxyForm;
+
+// The windows the main window opens, created after it; none is owned here. A window that
+// is missing (nullptr) makes its command do nothing.
+struct TShellWindows
+{
+    TLoading *Loading = nullptr;
+    TAboutBox *AboutBox = nullptr;
+    TMultip *Multip = nullptr;
+    IEstimationWorkspace *Workspace = nullptr;
+    IApplicationSelection *ApplicationSelection = nullptr;
+    TProxyForm *ProxyForm = nullptr;
+    TFm *Fm = nullptr;
+    TFm2 *Fm2 = nullptr;
+};

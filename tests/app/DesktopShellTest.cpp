@@ -1,0 +1,108 @@
+#include "app/DesktopShell.h"
+
+#include "app/Literature.h"
+#include "app/ProgramFolders.h"
+#include "common/TestEnvironment.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TRecordingShell final : public IDesktopShell
+{
+public:
+    QStringList Installed;
+    QStringList Opened;
+    QString Started;
+    QStringList StartedArguments{QStringLiteral("not started")};
+
+    bool Open(const QString &target) override
+    {
+        Opened << target;
+        return true;
+    }
+    QString FindProgram(const QString &program) override
+    {
+        return Installed.contains(program) ? QStringLiteral("/usr/bin/") + program : QString();
+    }
+    bool StartProgram(const QString &program, const QStringList &arguments) override
+    {
+        Started = program;
+        StartedArguments = arguments;
+        return true;
+    }
+};
+
+class DesktopShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { previous_ = SetDesktopShell(&shell); }
+    void TearDown() override { SetDesktopShell(previous_); }
+
+    TRecordingShell shell;
+
+private:
+    IDesktopShell *previous_ = nullptr;
+};
+
+TEST_F(DesktopShellTest, CalculatorIsTheFirstOneInstalledStartedWithoutArguments)
+{
+    shell.Installed = {QStringLiteral("qalculate-gtk"), QStringLiteral("kcalc")};
+    EXPECT_TRUE(StartCalculator());
+    EXPECT_EQ(shell.Started, QStringLiteral("/usr/bin/kcalc"));
+    EXPECT_TRUE(shell.StartedArguments.isEmpty());
+}
+
+TEST_F(DesktopShellTest, NoCalculatorInstalled)
+{
+    EXPECT_FALSE(StartCalculator());
+    EXPECT_TRUE(shell.Started.isEmpty());
+}
+
+TEST(SystemDesktopShellTest, RefusesWhatIsNeitherAWebAddressNorAFile)
+{
+    IDesktopShell &system = DesktopShell();
+    EXPECT_FALSE(system.Open(QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(system.Open(QStringLiteral("/no/such/document.pdf")));
+    EXPECT_FALSE(system.Open(QStringLiteral("relative/document.pdf")));
+    EXPECT_FALSE(system.Open(QStringLiteral("gnome-calculator")));
+}
+
+TEST(LiteratureTest, TenDocumentsWithCaptionsAndDistinctFiles)
+{
+    QSet<QString> numbers;
+    for (const TLiteratureDocument &document : LiteratureDocuments()) {
+        EXPECT_FALSE(document.Caption.isEmpty());
+        numbers.insert(document.Number);
+    }
+    EXPECT_EQ(numbers.size(), LiteratureCount);
+    EXPECT_EQ(LiteraturePath(QStringLiteral("/opt/share/wattmere"), LiteratureDocuments()[0]),
+              QStringLiteral("/opt/share/wattmere/") + LiteratureDocuments()[0].Number +
+                  QStringLiteral(".pdf"));
+}
+
+TEST(ProgramFoldersTest, InstalledDataFolderWinsOverTheSourceTree)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    QDir(root.path()).mkpath(QStringLiteral("src/resources"));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString source = root.filePath(QStringLiteral("src/resources"));
+
+    // Without either, the installed place is named, so that a document is reported missing.
+    EXPECT_EQ(DataFolderFor(bin, root.filePath(QStringLiteral("gone"))),
+              root.filePath(QStringLiteral("share/wattmere")));
+    EXPECT_EQ(DataFolderFor(bin, source), source);
+    QDir(root.path()).mkpath(QStringLiteral("share/wattmere"));
+    EXPECT_EQ(DataFolderFor(bin, source), root.filePath(QStringLiteral("share/wattmere")));
+}
+
+TEST(ProgramFoldersTest, DefaultProjectFolderExists)
+{
+    EXPECT_TRUE(QDir(DefaultProjectFolder()).exists());
+}
+
+} // namespace

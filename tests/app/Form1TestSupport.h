@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/ApplicationSelection.h"
+#include "app/EstimationWorkspace.h"
+#include "app/Form1.h"
+#include "project/ScriptedUserMessages.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// Stands in for the estimation workspace: records its modal shows and runs what a test
+// wants the user to do there.
+class TFakeWorkspace final : public IEstimationWorkspace
+{
+public:
+    IParameterFieldSource *FieldSource() override { return nullptr; }
+    void ClearInfo() override;
+    void LoadCustomerInfo() override;
+    void SelectSystem(int system) override { SelectedSystem = system; }
+    void RefreshSystemCount() override {}
+    void ShowWorkspace(bool existingProject) override;
+    QString ProjectName() const override;
+
+    // The existing-project flag of every show.
+    std::vector<bool> Shows;
+    int SelectedSystem = 0;
+    // What the user does while the workspace is shown.
+    std::function<void()> WhileShown;
+};
+
+// Stands in for the application selection.
+class TFakeApplicationSelection final : public IApplicationSelection
+{
+public:
+    bool Execute() override;
+    bool SetUpSingleSystemProject() override;
+
+    // What the user does: start a project of this type, or cancel.
+    bool Start = true;
+    int ProjectType = 0;
+    int Executions = 0;
+    int DirectSetUps = 0;
+};
+
+// A main window over the fakes, a cleared settings store, scripted messages and a
+// temporary folder for project files. The active project is reset before and after.
+class Form1Fixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a new project of `type` through the menu command.
+    void StartNewProject(int type);
+    // Adds `count` systems to the project, as the workspace would.
+    static void AddSystems(int count);
+    // Answers the next file dialog.
+    static void AnswerFileDialog(const QString &fileName);
+    // Saves through Save As under `name` in the temporary folder; returns the file.
+    QString SaveAs(const QString &name);
+    // Writes a project file (single system, named `projectName`) without the window.
+    QString WriteProjectFixture(const QString &name, const QString &projectName, int type = 0,
+                                int systems = 1);
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+    QString StatusText(const QString &panel) const;
+    QString StoredValue(const QString &section, const QString &name) const;
+    static void ClearStore();
+
+    QTemporaryDir folder;
+    TScriptedUserMessages messages;
+    TFakeWorkspace workspace;
+    TFakeApplicationSelection selection;
+    std::unique_ptr<TForm1> form;
+
+private:
+    std::unique_ptr<TUserMessagesScope> messagesScope_;
+};

@@ -1,0 +1,94 @@
+#include "app/ApplicationShell.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
+#include "common/TestEnvironment.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString PageText(const QUrl &url)
+{
+    QFile page(QLatin1Char(':') + url.path());
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(page.readAll());
+}
+
+class HelpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InitShellResources(); }
+};
+
+TEST_F(HelpTest, EveryTopicHasAPageWithATitleAndText)
+{
+    const QStringList topics{QStringLiteral("HLP_CONTENTS"), QStringLiteral("NEW_PROJECT"),
+                             QStringLiteral("Step_1"),       QStringLiteral("Step_2"),
+                             QStringLiteral("Step_3"),       QStringLiteral("Step_4"),
+                             QStringLiteral("Step_5"),       QStringLiteral("contents")};
+    for (const QString &topic : topics) {
+        const QUrl url = HelpPageUrl(topic);
+        EXPECT_EQ(url.fileName(), topic + QStringLiteral(".html"));
+        const QString text = PageText(url);
+        EXPECT_GT(text.size(), 800) << topic.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))))
+            << topic.toStdString();
+    }
+}
+
+TEST_F(HelpTest, LinksBetweenPagesLeadToPagesThatExist)
+{
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const QString &topic : HelpTopic::All()) {
+        const QString text = PageText(HelpPageUrl(topic));
+        for (const QRegularExpressionMatch &match : link.globalMatch(text)) {
+            const QString target = match.captured(1);
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + target))
+                << topic.toStdString() << " -> " << target.toStdString();
+        }
+    }
+}
+
+TEST_F(HelpTest, UnknownTopicOpensTheMainPage)
+{
+    EXPECT_EQ(HelpPageUrl(QStringLiteral("../../etc/passwd")),
+              HelpPageUrl(QStringLiteral("HLP_CONTENTS")));
+    EXPECT_EQ(HelpPageUrl(QStringLiteral("step_1")), HelpPageUrl(QStringLiteral("HLP_CONTENTS")));
+}
+
+TEST_F(HelpTest, WindowOpensAtTheTopic)
+{
+    THelpWindow window;
+    window.ShowTopic(QStringLiteral("Step_4"));
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Browser()->source(), HelpPageUrl(QStringLiteral("Step_4")));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Payback")));
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Energy estimation")));
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+}
+
+TEST_F(HelpTest, WindowIsUsableAboveAModalWindow)
+{
+    THelpWindow window;
+    QDialog modal;
+    Qt::WindowModality during = Qt::NonModal;
+    QTimer::singleShot(0, &modal, [&] {
+        window.ShowTopic(QStringLiteral("NEW_PROJECT"));
+        during = window.windowModality();
+        modal.reject();
+    });
+    modal.exec();
+
+    EXPECT_EQ(during, Qt::ApplicationModal);
+    window.ShowTopic(QStringLiteral("HLP_CONTENTS"));
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+}
+
+} // namespace
