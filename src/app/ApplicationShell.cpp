@@ -1,6 +1,7 @@
 #include "app/ApplicationShell.h"
 
 #include "app/AboutBox.h"
+#include "app/AppSel2Selection.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
 #include "app/Loading.h"
@@ -11,6 +12,7 @@
 #include "tools/Fm2.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
+#include "workspace/AppSel2.h"
 
 void InitShellResources()
 {
@@ -30,6 +32,7 @@ TApplicationShell::TApplicationShell(TLoading &splash) : splash_(splash) {}
 TApplicationShell::~TApplicationShell()
 {
     binding_.reset();
+    selection_.reset();
     form1_.reset();
 }
 
@@ -46,6 +49,9 @@ bool TApplicationShell::CreateWindows()
     binding_ = std::make_unique<TProgramSetupBinding>(*multip_, workspace_->FieldSource());
     if (!binding_->IsValid())
         return false;
+    appSel2_ = new TAppSel2(form1_.get());
+    selection_ = std::make_unique<TAppSel2Selection>(*appSel2_);
+    QObject::connect(appSel2_, &TAppSel2::HelpRequested, form1_.get(), &TForm1::GetHelp);
     // The automatic-updates window is created when it is needed; where it would be
     // created, the last-chance handler takes over unhandled errors.
     InstallLastChanceHandler();
@@ -60,6 +66,7 @@ bool TApplicationShell::CreateWindows()
     windows.AboutBox = aboutBox_;
     windows.Multip = multip_;
     windows.Workspace = workspace_;
+    windows.ApplicationSelection = selection_.get();
     windows.ProxyForm = proxyForm_;
     windows.Fm = fm_;
     windows.Fm2 = fm2_;

@@ -3,6 +3,8 @@
 #include <memory>
 
 class TAboutBox;
+class TAppSel2;
+class TAppSel2Selection;
 class TFm;
 class TFm2;
 class TForm1;
@@ -38,6 +40,8 @@ private:
     TMultip *multip_ = nullptr;
     TWorkspacePlaceholder *workspace_ = nullptr;
     std::unique_ptr<TProgramSetupBinding> binding_;
+    TAppSel2 *appSel2_ = nullptr;
+    std::unique_ptr<TAppSel2Selection> selection_;
     TProxyForm *proxyForm_ = nullptr;
     TFm *fm_ = nullptr;
     TFm2 *fm2_ = nullptr;

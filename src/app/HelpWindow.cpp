@@ -43,7 +43,7 @@ THelpWindow::THelpWindow(QWidget *parent)
     layout->addWidget(browser_, 1);
 
     const int line = fontMetrics().height();
-    resize(line * 40, line * 36);
+    resize(line * 50, line * 40);
     UpdateTitle();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
+#include "workspace/NewProjectRequest.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -85,6 +86,7 @@ void TWorkspacePlaceholder::RefreshSystemCount()
 
 void TWorkspacePlaceholder::ShowWorkspace(bool)
 {
+    NewProjectRequest().Consume();
     ProjectNameEdit->setText(ActiveProject().Customer.ProjectName);
     RefreshSystemCount();
     ProjectNameEdit->setFocus();
