@@ -24,6 +24,14 @@ namespace {
 // project.
 constexpr int SwitchApplicationSelection = 23;
 
+// Clears the unsaved-changes flag and tells whoever follows it.
+void ClearModified(TProject &project)
+{
+    project.Modified = false;
+    if (project.OnModifiedChanged)
+        project.OnModifiedChanged();
+}
+
 bool IsFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -79,7 +87,7 @@ void TForm1::NewProjectClick()
     if (windows_.Workspace != nullptr)
         windows_.Workspace->ClearInfo();
     // Emptying the fields marked the project modified; a new project starts unmodified.
-    project.Modified = false;
+    ClearModified(project);
     UpdateStatusPanels();
     if (windows_.Workspace != nullptr)
         windows_.Workspace->ShowWorkspace(existingProject_);
@@ -117,7 +125,7 @@ bool TForm1::OpenProjectFile(const QString &fileName, bool addToRecent)
         UpdateStatusPanels();
         return false;
     }
-    project.Modified = false;
+    ClearModified(project);
     project.ProjectFileName = fileName;
     project.ProjectActive = true;
     existingProject_ = true;
@@ -189,7 +197,7 @@ void TForm1::btnSaveClick()
         return;
     }
     if (WriteProject(project.ProjectFileName))
-        project.Modified = false;
+        ClearModified(project);
     UpdateStatusPanels();
 }
 
@@ -222,7 +230,7 @@ void TForm1::SaveAsClick()
     if (WriteProject(target.FileName)) {
         AddRecentProject(target.FileName);
         project.ProjectFileName = target.FileName;
-        project.Modified = false;
+        ClearModified(project);
     }
     UpdateStatusPanels();
 }

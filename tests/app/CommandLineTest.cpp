@@ -16,6 +16,11 @@ struct TJoinCase
     QString project;
 };
 
+void PrintTo(const TJoinCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class CommandLineJoinTest : public ::testing::TestWithParam<TJoinCase>
 {
 };

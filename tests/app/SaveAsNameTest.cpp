@@ -14,6 +14,11 @@ struct TSaveCase
     bool warning;
 };
 
+void PrintTo(const TSaveCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SaveAsNameTest : public ::testing::TestWithParam<TSaveCase>
 {
 };
