@@ -79,6 +79,8 @@ TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &te
 {
     QMessageBox box(IconOf(kind), TitleOf(kind), text, ButtonsOf(buttons),
                     QApplication::activeWindow());
+    // Texts may carry file names or a server's words; none of them is markup.
+    box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton preferred = ButtonOf(defaultAnswer);
     if (box.standardButtons().testFlag(preferred))
         box.setDefaultButton(preferred);

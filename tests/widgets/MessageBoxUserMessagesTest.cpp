@@ -26,12 +26,14 @@ TEST(MessageBoxUserMessagesTest, ShowsTextIconButtonsAndReturnsTheClickedButton)
     QMessageBox::StandardButtons offered;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QString title;
     QMessageBox::StandardButton focused = QMessageBox::NoButton;
     AnswerNextBox([&](QMessageBox &box) {
         offered = box.standardButtons();
         icon = box.icon();
         text = box.text();
+        format = box.textFormat();
         title = box.windowTitle();
         focused = box.standardButton(box.defaultButton());
         box.button(QMessageBox::Yes)->click();
@@ -43,6 +45,7 @@ TEST(MessageBoxUserMessagesTest, ShowsTextIconButtonsAndReturnsTheClickedButton)
     EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(text, QStringLiteral("Save active project?"));
+    EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(title, QStringLiteral("Confirm"));
     EXPECT_EQ(focused, QMessageBox::No);
 }
