@@ -4,7 +4,9 @@ target_compile_features(wattmere_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(wattmere_options INTERFACE
   -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor
-  $<$<BOOL:${WATTMERE_WERROR}>:-Werror>)
+  $<$<BOOL:${WATTMERE_WERROR}>:-Werror>
+  # g++ 12 reports overlapping copies inside std::string at -O3 that cannot happen.
+  $<$<AND:$<BOOL:${WATTMERE_WERROR}>,$<CXX_COMPILER_ID:GNU>>:-Wno-error=restrict>)
 target_compile_definitions(wattmere_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
