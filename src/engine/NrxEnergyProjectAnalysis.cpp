@@ -239,11 +239,15 @@ bool TNrxEnergyProjectAnalysis::ApplySystemParameters(int k)
     return system.SetParameters(ParameterBlock(system));
 }
 
+// The totals are dropped even without systems: the cumulated incentive rebate depends on
+// the cumulative choice, and no system would drop them.
 bool TNrxEnergyProjectAnalysis::ApplyAllParameters()
 {
-    if (!Ready() || systemCount_ == 0)
+    if (!Ready())
         return false;
     validity_ = 0;
+    if (systemCount_ == 0)
+        return false;
     for (int k = 1; k <= systemCount_; ++k) {
         if (!ApplySystemParameters(k))
             return false;

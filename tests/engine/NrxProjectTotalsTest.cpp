@@ -151,6 +151,22 @@ TEST(NrxProjectTotalsEdge, AYearlyIncentiveAloneAddsUpOverTheYears)
         EXPECT_NEAR(project.NetCashFlowTotal(3, c), expected[c - 1], 1e-9) << "column " << c;
 }
 
+// Without systems no system drops its results, yet the cumulated incentive still depends on
+// the cumulative choice: 100 a year is 100, 200, 300, 400, 500 cumulated and 100 each plain.
+TEST(NrxProjectTotalsEdge, CumulativeChoiceReachesTheTotalsOfAProjectWithoutSystems)
+{
+    bool created = false;
+    TNrxEnergyProjectAnalysis project(created);
+    ASSERT_TRUE(project.SetStartupDefaults());
+    project.SetIncentiveRebate(100);
+    project.SetIncentiveRebateInterval(0);
+    EXPECT_NEAR(project.NetCashFlowTotal(3, 4), 300, 1e-9);
+    project.SetCumulativePayback(false);
+    const TRow plain{0, 100, 100, 100, 100, 100, 500};
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_NEAR(project.NetCashFlowTotal(3, c), plain[c - 1], 1e-9) << "column " << c;
+}
+
 TEST_F(NrxProjectTotalsTest, TotalsAreCachedPerFamilyAndDroppedTogether)
 {
     project->PaybackTotal(3);
