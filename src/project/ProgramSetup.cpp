@@ -199,6 +199,8 @@ void TProgramSetup::ResetCustomEfficiency()
         TransferEfficiencyTable(kind, TEfficiencyTransfer::Show);
     Controls.Cust1Select = false;
     Controls.Cust2Select = false;
+    project_.Globals.Custom1Selected = false;
+    project_.Globals.Custom2Selected = false;
     Controls.CustomTitle1 = QStringLiteral("Custom 1");
     Controls.CustomTitle2 = QStringLiteral("Custom 2");
     project_.Globals.Custom1Title = Controls.CustomTitle1;

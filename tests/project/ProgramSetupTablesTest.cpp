@@ -217,6 +217,8 @@ TEST_F(ProgramSetupTest, CustomResetRestoresCurvesTitlesAndSelections)
     EXPECT_EQ(project_.Globals.Custom1Title, QStringLiteral("Custom 1"));
     EXPECT_EQ(setup_.Controls.CustomTitle1, QStringLiteral("Custom 1"));
     EXPECT_FALSE(setup_.Controls.Cust2Select);
+    // The project's selected flags follow the check boxes at once, like the titles.
+    EXPECT_FALSE(project_.Globals.Custom2Selected);
     EXPECT_NEAR(analysis_.CurveValue(Fan, 4, 2), 0.2, Tolerance);
 }
 
