@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -153,6 +154,12 @@ void TMultip::showEvent(QShowEvent *event)
     SetupToControls();
     ShowProjectSettingsMarks();
     QDialog::showEvent(event);
+    // Centred on the screen rather than over the main window.
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void TMultip::changeEvent(QEvent *event)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -218,5 +219,21 @@ TEST_F(MultipLayoutTest, UseProxyServerAsksForTheProxyWindow)
     QSignalSpy requested(window.get(), &TMultip::ProxyServerRequested);
     Q_EMIT Control<QLabel>(QStringLiteral("Url"))->linkActivated(QStringLiteral("proxy"));
     EXPECT_EQ(requested.count(), 1);
+}
+
+TEST_F(MultipLayoutTest, OpensCentredOnTheScreenNotOnItsOwner)
+{
+    CreateWindow({});
+    QWidget owner;
+    owner.setGeometry(0, 0, 120, 90);
+    owner.show();
+    window->setParent(&owner, window->windowFlags());
+    Open(TMultipPage::Preferences, false);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 1)
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    window->hide();
+    // The fixture owns the window; the owner must not delete it.
+    window->setParent(nullptr);
 }
 } // namespace
