@@ -59,8 +59,8 @@ TForm1::TForm1(ISecretStore *secrets, QWidget *parent)
     FormCreate();
 
     setWindowTitle(ShellText::MainCaption);
-    resize(ClientWidth,
-           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // The client size takes in the menu, tool and status bars.
+    resize(ClientWidth, ClientHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

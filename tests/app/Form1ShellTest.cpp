@@ -100,6 +100,12 @@ TEST_F(Form1ShellTest, MenusCaptionsSeparatorsAndShortCuts)
     EXPECT_EQ(Captions(popup).size(), LiteratureCount + 2);
 }
 
+// The menu bar, tool bar and status bar lie inside the 1000 x 700 client area.
+TEST_F(Form1ShellTest, InitialClientSizeIsThousandBySevenHundred)
+{
+    EXPECT_EQ(form->size(), QSize(1000, 700));
+}
+
 TEST_F(Form1ShellTest, RecentEntriesShowExistingFilesOnceWithTheirPath)
 {
     const QString a = WriteProjectFixture(QStringLiteral("a & b.KTRProj"), QStringLiteral("A"));
