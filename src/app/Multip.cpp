@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 constexpr int SwitchCustomLogo = 30;
@@ -36,6 +37,14 @@ void CheckChoice(QButtonGroup *group, int id)
     for (QAbstractButton *button : group->buttons())
         button->setChecked(false);
     group->setExclusive(true);
+}
+
+// A line edit cuts a text longer than its maximum length, but the limit is only meant
+// for typing: titles read from a project file may be longer and must survive the window.
+void SetLimitedText(QLineEdit *edit, const QString &text, int typedLimit)
+{
+    edit->setMaxLength(std::max<int>(typedLimit, static_cast<int>(text.size())));
+    edit->setText(text);
 }
 
 int CheckedChoice(const QButtonGroup *group)
@@ -130,16 +139,16 @@ void TMultip::SetupToControls()
     (c.Kw ? Kw : Hp)->setChecked(true);
     (c.Metric ? Metric : English)->setChecked(true);
     CheckChoice(currencyGroup_, c.Currency);
-    CurrCustom->setText(c.CurrCustom);
+    SetLimitedText(CurrCustom, c.CurrCustom, CurrencyLength);
     DamperSelect->setChecked(c.DamperSelect);
     InletVaneSelect->setChecked(c.InletVaneSelect);
     ValveSelect->setChecked(c.ValveSelect);
     Cust1Select->setChecked(c.Cust1Select);
     Cust2Select->setChecked(c.Cust2Select);
-    CustomTitle1->setText(c.CustomTitle1);
-    CustomTitle2->setText(c.CustomTitle2);
+    SetLimitedText(CustomTitle1, c.CustomTitle1, CustomTitleLength);
+    SetLimitedText(CustomTitle2, c.CustomTitle2, CustomTitleLength);
     CheckChoice(carbonGroup_, c.Carbon);
-    CfpDes->setText(c.CfpDes);
+    SetLimitedText(CfpDes, c.CfpDes, FuelDescriptionLength);
     if (CompanyInfo->toPlainText() != c.CompanyInfo)
         CompanyInfo->setPlainText(c.CompanyInfo);
     if (PrBy->toPlainText() != c.PrBy)

@@ -87,6 +87,11 @@ public Q_SLOTS:
     void done(int result) override;
 
 private:
+    // Longest texts the user may type; longer texts from a project file are shown whole.
+    static constexpr int CurrencyLength = 3;
+    static constexpr int CustomTitleLength = 25;
+    static constexpr int FuelDescriptionLength = 12;
+
     // Building (MultipPages.cpp).
     void BuildWindow();
     QWidget *BuildPreferencesPage();

@@ -28,10 +28,6 @@ constexpr int SwitchCustomEfficiency = 5;
 constexpr int SwitchCumulativePayback = 27;
 constexpr int SwitchCustomLogo = 30;
 
-constexpr int CurrencyLength = 3;
-constexpr int CustomTitleLength = 25;
-constexpr int FuelDescriptionLength = 12;
-
 QString PercentText(int percent)
 {
     return QString::number(percent) + u'%';

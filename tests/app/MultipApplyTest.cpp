@@ -271,4 +271,28 @@ TEST_F(MultipApplyTest, LogoButtonsDoNothingWithoutCustomLogos)
     EXPECT_FALSE(asked);
     Click(QStringLiteral("bibCancel"));
 }
+TEST_F(MultipApplyTest, TextsLongerThanTheEditsAllowSurviveOk)
+{
+    CreateWindow({});
+    // A project file may carry titles of 30 and a fuel description of 60 characters;
+    // the edits only limit what is typed.
+    const QString title = QStringLiteral("Variable pitch blades, 28 ch");
+    const QString fuel = QStringLiteral("Landfill gas mix");
+    TProgramSetup &setup = ProgramSetup();
+    ActiveProject().ProjectSettingsActive = true;
+    setup.Controls.CustomTitle1 = title;
+    setup.Controls.CfpDes = fuel;
+    setup.ApplySettings();
+    ActiveProject().Modified = false;
+
+    Open(TMultipPage::CustomEfficiency, false);
+    EXPECT_EQ(Text(QStringLiteral("CustomTitle1")), title);
+    EXPECT_EQ(Text(QStringLiteral("CfpDes")), fuel);
+    Click(QStringLiteral("SelectBtn"));
+
+    EXPECT_EQ(ActiveProject().Globals.Custom1Title, title);
+    EXPECT_EQ(ActiveProject().Globals.CarbonFootprintTitle, fuel);
+    EXPECT_FALSE(ActiveProject().Modified);
+}
+
 } // namespace
