@@ -3,6 +3,7 @@
 #include "app/Link.h"
 #include "app/Loading.h"
 #include "app/ShellTexts.h"
+#include "update/UpdateVersion.h"
 #include "app/SvgPicture.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     picture->setObjectName(QStringLiteral("ProgramIcon"));
     picture->setFixedSize(TLoading::PictureWidth, TLoading::PictureHeight);
 
-    Version = new QLabel(QStringLiteral("Version ") + ShellText::ProgramVersion, this);
+    Version = new QLabel(QStringLiteral("Version ") + QString(ProgramVersion), this);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

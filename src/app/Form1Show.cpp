@@ -9,6 +9,7 @@
 #include "app/Multip.h"
 #include "app/ProgramFolders.h"
 #include "app/ShellTexts.h"
+#include "update/UpdateVersion.h"
 #include "app/StatusPanel.h"
 #include "project/ProgramSetup.h"
 #include "project/Reg.h"
@@ -53,7 +54,7 @@ void TForm1::FormShow()
     TReg reg;
     const bool firstRun = ReadFirstRun(reg);
     reg.WriteString(SettingSection::Program, ProgramPathValue, ProgramFolder());
-    reg.WriteString(SettingSection::Program, ProgramVersionValue, ShellText::ProgramVersion);
+    reg.WriteString(SettingSection::Program, ProgramVersionValue, QString(ProgramVersion));
     QString projectFolder =
         reg.ReadString(SettingSection::Program, ProjectPathValue, DefaultProjectFolder());
     if (projectFolder.isEmpty() || !QFileInfo(projectFolder).isDir())

@@ -7,7 +7,6 @@ namespace ShellText {
 
 inline const QString ApplicationTitle = QStringLiteral("Corvane/Kestrand Wattmere");
 inline const QString MainCaption = QStringLiteral("Corvane Wattmere");
-inline const QString ProgramVersion = QStringLiteral("2.11.00");
 // The maker's web site behind "Visit us on the Web" and the links to it.
 inline const QString MakerWebAddress = QStringLiteral("https://www.corvane.com");
 inline const QString MakerWebCaption = QStringLiteral("www.corvane.com");
