@@ -22,7 +22,6 @@ namespace {
 
 // Without it, New Project skips the application selection and starts a single-system
 // project.
-constexpr int SwitchApplicationSelection = 23;
 
 // Clears the unsaved-changes flag and tells whoever follows it.
 void ClearModified(TProject &project)
@@ -73,7 +72,7 @@ void TForm1::NewProjectClick()
 {
     if (!CloseActiveProject())
         return;
-    if (IsDisabled(SwitchApplicationSelection)) {
+    if (IsDisabled(TFeature::MultiSystemProjects)) {
         if (windows_.ApplicationSelection == nullptr ||
             !windows_.ApplicationSelection->SetUpSingleSystemProject())
             return;

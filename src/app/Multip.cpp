@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int SwitchCustomLogo = 30;
 constexpr int FirstCarbonEntry = 38;
 constexpr int LastCarbonEntry = 41;
 
@@ -236,7 +235,7 @@ void TMultip::CarbonFootprintResetClick()
 
 void TMultip::ViewLogoClick()
 {
-    if (IsDisabled(SwitchCustomLogo))
+    if (IsDisabled(TFeature::CustomLogo))
         return;
     TProgramSetup &setup = ProgramSetup();
     setup.SetLogoFileName(LogoFileN->text());
@@ -252,7 +251,7 @@ void TMultip::ViewLogoClick()
 
 void TMultip::ClearLogoClick()
 {
-    if (IsDisabled(SwitchCustomLogo))
+    if (IsDisabled(TFeature::CustomLogo))
         return;
     ControlsToSetup();
     ProgramSetup().ClearLogo();

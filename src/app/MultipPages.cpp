@@ -20,13 +20,6 @@
 
 namespace {
 // Feature switches the window obeys.
-constexpr int SwitchDrivePanel = 6;
-constexpr int SwitchInletVane = 15;
-constexpr int SwitchOutletDamper = 26;
-constexpr int SwitchThrottlingValve = 34;
-constexpr int SwitchCustomEfficiency = 5;
-constexpr int SwitchCumulativePayback = 27;
-constexpr int SwitchCustomLogo = 30;
 
 QString PercentText(int percent)
 {
@@ -474,18 +467,18 @@ QWidget *TMultip::BuildButtonBar()
 
 void TMultip::ApplyFeatureSwitches()
 {
-    if (IsDisabled(SwitchCumulativePayback))
+    if (IsDisabled(TFeature::CumulativePaybackChoice))
         L3->hide();
-    drivePanel_->setHidden(IsDisabled(SwitchDrivePanel));
-    inletVanePanel_->setHidden(IsDisabled(SwitchInletVane));
-    damperPanel_->setHidden(IsDisabled(SwitchOutletDamper));
-    valvePanel_->setHidden(IsDisabled(SwitchThrottlingValve));
+    drivePanel_->setHidden(IsDisabled(TFeature::DriveEfficiency));
+    inletVanePanel_->setHidden(IsDisabled(TFeature::InletVane));
+    damperPanel_->setHidden(IsDisabled(TFeature::OutletDamper));
+    valvePanel_->setHidden(IsDisabled(TFeature::ThrottlingValve));
     const bool noCurves =
         inletVanePanel_->isHidden() && damperPanel_->isHidden() && valvePanel_->isHidden();
     flowColumn_->setHidden(noCurves);
     PageControl1->setTabVisible(static_cast<int>(TMultipPage::EfficiencySetup),
                                 !(noCurves && drivePanel_->isHidden()));
     PageControl1->setTabVisible(static_cast<int>(TMultipPage::CustomEfficiency),
-                                !IsDisabled(SwitchCustomEfficiency));
-    pnlCustLogo->setHidden(IsDisabled(SwitchCustomLogo));
+                                !IsDisabled(TFeature::CustomControls));
+    pnlCustLogo->setHidden(IsDisabled(TFeature::CustomLogo));
 }

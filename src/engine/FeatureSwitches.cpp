@@ -6,67 +6,106 @@
 
 namespace {
 
+using enum TFeature;
+
 struct TDependency
 {
-    int feature;
-    std::array<int, 2> dependsOn; // -1 ends the list
+    TFeature feature;
+    std::array<TFeature, 2> dependsOn; // None ends the list
 };
+
+constexpr int Number(TFeature n)
+{
+    return static_cast<int>(n);
+}
 
 // A switch also counts as disabled when one of these is; tested in this order.
 constexpr std::array<TDependency, 8> Dependencies{{
-    {5, {12, -1}},
-    {10, {8, -1}},
-    {11, {8, -1}},
-    {14, {8, -1}},
-    {15, {9, 12}},
-    {26, {9, 12}},
-    {34, {29, 12}},
-    {39, {38, -1}},
+    {CustomControls, {FlowControlChoice, None}},
+    {FlowPointLabels, {DutyCycle, None}},
+    {FlowTimeInputs, {DutyCycle, None}},
+    {FlowPercentInputs, {DutyCycle, None}},
+    {InletVane, {Fan, FlowControlChoice}},
+    {OutletDamper, {Fan, FlowControlChoice}},
+    {ThrottlingValve, {Pump, FlowControlChoice}},
+    {UtilityRebateInterval, {UtilityRebate, None}},
 }};
 
-constexpr std::array<int, 5> StartupDisabled{5, 14, 24, 27, 33};
+constexpr std::array<TFeature, 5> StartupDisabled{CustomControls, FlowPercentInputs,
+                                                  NumberOfSystems, CumulativePaybackChoice,
+                                                  SeparateCityStateZip};
 
 } // namespace
 
 TFeatureSwitches TFeatureSwitches::Initial()
 {
-    return FromList({2, 3, 4, 7, 10, 13, 16, 17, 18, 19, 20, 21, 22, 30, 32, 35, 36, 37, 38, 41});
+    return FromList({BypassRequired,
+                     ChartAxisSnapping,
+                     CoolingTower,
+                     DriveMotorEfficiency,
+                     FlowPointLabels,
+                     MinimumHead,
+                     EfficiencyLostPerRewind,
+                     TimesRewound,
+                     MotorPrice,
+                     MotorRpm,
+                     MotorDefaults,
+                     MotorFla,
+                     MotorVoltage,
+                     CustomLogo,
+                     NetDriveCost,
+                     AlternateRate,
+                     DemandCharge,
+                     DemandChargeRebate,
+                     UtilityRebate,
+                     RebatePerSystem});
 }
 
-TFeatureSwitches TFeatureSwitches::FromList(std::initializer_list<int> disabled)
+TFeatureSwitches TFeatureSwitches::RunTime()
 {
-    TFeatureSwitches set;
-    for (int n : disabled)
+    TFeatureSwitches set = Initial();
+    for (TFeature n : StartupDisabled)
         set.Disable(n);
     return set;
 }
 
-bool TFeatureSwitches::IsBitSet(int n) const
+TFeatureSwitches TFeatureSwitches::FromList(std::initializer_list<TFeature> disabled)
 {
+    TFeatureSwitches set;
+    for (TFeature n : disabled)
+        set.Disable(n);
+    return set;
+}
+
+bool TFeatureSwitches::IsBitSet(TFeature feature) const
+{
+    const int n = Number(feature);
     return n >= 0 && n < Count && (bits_ >> n) & 1U;
 }
 
-bool TFeatureSwitches::IsDisabled(int n) const
+bool TFeatureSwitches::IsDisabled(TFeature n) const
 {
     for (const TDependency &dependency : Dependencies) {
         if (dependency.feature != n)
             continue;
-        for (int other : dependency.dependsOn) {
-            if (other >= 0 && IsBitSet(other))
+        for (TFeature other : dependency.dependsOn) {
+            if (IsBitSet(other))
                 return true;
         }
     }
     return IsBitSet(n);
 }
 
-void TFeatureSwitches::Disable(int n)
+void TFeatureSwitches::Disable(TFeature feature)
 {
+    const int n = Number(feature);
     if (n >= 0 && n < Count)
         bits_ |= std::uint64_t{1} << n;
 }
 
-void TFeatureSwitches::Enable(int n)
+void TFeatureSwitches::Enable(TFeature feature)
 {
+    const int n = Number(feature);
     if (n >= 0 && n < Count)
         bits_ &= ~(std::uint64_t{1} << n);
 }
@@ -77,12 +116,12 @@ TFeatureSwitches &FeatureSwitches()
     return set;
 }
 
-bool IsDisabled(int n)
+bool IsDisabled(TFeature n)
 {
     return FeatureSwitches().IsDisabled(n);
 }
 
-void DisableFeature(int n)
+void DisableFeature(TFeature n)
 {
     if (FeatureSwitches().IsBitSet(n))
         DebugMessage("*** feature was already disabled.");
@@ -91,6 +130,6 @@ void DisableFeature(int n)
 
 void DisableStartupFeatures()
 {
-    for (int n : StartupDisabled)
+    for (TFeature n : StartupDisabled)
         DisableFeature(n);
 }

@@ -24,7 +24,7 @@ void TNrxEnergySystemAnalysis::ComputeAnnualHours() const
     } else {
         // 64 bits: three 16-bit factors cannot overflow.
         hours = std::int64_t{HoursPerDay()} * DaysPerWeek() * WeeksPerYear();
-        if (!IsDisabled(25) && hours == WeeklyRoundTheClockHours)
+        if (!IsDisabled(TFeature::FullYearHours) && hours == WeeklyRoundTheClockHours)
             hours = YearRoundTheClockHours;
     }
     results_.annualHours = static_cast<double>(hours);

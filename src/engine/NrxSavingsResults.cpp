@@ -104,8 +104,8 @@ void TNrxEnergySystemAnalysis::ComputeTotalSavings() const
 void TNrxEnergySystemAnalysis::ComputeNetDriveCost() const
 {
     double cost = DrivePrice();
-    // Switch 32 on: the motor that the drive replaces is credited against it.
-    if (!IsDisabled(32))
+    // Net drive cost on: the motor that the drive replaces is credited against it.
+    if (!IsDisabled(TFeature::NetDriveCost))
         cost -= MotorPrice();
     results_.netDriveCost = cost;
 }

@@ -23,7 +23,7 @@ double KwToKva(double powerFactor, double x)
 
 double DefaultMotorEfficiency(double hp)
 {
-    if (IsDisabled(20))
+    if (IsDisabled(TFeature::MotorDefaults))
         return 0.0;
     if (hp <= 5)
         return 0.879;

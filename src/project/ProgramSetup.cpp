@@ -12,8 +12,6 @@
 namespace {
 
 // Feature switches that the setup obeys.
-constexpr int SwitchCustomLogo = 30;
-constexpr int SwitchRebatePerSystem = 41;
 
 constexpr int FirstCarbonEntry = 38;
 constexpr int LastCarbonEntry = 41;
@@ -238,7 +236,7 @@ void TProgramSetup::Deactivate()
 
 void TProgramSetup::TakeLogo(const QString &fileName)
 {
-    if (IsDisabled(SwitchCustomLogo))
+    if (IsDisabled(TFeature::CustomLogo))
         return;
     logoFileName_ = fileName;
     Controls.LogoFileN = fileName;
@@ -247,7 +245,7 @@ void TProgramSetup::TakeLogo(const QString &fileName)
 
 void TProgramSetup::ClearLogo()
 {
-    if (IsDisabled(SwitchCustomLogo))
+    if (IsDisabled(TFeature::CustomLogo))
         return;
     logoFileName_.clear();
     Controls.LogoFileN.clear();
@@ -263,7 +261,7 @@ QStringList TProgramSetup::MotorPowerRebateUnitItems() const
 {
     const QString symbol = project_.CurrencySymbol();
     QStringList items{symbol + QLatin1Char('/') + PowerUnitText()};
-    if (!IsDisabled(SwitchRebatePerSystem))
+    if (!IsDisabled(TFeature::RebatePerSystem))
         items.append(symbol + QStringLiteral("/system"));
     return items;
 }

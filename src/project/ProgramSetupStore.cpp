@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int SwitchCumulativePayback = 27;
-constexpr int SwitchCustomLogo = 30;
-
 constexpr int TitleLength = 30;
 constexpr int CustomCurrencyLength = 3;
 constexpr int CarbonModeCount = 4;
@@ -184,7 +181,7 @@ void TProgramSetup::LoadPreferences()
 {
     Controls.L1 = store_.ReadBool(Program, "L1", true);
     Controls.L2 = store_.ReadBool(Program, "L2", true);
-    if (!IsDisabled(SwitchCumulativePayback)) {
+    if (!IsDisabled(TFeature::CumulativePaybackChoice)) {
         Controls.L3 = store_.ReadBool(Program, "L3", true);
         analysis_.SetCumulativePayback(Controls.L3);
     }
@@ -204,7 +201,7 @@ void TProgramSetup::LoadReportTexts()
 {
     Controls.PrBy = store_.ReadLines(User, "PREP", QString());
     Controls.CompanyInfo = store_.ReadLines(User, "CPINFO", QString());
-    if (!IsDisabled(SwitchCustomLogo)) {
+    if (!IsDisabled(TFeature::CustomLogo)) {
         logoFileName_ = store_.ReadString(CustomReport, "LOGOFN", QString());
         Controls.LogoFileN = logoFileName_;
     }
@@ -279,7 +276,7 @@ void TProgramSetup::ApplyPreferences()
     store_.WriteBool(Program, "L2", Controls.L2);
     project_.Globals.AutoPowerUnit = Controls.L4;
     store_.WriteBool(Program, "L4", Controls.L4);
-    if (!IsDisabled(SwitchCumulativePayback)) {
+    if (!IsDisabled(TFeature::CumulativePaybackChoice)) {
         analysis_.SetCumulativePayback(Controls.L3);
         store_.WriteBool(Program, "L3", Controls.L3);
     }
@@ -297,7 +294,7 @@ void TProgramSetup::ApplyReportTexts()
 {
     store_.WriteLines(User, "PREP", Controls.PrBy);
     store_.WriteLines(User, "CPINFO", Controls.CompanyInfo);
-    if (!IsDisabled(SwitchCustomLogo)) {
+    if (!IsDisabled(TFeature::CustomLogo)) {
         store_.WriteString(CustomReport, "LOGOFN", Controls.LogoFileN);
         logoFileName_ = Controls.LogoFileN;
     }

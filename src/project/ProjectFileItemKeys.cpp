@@ -14,10 +14,10 @@
 namespace {
 
 constexpr int Points = TNrxEnergySystem::PointCount;
-constexpr int SwitchDriveMotorEfficiency = 7;
 constexpr int UtilityNameText = 45;
 // The feature switch that offers each application type (fan, pump, cooling tower).
-constexpr std::array<int, 3> ApplicationSwitches = {9, 29, 4};
+constexpr std::array<TFeature, 3> ApplicationSwitches = {TFeature::Fan, TFeature::Pump,
+                                                         TFeature::CoolingTower};
 
 // Every key line starts with three letters and "=", so the first four characters decide
 // the key: a table indexed by the three letters gives its place in the key table.
@@ -233,7 +233,7 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
         break;
     case TItemKey::MEF:
         record_.SetMotorEfficiency(number);
-        if (!IsDisabled(SwitchDriveMotorEfficiency) && record_.DriveMotorEfficiency() == 0)
+        if (!IsDisabled(TFeature::DriveMotorEfficiency) && record_.DriveMotorEfficiency() == 0)
             record_.SetDriveMotorEfficiency(number);
         break;
     case TItemKey::MEL:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FeatureSwitches.h"
+
 #include <QLatin1StringView>
 #include <span>
 
@@ -72,9 +74,9 @@ struct TItemKeyInfo
     int Maximum;
     // The file error reads "<Label> Error: LINE n.".
     QLatin1StringView Label;
-    // While either feature switch is disabled the line is skipped silently (-1: none).
-    int SkipSwitch;
-    int SkipSwitch2;
+    // While either feature switch is disabled the line is skipped silently.
+    TFeature SkipSwitch;
+    TFeature SkipSwitch2;
     // Written as an unsigned 16-bit number.
     bool Unsigned16;
 };

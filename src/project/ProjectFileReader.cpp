@@ -18,11 +18,6 @@ constexpr int DimensionEnglish = 0;
 constexpr int DriveEfficiencyEntry = 11;
 
 // Feature switches that offer a table in the program setup.
-constexpr int SwitchCustomControls = 5;
-constexpr int SwitchDriveEfficiency = 6;
-constexpr int SwitchInletVane = 15;
-constexpr int SwitchOutletDamper = 26;
-constexpr int SwitchThrottlingValve = 34;
 
 } // namespace
 
@@ -193,18 +188,18 @@ bool TProjectFileReader::Finish()
 
 void TProjectFileReader::ApplyStagedSettings()
 {
-    const auto showTable = [this](TEfficiencyTable table, int kind, int featureSwitch) {
+    const auto showTable = [this](TEfficiencyTable table, int kind, TFeature featureSwitch) {
         const auto &values = staged_.Efficiency[static_cast<std::size_t>(table)];
         if (values && !IsDisabled(featureSwitch))
             setup_.ShowEfficiencyTable(kind, *values);
     };
-    showTable(TEfficiencyTable::Custom1, MethodKind::Custom1, SwitchCustomControls);
-    showTable(TEfficiencyTable::Custom2, MethodKind::Custom2, SwitchCustomControls);
-    showTable(TEfficiencyTable::InletVane, MethodKind::InletVane, SwitchInletVane);
-    showTable(TEfficiencyTable::OutletDamper, MethodKind::OutletDamper, SwitchOutletDamper);
+    showTable(TEfficiencyTable::Custom1, MethodKind::Custom1, TFeature::CustomControls);
+    showTable(TEfficiencyTable::Custom2, MethodKind::Custom2, TFeature::CustomControls);
+    showTable(TEfficiencyTable::InletVane, MethodKind::InletVane, TFeature::InletVane);
+    showTable(TEfficiencyTable::OutletDamper, MethodKind::OutletDamper, TFeature::OutletDamper);
     showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve,
-              SwitchThrottlingValve);
-    if (staged_.DriveEfficiency && !IsDisabled(SwitchDriveEfficiency))
+              TFeature::ThrottlingValve);
+    if (staged_.DriveEfficiency && !IsDisabled(TFeature::DriveEfficiency))
         setup_.ShowEntryValue(DriveEfficiencyEntry, *staged_.DriveEfficiency);
 
     TProgramSetupControls &controls = setup_.Controls;

@@ -25,7 +25,6 @@ constexpr int InfoLineCount = 12;
 
 // CFP values above this fail the read.
 constexpr float Co2FactorLimit = 3.0f;
-constexpr int SwitchSingleSystemOnly = 23;
 
 const QLatin1StringView DataEnergySaverLabel("Data Energy Saver");
 
@@ -128,7 +127,7 @@ bool TProjectFileReader::HandleValue(const QString &raw, const QString &line)
         return StoreDriveEfficiency(line);
     case TFileSection::ProjectType: {
         const std::int32_t type = ParseFileInteger(line);
-        const bool multiAllowed = !IsDisabled(SwitchSingleSystemOnly);
+        const bool multiAllowed = !IsDisabled(TFeature::MultiSystemProjects);
         if (!IsDigits(line, 0, 1) ||
             !(type == SingleSystemProject || (type == MultiSystemProject && multiAllowed)))
             return Fail(QLatin1StringView("Project Type"));

@@ -1,7 +1,6 @@
 #include "project/SettingsCatalog.h"
 
 #include <QLocale>
-
 #include <array>
 
 namespace {
@@ -18,7 +17,7 @@ constexpr TSettingEntry Bool(QLatin1StringView section, const char *name, bool f
     return e;
 }
 
-constexpr TSettingEntry Gated(TSettingEntry e, int featureSwitch, bool writeGated)
+constexpr TSettingEntry Gated(TSettingEntry e, TFeature featureSwitch, bool writeGated)
 {
     e.Switch = featureSwitch;
     e.WriteGated = writeGated;
@@ -88,7 +87,7 @@ constexpr std::array Catalog{
     Text(Program, "PROJECTPATH"),
     Bool(Program, "L1", true),
     Bool(Program, "L2", true),
-    Gated(Bool(Program, "L3", true), 27, true),
+    Gated(Bool(Program, "L3", true), TFeature::CumulativePaybackChoice, true),
     Bool(Program, "L4", false),
     Bool(Program, "L50", false),
     // Update server of the update check, set by the installation; the password lives in
@@ -107,7 +106,7 @@ constexpr std::array Catalog{
     Text(FileHistory, "H4"),
     // Report choices of the workspace.
     Bool(Report, "G1", true),
-    Gated(Bool(Report, "G2", true), 8, false),
+    Gated(Bool(Report, "G2", true), TFeature::DutyCycle, false),
     Bool(Report, "G3", true),
     Bool(Report, "G4", true),
     Bool(Report, "G5", true),
@@ -194,7 +193,7 @@ constexpr std::array Catalog{
     // Report texts and logo.
     Text(User, "PREP", "", false, TSettingType::Lines),
     Text(User, "CPINFO", "", false, TSettingType::Lines),
-    Gated(Text(CustomReport, "LOGOFN"), 30, true),
+    Gated(Text(CustomReport, "LOGOFN"), TFeature::CustomLogo, true),
     // Proxy of the update check; the password lives in the system keyring.
     Bool(Proxy, "USE", false),
     Text(Proxy, "ADDR"),
@@ -235,8 +234,8 @@ std::span<const TSettingEntry> SettingsCatalog()
 const TSettingEntry *FindSetting(QAnyStringView section, QAnyStringView name)
 {
     for (const TSettingEntry &entry : Catalog) {
-        if (QAnyStringView::compare(entry.Name, name) == 0
-            && QAnyStringView::compare(entry.Section, section) == 0)
+        if (QAnyStringView::compare(entry.Name, name) == 0 &&
+            QAnyStringView::compare(entry.Section, section) == 0)
             return &entry;
     }
     return nullptr;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/FeatureSwitches.h"
+
 #include <QAnyStringView>
 #include <QLatin1StringView>
 #include <QString>
-
 #include <climits>
 #include <span>
 
 // How a value is kept as text in the settings store.
-enum class TSettingType {
+enum class TSettingType
+{
     Bool,    // "1" / "0"; any whole number above 0 reads as true
     Integer, // plain decimal
     Real,    // "." as decimal point, no thousands separator
@@ -35,8 +37,8 @@ struct TSettingEntry
     // Part of a project's settings: not written while a project's own settings are active.
     bool Project = false;
     // Feature switch that, while disabled, keeps the program from reading the value
-    // (-1: none); WriteGated says whether writes stop as well.
-    int Switch = -1;
+    // (None: no switch); WriteGated says whether writes stop as well.
+    TFeature Switch = TFeature::None;
     bool WriteGated = false;
     // Kept in the system keyring, never in the store.
     bool Secret = false;

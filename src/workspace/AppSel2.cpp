@@ -13,10 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int SwitchApplicationChoice = 0;
-constexpr int SwitchFan = 9;
-constexpr int SwitchPump = 29;
-constexpr int SwitchCoolingTower = 4;
 
 QLabel *NewText(const QString &text, QWidget *parent)
 {
@@ -107,20 +103,20 @@ void TAppSel2::FillSystemSelect()
 {
     struct TApplication
     {
-        int featureSwitch;
+        TFeature featureSwitch;
         const char16_t *name;
         int code;
     };
     constexpr TApplication applications[] = {
-        {SwitchFan, u"Fan", 0},
-        {SwitchPump, u"Pump", 1},
-        {SwitchCoolingTower, u"Cooling Tower", 2},
+        {TFeature::Fan, u"Fan", 0},
+        {TFeature::Pump, u"Pump", 1},
+        {TFeature::CoolingTower, u"Cooling Tower", 2},
     };
     for (const TApplication &application : applications) {
         if (!IsDisabled(application.featureSwitch))
             AddCodedItem(SystemSelect, QString::fromUtf16(application.name), application.code);
     }
-    SystemSelect->setHidden(IsDisabled(SwitchApplicationChoice));
+    SystemSelect->setHidden(IsDisabled(TFeature::ApplicationChoice));
 }
 
 void TAppSel2::showEvent(QShowEvent *event)

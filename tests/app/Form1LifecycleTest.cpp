@@ -53,7 +53,7 @@ TEST_F(Form1LifecycleTest, CancelledApplicationSelectionStartsNothing)
 TEST_F(Form1LifecycleTest, WithoutTheSelectionSwitchASingleSystemProjectStartsDirectly)
 {
     const TFeatureSwitches saved = FeatureSwitches();
-    FeatureSwitches().Disable(23);
+    FeatureSwitches().Disable(TFeature::MultiSystemProjects);
     StartNewProject(MultiSystemProject);
     FeatureSwitches() = saved;
 

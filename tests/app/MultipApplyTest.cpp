@@ -260,7 +260,7 @@ TEST_F(MultipApplyTest, LogoButtonsUseTheCompanyLogoWindow)
 
 TEST_F(MultipApplyTest, LogoButtonsDoNothingWithoutCustomLogos)
 {
-    CreateWindow({30});
+    CreateWindow({TFeature::CustomLogo});
     bool asked = false;
     window->OnSelectLogo = [&asked](const QString &) -> std::optional<QString> {
         asked = true;

@@ -13,9 +13,7 @@
 #include <QTest>
 
 namespace {
-// The run-time switch set: 2 to 41 as start-up leaves them.
-const std::initializer_list<int> RunTimeSwitches{2,  3,  4,  5,  7,  10, 13, 14, 16, 17, 18, 19, 20,
-                                                 21, 22, 24, 27, 30, 32, 33, 35, 36, 37, 38, 41};
+const TFeatureSwitches RunTimeSwitches = TFeatureSwitches::RunTime();
 
 QString CaptionOf(const QObject *control)
 {
@@ -125,7 +123,7 @@ TEST_F(MultipLayoutTest, PagesAndEditLimits)
 struct TSwitchCase
 {
     const char *label;
-    std::initializer_list<int> disabled;
+    TFeatureSwitches disabled;
     bool l3Hidden;
     bool driveHidden;
     bool flowHidden;
@@ -137,12 +135,20 @@ struct TSwitchCase
 TEST_F(MultipLayoutTest, FeatureSwitchesHidePagesAndPanels)
 {
     const TSwitchCase cases[] = {
-        {"none disabled", {}, false, false, false, true, true, false},
+        {"none disabled", TFeatureSwitches::FromList({}), false, false, false, true, true, false},
         {"run time", RunTimeSwitches, true, false, false, true, false, true},
-        {"no curves", {15, 26, 34}, false, false, true, true, true, false},
-        {"nothing to set", {6, 15, 26, 34}, false, true, true, false, true, false},
-        {"no flow control", {12}, false, false, true, true, false, false},
-        {"only valves", {9}, false, false, false, true, true, false},
+        {"no curves",
+         TFeatureSwitches::FromList(
+             {TFeature::InletVane, TFeature::OutletDamper, TFeature::ThrottlingValve}),
+         false, false, true, true, true, false},
+        {"nothing to set",
+         TFeatureSwitches::FromList({TFeature::DriveEfficiency, TFeature::InletVane,
+                                     TFeature::OutletDamper, TFeature::ThrottlingValve}),
+         false, true, true, false, true, false},
+        {"no flow control", TFeatureSwitches::FromList({TFeature::FlowControlChoice}), false, false,
+         true, true, false, false},
+        {"only valves", TFeatureSwitches::FromList({TFeature::Fan}), false, false, false, true,
+         true, false},
     };
     for (const TSwitchCase &c : cases) {
         CreateWindow(c.disabled);
@@ -163,12 +169,12 @@ TEST_F(MultipLayoutTest, FeatureSwitchesHidePagesAndPanels)
 
 TEST_F(MultipLayoutTest, SwitchesHideSingleEfficiencyPanels)
 {
-    CreateWindow({15});
+    CreateWindow({TFeature::InletVane});
     EXPECT_TRUE(Control<QWidget>(QStringLiteral("pnlEffcSetp_InletVane"))->isHidden());
     EXPECT_FALSE(Control<QWidget>(QStringLiteral("pnlEffcSetp_Damper"))->isHidden());
     EXPECT_FALSE(Control<QWidget>(QStringLiteral("pnlEffcSetp_Valve"))->isHidden());
     DestroyWindow();
-    CreateWindow({29});
+    CreateWindow({TFeature::Pump});
     EXPECT_TRUE(Control<QWidget>(QStringLiteral("pnlEffcSetp_Valve"))->isHidden());
     EXPECT_FALSE(Control<QWidget>(QStringLiteral("pnlEffcSetp_Damper"))->isHidden());
 }

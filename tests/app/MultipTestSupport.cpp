@@ -22,9 +22,14 @@ void MultipFixture::TearDown()
     FeatureSwitches() = savedSwitches;
 }
 
-void MultipFixture::CreateWindow(std::initializer_list<int> disabled)
+void MultipFixture::CreateWindow(std::initializer_list<TFeature> disabled)
 {
-    FeatureSwitches() = TFeatureSwitches::FromList(disabled);
+    CreateWindow(TFeatureSwitches::FromList(disabled));
+}
+
+void MultipFixture::CreateWindow(const TFeatureSwitches &switches)
+{
+    FeatureSwitches() = switches;
     window = std::make_unique<TMultip>();
     binding = std::make_unique<TProgramSetupBinding>(*window);
     ASSERT_TRUE(binding->IsValid());

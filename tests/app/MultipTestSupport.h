@@ -21,7 +21,8 @@ protected:
 
     // Creates the window under `disabled` switches and loads the program settings as
     // start-up does.
-    void CreateWindow(std::initializer_list<int> disabled);
+    void CreateWindow(std::initializer_list<TFeature> disabled);
+    void CreateWindow(const TFeatureSwitches &switches);
     // The window and binding go away as at the end of a run.
     void DestroyWindow();
     // Opens on `page` as the main window or the workspace does, without a modal loop.

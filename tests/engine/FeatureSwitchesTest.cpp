@@ -1,19 +1,25 @@
-#include "engine/DebugMessage.h"
 #include "engine/FeatureSwitches.h"
 
-#include <gtest/gtest.h>
+#include "engine/DebugMessage.h"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+// These tests check the numbering itself, so they name switches by number.
+TFeature Switch(int n)
+{
+    return static_cast<TFeature>(n);
+}
+
 std::set<int> DisabledOf(const TFeatureSwitches &set)
 {
     std::set<int> disabled;
     for (int n = 0; n < 256; ++n) {
-        if (set.IsDisabled(n))
+        if (set.IsDisabled(Switch(n)))
             disabled.insert(n);
     }
     return disabled;
@@ -41,19 +47,20 @@ protected:
 TEST_F(FeatureSwitchesTest, StartupDisablesFiveSwitchesSilentlyWhenTheyWereClear)
 {
     DisableStartupFeatures();
-    const std::set<int> expected{2,  3,  4,  5,  7,  10, 13, 14, 16, 17, 18, 19, 20, 21,
-                                 22, 24, 27, 30, 32, 33, 35, 36, 37, 38, 39, 41};
+    const std::set<int> expected{2,  3,  4,  5,  7,  10, 13, 14, 16, 17, 18, 19, 20,
+                                 21, 22, 24, 27, 30, 32, 33, 35, 36, 37, 38, 39, 41};
     EXPECT_EQ(DisabledOf(FeatureSwitches()), expected);
     EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime());
 }
 
 TEST_F(FeatureSwitchesTest, DisablingASetSwitchReportsIt)
 {
-    FeatureSwitches().Disable(14);
+    FeatureSwitches().Disable(TFeature::FlowPercentInputs);
     DisableStartupFeatures();
     ASSERT_EQ(messages_.size(), 1U);
     EXPECT_EQ(messages_[0], "*** feature was already disabled.");
-    EXPECT_TRUE(IsDisabled(14));
+    EXPECT_TRUE(IsDisabled(TFeature::FlowPercentInputs));
 }
 
 TEST_F(FeatureSwitchesTest, DependenciesDisableDependentSwitches)
@@ -68,10 +75,10 @@ TEST_F(FeatureSwitchesTest, DependenciesDisableDependentSwitches)
     };
     for (const Case &c : cases) {
         TFeatureSwitches set;
-        set.Disable(c.cleared);
+        set.Disable(Switch(c.cleared));
         for (int n : c.alsoDisabled) {
-            EXPECT_TRUE(set.IsDisabled(n)) << n << " after " << c.cleared;
-            EXPECT_FALSE(set.IsBitSet(n));
+            EXPECT_TRUE(set.IsDisabled(Switch(n))) << n << " after " << c.cleared;
+            EXPECT_FALSE(set.IsBitSet(Switch(n)));
         }
     }
 }
@@ -80,12 +87,12 @@ TEST_F(FeatureSwitchesTest, NumbersOutsideTheSetAreNeverDisabled)
 {
     TFeatureSwitches all;
     for (int n = 0; n < TFeatureSwitches::Count; ++n)
-        all.Disable(n);
-    all.Disable(48);
-    EXPECT_FALSE(all.IsDisabled(48));
-    EXPECT_FALSE(all.IsDisabled(255));
-    EXPECT_FALSE(all.IsDisabled(-1));
-    EXPECT_FALSE(IsDisabled(15)); // 9, 12 and 15 are all clear in the build's set
+        all.Disable(Switch(n));
+    all.Disable(Switch(48));
+    EXPECT_FALSE(all.IsDisabled(Switch(48)));
+    EXPECT_FALSE(all.IsDisabled(Switch(255)));
+    EXPECT_FALSE(all.IsDisabled(TFeature::None));
+    EXPECT_FALSE(IsDisabled(TFeature::InletVane)); // 9, 12 and 15 are all clear in the build's set
 }
 
 TEST(DebugMessageTest, EmptyTextIsNotSent)

@@ -18,7 +18,7 @@ class NrxPaybackTableTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FeatureSwitches().Disable(32);
+        FeatureSwitches().Disable(TFeature::NetDriveCost);
         ASSERT_TRUE(created);
         SetUpWorkedSystem(analysis);
         Apply(true);

@@ -21,7 +21,7 @@ class NrxProjectTotalsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FeatureSwitches().Disable(32);
+        FeatureSwitches().Disable(TFeature::NetDriveCost);
         bool created = false;
         project = std::make_unique<TNrxEnergyProjectAnalysis>(created);
         ASSERT_TRUE(created);

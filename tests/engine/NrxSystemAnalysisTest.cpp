@@ -45,9 +45,9 @@ TEST_F(NrxSystemAnalysisTest, AnnualHours)
                      << c.selection << " " << c.perDay << "x" << c.days << "x" << c.weeks << " "
                      << c.perYear << " " << c.switch25Disabled);
         if (c.switch25Disabled)
-            FeatureSwitches().Disable(25);
+            FeatureSwitches().Disable(TFeature::FullYearHours);
         else
-            FeatureSwitches().Enable(25);
+            FeatureSwitches().Enable(TFeature::FullYearHours);
         analysis.SetHoursSelection(c.selection);
         analysis.SetHoursPerDay(c.perDay);
         analysis.SetDaysPerWeek(c.days);
@@ -321,10 +321,10 @@ TEST_F(NrxSystemAnalysisTest, Co2FollowsTheCarbonMode)
 TEST_F(NrxSystemAnalysisTest, NetDriveCostCreditsTheMotorOnlyWhileSwitch32IsOn)
 {
     analysis.SetMotorPrice(1200);
-    FeatureSwitches().Disable(32);
+    FeatureSwitches().Disable(TFeature::NetDriveCost);
     analysis.SetDrivePrice(5000);
     EXPECT_EQ(analysis.NetDriveCost(), 5000);
-    FeatureSwitches().Enable(32);
+    FeatureSwitches().Enable(TFeature::NetDriveCost);
     analysis.SetDrivePrice(5001);
     EXPECT_EQ(analysis.NetDriveCost(), 5001 - 1200);
     EXPECT_EQ(analysis.InstallationCost(), 2000);

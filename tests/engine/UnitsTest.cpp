@@ -1,9 +1,9 @@
-#include "engine/FeatureSwitches.h"
 #include "engine/Units.h"
 
-#include <gtest/gtest.h>
+#include "engine/FeatureSwitches.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -21,17 +21,17 @@ TEST(UnitsTest, PowerConversions)
 TEST(UnitsTest, DefaultMotorEfficiencyFollowsSwitch20)
 {
     const TFeatureSwitches saved = FeatureSwitches();
-    FeatureSwitches().Enable(20);
+    FeatureSwitches().Enable(TFeature::MotorDefaults);
     struct Case
     {
         double hp;
         double efficiency;
     };
-    const std::vector<Case> cases{{1, 0.879},    {5, 0.879},  {5.5, 0.915}, {15, 0.915},
-                                  {40, 0.936},   {100, 0.945}, {200, 0.952}, {200.5, 0.958}};
+    const std::vector<Case> cases{{1, 0.879},  {5, 0.879},   {5.5, 0.915}, {15, 0.915},
+                                  {40, 0.936}, {100, 0.945}, {200, 0.952}, {200.5, 0.958}};
     for (const Case &c : cases)
         EXPECT_EQ(DefaultMotorEfficiency(c.hp), c.efficiency) << c.hp;
-    FeatureSwitches().Disable(20);
+    FeatureSwitches().Disable(TFeature::MotorDefaults);
     EXPECT_EQ(DefaultMotorEfficiency(50), 0.0);
     FeatureSwitches() = saved;
 }

@@ -252,7 +252,8 @@ TEST_F(ProgramSetupTest, FileSettingsAreAppliedThroughTheShowOperations)
 
 TEST_F(ProgramSetupTest, DisabledSwitchesKeepPaybackAndLogoOutOfTheStore)
 {
-    FeatureSwitches() = TFeatureSwitches::FromList({27, 30});
+    FeatureSwitches() =
+        TFeatureSwitches::FromList({TFeature::CumulativePaybackChoice, TFeature::CustomLogo});
     store_.WriteBool(Program, "L3", false);
     store_.WriteString(CustomReport, "LOGOFN", QStringLiteral("old.png"));
 

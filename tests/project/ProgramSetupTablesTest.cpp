@@ -300,7 +300,7 @@ TEST_F(ProgramSetupTest, CaptionsFollowPowerUnitCurrencyAndUnitSystem)
     EXPECT_EQ(powerCaptions, 1);
     EXPECT_EQ(weightCaptions, 1);
 
-    FeatureSwitches() = TFeatureSwitches::FromList({41});
+    FeatureSwitches() = TFeatureSwitches::FromList({TFeature::RebatePerSystem});
     EXPECT_EQ(setup_.MotorPowerRebateUnitItems().size(), 1);
 }
 

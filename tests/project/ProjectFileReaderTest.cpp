@@ -185,7 +185,7 @@ TEST_F(ProjectFileTest, CheckPassReportsTheFirstBadLine)
         else if (c.switches == TSwitches::AllEnabled)
             EnableAllFeatures();
         else
-            FeatureSwitches() = TFeatureSwitches::FromList({23});
+            FeatureSwitches() = TFeatureSwitches::FromList({TFeature::MultiSystemProjects});
         messages_.Clear();
 
         const QString path = WriteFixture(QString::fromLatin1(c.name), c.text);

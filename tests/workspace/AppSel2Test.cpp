@@ -31,7 +31,7 @@ protected:
         ActiveProject() = TProject{};
     }
 
-    void Create(std::initializer_list<int> disabled)
+    void Create(std::initializer_list<TFeature> disabled)
     {
         FeatureSwitches() = TFeatureSwitches::FromList(disabled);
         dialog = std::make_unique<TAppSel2>();
@@ -52,7 +52,7 @@ TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
 {
     struct TCase
     {
-        std::initializer_list<int> disabled;
+        std::initializer_list<TFeature> disabled;
         QStringList texts;
         std::vector<int> codes;
     };
@@ -60,10 +60,10 @@ TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
         {{},
          {QStringLiteral("Fan"), QStringLiteral("Pump"), QStringLiteral("Cooling Tower")},
          {0, 1, 2}},
-        {{4}, {QStringLiteral("Fan"), QStringLiteral("Pump")}, {0, 1}},
-        {{9, 4}, {QStringLiteral("Pump")}, {1}},
-        {{29}, {QStringLiteral("Fan"), QStringLiteral("Cooling Tower")}, {0, 2}},
-        {{4, 9, 29}, {}, {}},
+        {{TFeature::CoolingTower}, {QStringLiteral("Fan"), QStringLiteral("Pump")}, {0, 1}},
+        {{TFeature::Fan, TFeature::CoolingTower}, {QStringLiteral("Pump")}, {1}},
+        {{TFeature::Pump}, {QStringLiteral("Fan"), QStringLiteral("Cooling Tower")}, {0, 2}},
+        {{TFeature::CoolingTower, TFeature::Fan, TFeature::Pump}, {}, {}},
     };
     for (const TCase &c : cases) {
         Create(c.disabled);
@@ -80,7 +80,7 @@ TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
 
 TEST_F(AppSel2Test, ListIsHiddenWithoutApplicationChoice)
 {
-    Create({0});
+    Create({TFeature::ApplicationChoice});
     EXPECT_TRUE(List()->isHidden());
     // The hidden list still decides the application: the first one.
     EXPECT_TRUE(dialog->SetUpSingleSystemProject());
@@ -89,7 +89,7 @@ TEST_F(AppSel2Test, ListIsHiddenWithoutApplicationChoice)
 
 TEST_F(AppSel2Test, SingleSystemStartTakesTheSelectedApplication)
 {
-    Create({4});
+    Create({TFeature::CoolingTower});
     ActiveProject().ProjectType = MultiSystemProject;
     dialog->show();
     EXPECT_EQ(List()->currentIndex(), 0);
@@ -109,7 +109,7 @@ TEST_F(AppSel2Test, SingleSystemStartTakesTheSelectedApplication)
 
 TEST_F(AppSel2Test, SingleSystemStartFailsWithoutApplications)
 {
-    Create({4, 9, 29});
+    Create({TFeature::CoolingTower, TFeature::Fan, TFeature::Pump});
     dialog->show();
     Click(QStringLiteral("BitBtn1"));
     EXPECT_TRUE(dialog->isVisible());
