@@ -1,0 +1,63 @@
+#include "workspace/FanForm.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFanForm::TFanForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FanForm"));
+    setWindowTitle(QStringLiteral("Wattmere"));
+    // A fixed border with only the system menu: no minimise, maximise or help button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    topView_ = new QStackedWidget;
+    topView_->setObjectName(QStringLiteral("TopView"));
+    topView_->addWidget(BuildWelcome());
+    topView_->addWidget(BuildWorkArea());
+
+    // On a screen smaller than the design, the content scrolls instead of being cut.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("WorkspaceScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(topView_);
+    topView_->setMinimumSize(DesignWidth, DesignHeight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    resize(DesignWidth, DesignHeight);
+}
+
+QWidget *TFanForm::StepPage(int step) const
+{
+    return step >= 1 && step <= PageControl1->count() ? PageControl1->widget(step - 1) : nullptr;
+}
+
+QAbstractButton *TFanForm::EscapeButton() const
+{
+    for (const char16_t *name : {u"BitBtn23", u"GoBack", u"AddSystemGoBack", u"BitBtn11"}) {
+        auto *button = findChild<QAbstractButton *>(QString::fromUtf16(name));
+        if (button != nullptr && button->isVisibleTo(const_cast<TFanForm *>(this)) &&
+            button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void TFanForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the Go Back of the bar shown, not a way to drop the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QAbstractButton *button = EscapeButton())
+            button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

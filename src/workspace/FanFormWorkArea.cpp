@@ -1,0 +1,160 @@
+#include "workspace/FanForm.h"
+#include "workspace/FanFormControls.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// A bar of buttons; the bars of the button panel keep their buttons to the right.
+QWidget *ButtonBar(const char16_t *name, std::initializer_list<QPushButton *> buttons, QWidget *bar,
+                   bool alignRight = true)
+{
+    bar->setObjectName(QString::fromUtf16(name));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (alignRight)
+        layout->addStretch(1);
+    for (QPushButton *button : buttons) {
+        button->setParent(bar);
+        layout->addWidget(button);
+    }
+    return bar;
+}
+
+// The step tabs are taller than the style's own, so that they read as the steps.
+class TStepTabBar final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(std::max(size.height(), TFanForm::StepTabHeight));
+        return size;
+    }
+};
+
+class TStepPages final : public QTabWidget
+{
+public:
+    TStepPages() { setTabBar(new TStepTabBar(this)); }
+};
+
+QWidget *Stacked(const char16_t *name, QStackedWidget *stack, QWidget *parent)
+{
+    QWidget *page = WorkspacePanel(name, parent);
+    stack->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+// The steps with their button panel, and the two chart views that replace them.
+QWidget *TFanForm::BuildWorkArea()
+{
+    QWidget *area = WorkspacePanel(u"MainPage", nullptr);
+    workView_ = new QStackedWidget(area);
+    workView_->setObjectName(QStringLiteral("WorkView"));
+
+    QWidget *steps = new QWidget(workView_);
+    auto *stepsLayout = new QVBoxLayout(steps);
+    stepsLayout->setContentsMargins(0, 0, 0, 0);
+    stepsLayout->addWidget(BuildSteps(), 1);
+    stepsLayout->addWidget(BuildButtonPanel());
+    workView_->addWidget(steps);
+    workView_->addWidget(BuildSystemCharts());
+    workView_->addWidget(BuildProjectCharts());
+
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(workView_);
+    return area;
+}
+
+QWidget *TFanForm::BuildSteps()
+{
+    PageControl1 = new TStepPages;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->setExpanding(false);
+    // Hot tracking: the tab under the mouse lights up, as the steps are meant to be clicked.
+    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+    // Steps 1 and 3 are captioned when the workspace is shown, after the project type.
+    const char16_t *names[] = {u"Step1", u"Step2", u"Step3", u"Step4", u"Step5"};
+    const char16_t *captions[] = {u"Step 1. ", u"Step 2. Utility Information", u"Step 3. ",
+                                  u"Step 4. Energy Estimation", u"Step 5. Final Report"};
+    for (int i = 0; i < 5; ++i)
+        PageControl1->addTab(WorkspacePanel(names[i], PageControl1),
+                             QString::fromUtf16(captions[i]));
+
+    step3View_ = new QStackedWidget(StepPage(3));
+    step3View_->setObjectName(QStringLiteral("Step3View"));
+    Stacked(u"pnlStp3_EditSyst", step3View_, step3View_);
+    Stacked(u"pnlStp3_ProjMgmt", step3View_, step3View_);
+    (new QVBoxLayout(StepPage(3)))->addWidget(step3View_);
+
+    step4View_ = new QStackedWidget(StepPage(4));
+    step4View_->setObjectName(QStringLiteral("Step4View"));
+    QWidget *overview = Stacked(u"pnlStp4_Over", step4View_, step4View_);
+    Stacked(u"pnlStp4_SystCalc", step4View_, step4View_);
+    (new QVBoxLayout(StepPage(4)))->addWidget(step4View_);
+
+    step4ChartBar_ = new QStackedWidget(overview);
+    step4ChartBar_->setObjectName(QStringLiteral("Step4ChartBar"));
+    Stacked(u"pnlStp4_Over_Btns_Mult", step4ChartBar_, step4ChartBar_);
+    Stacked(u"pnlStp4_Over_Btns_Syst", step4ChartBar_, step4ChartBar_);
+    auto *overviewLayout = new QVBoxLayout(overview);
+    overviewLayout->addStretch(1);
+    overviewLayout->addWidget(step4ChartBar_);
+    return PageControl1;
+}
+
+QWidget *TFanForm::BuildButtonPanel()
+{
+    QWidget *panel = WorkspacePanel(u"ButtonPanel", nullptr);
+    buttonBars_ = new QStackedWidget(panel);
+    buttonBars_->setObjectName(QStringLiteral("ButtonBars"));
+
+    QPushButton *close =
+        WorkspaceButton(u"CloseButton", u"&Close", u"Close active project", nullptr);
+    close->hide();
+    buttonBars_->addWidget(ButtonBar(
+        u"StandardButtonBar",
+        {WorkspaceButton(u"GoBack", u"&Go Back", u"Go back one step", nullptr),
+         WorkspaceButton(u"Continue", u"&Continue", u"Continue to next step!", nullptr), close},
+        new QWidget(buttonBars_)));
+    buttonBars_->addWidget(
+        ButtonBar(u"pnlAddSystemButtons",
+                  {WorkspaceButton(u"bibAddSystem", u"&Add System",
+                                   u"Add this system to the active project", nullptr),
+                   WorkspaceButton(u"AddSystemGoBack", u"&Go Back",
+                                   u"Go back to the previous screen", nullptr)},
+                  new QWidget(buttonBars_)));
+    buttonBars_->addWidget(
+        ButtonBar(u"pnlUpdateSystemButtons",
+                  {WorkspaceButton(u"bibUpdateSystem", u"&Update System",
+                                   u"Apply changes to system", nullptr),
+                   WorkspaceButton(u"BitBtn11", u"&Go Back",
+                                   u"Go back to the previous screen / Cancel changes", nullptr)},
+                  new QWidget(buttonBars_)));
+
+    QWidget *help = ButtonBar(
+        u"ButtonPanel2",
+        {WorkspaceButton(u"HelpButton", u"&Help", u"Get Help!", nullptr),
+         WorkspaceButton(u"CalculatorButton", u"&Calculator", u"Use calculator", nullptr)},
+        new QWidget(panel), false);
+
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->addWidget(help);
+    layout->addStretch(1);
+    layout->addWidget(buttonBars_);
+    return panel;
+}
