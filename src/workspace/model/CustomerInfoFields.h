@@ -59,8 +59,13 @@ bool CityStateZipCombined(const TFeatureSwitches &switches);
 std::vector<TCustomerFieldSpec> CustomerFieldSpecs(const TFeatureSwitches &switches);
 TCustomerFieldSpec CustomerFieldSpec(TCustomerField field, const TFeatureSwitches &switches);
 
-// Fixed texts of step 1.
+// Fixed texts of step 1 and the names of its other controls.
 namespace CustomerText {
+inline constexpr QLatin1StringView HeadingName{"lblStp1_Titl"};
+inline constexpr QLatin1StringView EditContactName{"BitBtn10"};
+inline constexpr QLatin1StringView ClearName{"ClearInfo"};
+// The hidden memo that holds the customer address block.
+inline constexpr QLatin1StringView AddressBlockName{"PrepForMemo"};
 inline const QString Instructions = QStringLiteral(
     "Please enter customer information on the left hand side of this screen. This information "
     "will be displayed together with the estimation results on the final report.");

@@ -43,6 +43,18 @@ QStringList ExportSelectionItems();
 // Caption of the chart choice G1 to G6; empty for other numbers.
 QString ReportChartCaption(int chart);
 
+// Names of the step-5 controls; the chart choices are "G1" to "G6".
+namespace FinalReportControl {
+inline constexpr QLatin1StringView EstimationPage{"Page_R1"};
+inline constexpr QLatin1StringView FullReport{"Page_R2"};
+inline constexpr QLatin1StringView SystemData{"Page_R2b"};
+inline constexpr QLatin1StringView ChartPages{"Page_R2c"};
+inline constexpr QLatin1StringView ExportSelection{"ExportSelection"};
+inline constexpr QLatin1StringView Save{"BitBtn15"};
+inline constexpr QLatin1StringView SaveAs{"SaveButton"};
+inline constexpr QLatin1StringView EditReport{"EditReportButton"};
+} // namespace FinalReportControl
+
 // Fixed texts of step 5.
 namespace FinalReportText {
 inline const QString TabCaption = QStringLiteral("Step 5. Final Report");

@@ -62,6 +62,9 @@ QStringList DemandChargeUnitItems();
 
 // Fixed texts of step 2.
 namespace UtilityText {
+inline constexpr QLatin1StringView OneTimeName{"Incentive01"};
+inline constexpr QLatin1StringView YearlyName{"Incentive02"};
+inline constexpr QLatin1StringView RestoreName{"bibStp2_Rstr"};
 inline const QString TabCaption = QStringLiteral("Step 2. Utility Information");
 inline const QString Heading = QStringLiteral("Utility Information");
 inline const QString OneTime = QStringLiteral("One-time");
