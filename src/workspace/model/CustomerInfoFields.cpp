@@ -13,53 +13,53 @@ constexpr std::array<TCustomerField, CustomerFieldCount> Order{
 
 constexpr int WideLength = 45;
 
-TCustomerFieldSpec Spec(TCustomerField field, QLatin1StringView name, const QString &caption,
-                        int maxLength, TKeyFilterKind filter)
+TCustomerEdit Edit(TCustomerField field, QLatin1StringView name, const QString &caption,
+                   int maxLength, TKeyFilterKind filter)
 {
-    TCustomerFieldSpec spec;
-    spec.Field = field;
-    spec.ObjectName = name;
-    spec.Caption = caption;
-    spec.MaxLength = maxLength;
-    spec.Filter = filter;
-    return spec;
+    TCustomerEdit edit;
+    edit.Field = field;
+    edit.ObjectName = name;
+    edit.Caption = caption;
+    edit.MaxLength = maxLength;
+    edit.Filter = filter;
+    return edit;
 }
 
-TCustomerFieldSpec SeparateSpec(TCustomerField field)
+TCustomerEdit SeparateEdit(TCustomerField field)
 {
     switch (field) {
     case ProjectName:
-        return Spec(field, "ProjectName"_L1, u"Project:"_s, WideLength, Text);
+        return Edit(field, "ProjectName"_L1, u"Project:"_s, WideLength, Text);
     case Contact:
-        return Spec(field, "ContactFor"_L1, u"Contact:"_s, WideLength, Text);
+        return Edit(field, "ContactFor"_L1, u"Contact:"_s, WideLength, Text);
     case Title:
-        return Spec(field, "TitleFor"_L1, u"Title:"_s, 25, Text);
+        return Edit(field, "TitleFor"_L1, u"Title:"_s, 25, Text);
     case Company:
-        return Spec(field, "CompanyFor"_L1, u"Company:"_s, WideLength, Text);
+        return Edit(field, "CompanyFor"_L1, u"Company:"_s, WideLength, Text);
     case Address:
-        return Spec(field, "AddressFor"_L1, u"Address:"_s, WideLength, Text);
+        return Edit(field, "AddressFor"_L1, u"Address:"_s, WideLength, Text);
     case City:
-        return Spec(field, "CityFor"_L1, u"City, State:"_s, WideLength, Text);
+        return Edit(field, "CityFor"_L1, u"City, State:"_s, WideLength, Text);
     case State:
-        return Spec(field, "StateFor"_L1, u","_s, 2, Text);
+        return Edit(field, "StateFor"_L1, u","_s, 2, Text);
     case Zip:
-        return Spec(field, "ZipFor"_L1, u"Zip:"_s, 5, Digits);
+        return Edit(field, "ZipFor"_L1, u"Zip:"_s, 5, Digits);
     case Country:
-        return Spec(field, "CountryFor"_L1, u"Country:"_s, WideLength, Text);
+        return Edit(field, "CountryFor"_L1, u"Country:"_s, WideLength, Text);
     case AreaCode: {
-        TCustomerFieldSpec spec = Spec(field, "AreaCodeFor"_L1, u"Telephone:"_s, 3, None);
-        spec.Prefix = u"("_s;
-        spec.Suffix = u")"_s;
-        return spec;
+        TCustomerEdit edit = Edit(field, "AreaCodeFor"_L1, u"Telephone:"_s, 3, None);
+        edit.Prefix = u"("_s;
+        edit.Suffix = u")"_s;
+        return edit;
     }
     case Tel:
-        return Spec(field, "TelFor"_L1, QString(), 25, None);
+        return Edit(field, "TelFor"_L1, QString(), 25, None);
     case Fax:
-        return Spec(field, "FaxFor"_L1, u"Fax:"_s, 25, None);
+        return Edit(field, "FaxFor"_L1, u"Fax:"_s, 25, None);
     case Email:
         break;
     }
-    return Spec(Email, "EmailFor"_L1, u"E-mail:"_s, WideLength, Text);
+    return Edit(Email, "EmailFor"_L1, u"E-mail:"_s, WideLength, Text);
 }
 
 } // namespace
@@ -74,29 +74,29 @@ bool CityStateZipCombined(const TFeatureSwitches &switches)
     return switches.IsDisabled(TFeature::SeparateCityStateZip);
 }
 
-TCustomerFieldSpec CustomerFieldSpec(TCustomerField field, const TFeatureSwitches &switches)
+TCustomerEdit CustomerEdit(TCustomerField field, const TFeatureSwitches &switches)
 {
-    TCustomerFieldSpec spec = SeparateSpec(field);
+    TCustomerEdit edit = SeparateEdit(field);
     if (!CityStateZipCombined(switches))
-        return spec;
+        return edit;
     if (field == City || field == State) {
-        spec.Visible = false;
+        edit.Visible = false;
     } else if (field == Zip) {
-        const TCustomerFieldSpec address = SeparateSpec(Address);
-        spec.Caption = CustomerText::CombinedCityCaption;
-        spec.MaxLength = address.MaxLength;
-        spec.Filter = address.Filter;
-        spec.PlaceOf = SeparateSpec(City).ObjectName;
-        spec.WidthOf = address.ObjectName;
+        const TCustomerEdit address = SeparateEdit(Address);
+        edit.Caption = CustomerText::CombinedCityCaption;
+        edit.MaxLength = address.MaxLength;
+        edit.Filter = address.Filter;
+        edit.PlaceOf = SeparateEdit(City).ObjectName;
+        edit.WidthOf = address.ObjectName;
     }
-    return spec;
+    return edit;
 }
 
-std::vector<TCustomerFieldSpec> CustomerFieldSpecs(const TFeatureSwitches &switches)
+std::vector<TCustomerEdit> CustomerEdits(const TFeatureSwitches &switches)
 {
-    std::vector<TCustomerFieldSpec> specs;
-    specs.reserve(Order.size());
+    std::vector<TCustomerEdit> edits;
+    edits.reserve(Order.size());
     for (TCustomerField field : Order)
-        specs.push_back(CustomerFieldSpec(field, switches));
-    return specs;
+        edits.push_back(CustomerEdit(field, switches));
+    return edits;
 }

@@ -33,7 +33,7 @@ const std::array<TCustomerField, CustomerFieldCount> &CustomerFields();
 
 // How the window builds one step-1 edit: its label, the texts around it, its maximum
 // length and key filter. A hidden edit is built all the same and kept hidden.
-struct TCustomerFieldSpec
+struct TCustomerEdit
 {
     TCustomerField Field = TCustomerField::ProjectName;
     QLatin1StringView ObjectName;
@@ -55,9 +55,9 @@ struct TCustomerFieldSpec
 // AddressFor's width, maximum length and text filter; the whole text is kept as the zip.
 bool CityStateZipCombined(const TFeatureSwitches &switches);
 
-// The spec of every step-1 edit, in page order, for this switch set.
-std::vector<TCustomerFieldSpec> CustomerFieldSpecs(const TFeatureSwitches &switches);
-TCustomerFieldSpec CustomerFieldSpec(TCustomerField field, const TFeatureSwitches &switches);
+// The edit of every step-1 edit, in page order, for this switch set.
+std::vector<TCustomerEdit> CustomerEdits(const TFeatureSwitches &switches);
+TCustomerEdit CustomerEdit(TCustomerField field, const TFeatureSwitches &switches);
 
 // Fixed texts of step 1 and the names of its other controls.
 namespace CustomerText {

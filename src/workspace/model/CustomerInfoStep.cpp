@@ -54,7 +54,7 @@ QString TCustomerInfoStep::Text(TCustomerField field) const
 
 void TCustomerInfoStep::SetText(TCustomerField field, const QString &text)
 {
-    const int maxLength = CustomerFieldSpec(field, switches_).MaxLength;
+    const int maxLength = CustomerEdit(field, switches_).MaxLength;
     const QString kept = text.left(maxLength);
     QString &value = ValueOf(project_.Customer, field);
     if (kept != text)

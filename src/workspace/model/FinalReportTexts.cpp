@@ -2,9 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-const std::array<TReportActionSpec, 4> &ReportActions()
+const std::array<TReportActionLink, 4> &ReportActions()
 {
-    static const std::array<TReportActionSpec, 4> actions{{
+    static const std::array<TReportActionLink, 4> actions{{
         {TReportAction::Preview, "Url"_L1, "Image3"_L1, u"View Energy Savings Estimation Report"_s,
          u"This option will show a preview of the final Energy Savings Estimation Report."_s},
         {TReportAction::Print, "Link1"_L1, "Image6"_L1, u"Print Energy Savings Estimation Report"_s,

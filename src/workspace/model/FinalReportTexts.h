@@ -14,7 +14,7 @@ enum class TReportAction
     Email,  // as a PDF attachment
 };
 
-struct TReportActionSpec
+struct TReportActionLink
 {
     TReportAction Action = TReportAction::Preview;
     QLatin1StringView LinkName;
@@ -24,7 +24,7 @@ struct TReportActionSpec
     QString Description;
 };
 
-const std::array<TReportActionSpec, 4> &ReportActions();
+const std::array<TReportActionLink, 4> &ReportActions();
 
 // The entries of ExportSelection, in list order (the index is the format).
 enum class TExportFormat

@@ -10,27 +10,27 @@ const QString RebateDescription = u"Some utilities offer a one-time or yearly in
                                   u"customers that install a drive system."_s;
 const QString RebateIntervalWords = u"or yearly "_s;
 
-TUtilityRowSpec NumberRow(TUtilityRow row, QLatin1StringView rowName, QLatin1StringView field,
-                          const QString &caption, const QStringList &description,
-                          QLatin1StringView currency, int id)
+TUtilityRowLayout NumberRow(TUtilityRow row, QLatin1StringView rowName, QLatin1StringView field,
+                            const QString &caption, const QStringList &description,
+                            QLatin1StringView currency, int id)
 {
-    TUtilityRowSpec spec;
-    spec.Row = row;
-    spec.RowName = rowName;
-    spec.ObjectName = field;
-    spec.Caption = caption;
-    spec.Description = description;
-    spec.CurrencyLabel = currency;
-    spec.ParameterId = id;
-    spec.Filter = TKeyFilterKind::Number;
-    return spec;
+    TUtilityRowLayout edit;
+    edit.Row = row;
+    edit.RowName = rowName;
+    edit.ObjectName = field;
+    edit.Caption = caption;
+    edit.Description = description;
+    edit.CurrencyLabel = currency;
+    edit.ParameterId = id;
+    edit.Filter = TKeyFilterKind::Number;
+    return edit;
 }
 
 } // namespace
 
-std::vector<TUtilityRowSpec> UtilityRowSpecs(const TFeatureSwitches &switches)
+std::vector<TUtilityRowLayout> UtilityRowLayouts(const TFeatureSwitches &switches)
 {
-    TUtilityRowSpec name;
+    TUtilityRowLayout name;
     name.Row = TUtilityRow::UtilityName;
     name.RowName = "pnlStp2_UtilName"_L1;
     name.ObjectName = "UtilityName"_L1;
@@ -43,13 +43,13 @@ std::vector<TUtilityRowSpec> UtilityRowSpecs(const TFeatureSwitches &switches)
     if (!RebateIntervalVisible(switches))
         rebate.remove(RebateIntervalWords);
 
-    TUtilityRowSpec unit;
+    TUtilityRowLayout unit;
     unit.Row = TUtilityRow::DemandChargeUnit;
     unit.RowName = SwitchedRow::Step2DemandChargeUnit;
     unit.ObjectName = "KvaKw"_L1;
     unit.Caption = u"Demand Charges and Rebates are per:"_s;
 
-    std::vector<TUtilityRowSpec> rows{
+    std::vector<TUtilityRowLayout> rows{
         name,
         NumberRow(TUtilityRow::UtilityRate, "pnlStp2_UtilRate"_L1, "A104"_L1, u"Cost per kWh:"_s,
                   {u"Rate the utility company charges for your electricity."_s}, "Curr_01"_L1,
@@ -72,7 +72,7 @@ std::vector<TUtilityRowSpec> UtilityRowSpecs(const TFeatureSwitches &switches)
                   "Curr_03"_L1, UtilityParameter::DemandCharge),
         unit,
     };
-    for (TUtilityRowSpec &row : rows)
+    for (TUtilityRowLayout &row : rows)
         row.Visible = !IsControlHidden(row.RowName, switches);
     return rows;
 }

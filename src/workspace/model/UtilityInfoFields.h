@@ -31,7 +31,7 @@ enum class TUtilityRow
 
 // How the window builds one step-2 row. Every row is built; a hidden one is kept hidden
 // and the rows below move up (see Restack).
-struct TUtilityRowSpec
+struct TUtilityRowLayout
 {
     TUtilityRow Row = TUtilityRow::UtilityName;
     QLatin1StringView RowName;    // the row's panel
@@ -49,7 +49,7 @@ struct TUtilityRowSpec
     bool Visible = true;
 };
 
-std::vector<TUtilityRowSpec> UtilityRowSpecs(const TFeatureSwitches &switches);
+std::vector<TUtilityRowLayout> UtilityRowLayouts(const TFeatureSwitches &switches);
 
 // The "One-time" and "Yearly" radio buttons of the utility rebate row; hidden while its
 // interval choice is switched off.

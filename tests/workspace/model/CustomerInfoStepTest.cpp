@@ -151,7 +151,7 @@ TEST_F(CustomerInfoStepTest, ProjectNameExitHandsTheNameToTheTree)
     EXPECT_EQ(root, u"Plant 7"_s);
 }
 
-struct TSpecCase
+struct TEditCase
 {
     TCustomerField field;
     const char *objectName;
@@ -164,7 +164,7 @@ struct TSpecCase
 TEST(CustomerInfoFieldsTest, EveryEditHasItsCaptionLengthAndFilter)
 {
     using enum TKeyFilterKind;
-    const TSpecCase separate[] = {
+    const TEditCase separate[] = {
         {ProjectName, "ProjectName", "Project:", 45, Text, true},
         {Contact, "ContactFor", "Contact:", 45, Text, true},
         {Title, "TitleFor", "Title:", 25, Text, true},
@@ -179,18 +179,18 @@ TEST(CustomerInfoFieldsTest, EveryEditHasItsCaptionLengthAndFilter)
         {Fax, "FaxFor", "Fax:", 25, None, true},
         {Email, "EmailFor", "E-mail:", 45, Text, true},
     };
-    const std::vector<TCustomerFieldSpec> specs = CustomerFieldSpecs(TFeatureSwitches{});
-    ASSERT_EQ(specs.size(), std::size(separate));
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const TSpecCase &c = separate[i];
-        EXPECT_EQ(specs[i].Field, c.field);
-        EXPECT_EQ(specs[i].ObjectName, QLatin1StringView(c.objectName));
-        EXPECT_EQ(specs[i].Caption, QString::fromLatin1(c.caption)) << c.objectName;
-        EXPECT_EQ(specs[i].MaxLength, c.maxLength) << c.objectName;
-        EXPECT_EQ(specs[i].Filter, c.filter) << c.objectName;
-        EXPECT_TRUE(specs[i].Visible);
+    const std::vector<TCustomerEdit> edits = CustomerEdits(TFeatureSwitches{});
+    ASSERT_EQ(edits.size(), std::size(separate));
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const TEditCase &c = separate[i];
+        EXPECT_EQ(edits[i].Field, c.field);
+        EXPECT_EQ(edits[i].ObjectName, QLatin1StringView(c.objectName));
+        EXPECT_EQ(edits[i].Caption, QString::fromLatin1(c.caption)) << c.objectName;
+        EXPECT_EQ(edits[i].MaxLength, c.maxLength) << c.objectName;
+        EXPECT_EQ(edits[i].Filter, c.filter) << c.objectName;
+        EXPECT_TRUE(edits[i].Visible);
     }
-    const TCustomerFieldSpec area = CustomerFieldSpec(AreaCode, TFeatureSwitches{});
+    const TCustomerEdit area = CustomerEdit(AreaCode, TFeatureSwitches{});
     EXPECT_EQ(area.Prefix, u"("_s);
     EXPECT_EQ(area.Suffix, u")"_s);
 }
@@ -199,9 +199,9 @@ TEST(CustomerInfoFieldsTest, TheCombinedCityRowIsOneWideTextEdit)
 {
     const TFeatureSwitches runTime = TFeatureSwitches::RunTime();
     EXPECT_TRUE(CityStateZipCombined(runTime));
-    EXPECT_FALSE(CustomerFieldSpec(City, runTime).Visible);
-    EXPECT_FALSE(CustomerFieldSpec(State, runTime).Visible);
-    const TCustomerFieldSpec zip = CustomerFieldSpec(Zip, runTime);
+    EXPECT_FALSE(CustomerEdit(City, runTime).Visible);
+    EXPECT_FALSE(CustomerEdit(State, runTime).Visible);
+    const TCustomerEdit zip = CustomerEdit(Zip, runTime);
     EXPECT_TRUE(zip.Visible);
     EXPECT_EQ(zip.Caption, u"City / State / Zip:"_s);
     EXPECT_EQ(zip.MaxLength, 45);

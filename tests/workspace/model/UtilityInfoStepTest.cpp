@@ -146,7 +146,7 @@ TEST_F(UtilityInfoStepTest, TheUtilityNameIsKeptAsTyped)
 
 TEST(UtilityInfoFieldsTest, RowsAtRunTimeAndWithEverySwitch)
 {
-    const std::vector<TUtilityRowSpec> all = UtilityRowSpecs(TFeatureSwitches{});
+    const std::vector<TUtilityRowLayout> all = UtilityRowLayouts(TFeatureSwitches{});
     ASSERT_EQ(all.size(), 6U);
     const char *captions[] = {
         "Utility:",        "Cost per kWh:",  "Alternate Rate:",
@@ -172,9 +172,9 @@ TEST(UtilityInfoFieldsTest, RowsAtRunTimeAndWithEverySwitch)
     EXPECT_EQ(all[4].Description.last(), u"but also for the maximum demand. (Average maximum "
                                          u"power drawn over the billing period). "_s);
 
-    const std::vector<TUtilityRowSpec> runTime = UtilityRowSpecs(TFeatureSwitches::RunTime());
+    const std::vector<TUtilityRowLayout> runTime = UtilityRowLayouts(TFeatureSwitches::RunTime());
     std::vector<bool> visible;
-    for (const TUtilityRowSpec &row : runTime)
+    for (const TUtilityRowLayout &row : runTime)
         visible.push_back(row.Visible);
     EXPECT_EQ(visible, std::vector<bool>({true, true, false, false, false, false}));
     EXPECT_FALSE(RebateIntervalVisible(TFeatureSwitches::RunTime()));
@@ -183,7 +183,7 @@ TEST(UtilityInfoFieldsTest, RowsAtRunTimeAndWithEverySwitch)
 TEST(UtilityInfoFieldsTest, WithoutTheIntervalChoiceTheRebateTextSaysOneTimeOnly)
 {
     const auto noInterval = TFeatureSwitches::FromList({TFeature::UtilityRebateInterval});
-    const TUtilityRowSpec rebate = UtilityRowSpecs(noInterval)[3];
+    const TUtilityRowLayout rebate = UtilityRowLayouts(noInterval)[3];
     EXPECT_TRUE(rebate.Visible);
     EXPECT_EQ(rebate.Description.first(), u"Some utilities offer a one-time incentive for "
                                           u"customers that install a drive system."_s);

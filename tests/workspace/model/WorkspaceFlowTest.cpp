@@ -1,10 +1,13 @@
 #include "workspace/model/WorkspaceFlow.h"
 
 #include "WorkspaceModelFixture.h"
+#include "workspace/model/UtilityInfoFields.h"
 
 #include <vector>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // The flow of a shown workspace with a recording window.
 class WorkspaceFlowTest : public WorkspaceModelFixture
@@ -133,7 +136,7 @@ TEST_F(WorkspaceFlowTest, AnUnacceptableDutyCycleKeepsTheUserWhereHeIs)
     EXPECT_EQ(flow.ActiveStep(), 3);
     EXPECT_EQ(closeRequests, 0);
     EXPECT_FALSE(parts.Called("StoreEditorIntoSystem(1)"));
-    EXPECT_EQ(validator.calls, QStringList({u"messages"_qs, u"messages"_qs}));
+    EXPECT_EQ(validator.calls, QStringList({u"messages"_s, u"messages"_s}));
 }
 
 TEST_F(WorkspaceFlowTest, ATabClickAwayFromStep3WithABadDutyCycleReturnsToStep3)
@@ -144,7 +147,7 @@ TEST_F(WorkspaceFlowTest, ATabClickAwayFromStep3WithABadDutyCycleReturnsToStep3)
     flow.StepTabClicked(5);
     EXPECT_EQ(flow.ActiveStep(), 3);
     EXPECT_EQ(activated, std::vector<int>({5, 3}));
-    EXPECT_EQ(validator.calls.first(), u"messages"_qs);
+    EXPECT_EQ(validator.calls.first(), u"messages"_s);
 }
 
 TEST_F(WorkspaceFlowTest, ATabClickOntoStep3IsAlwaysAccepted)
@@ -175,6 +178,28 @@ TEST_F(WorkspaceFlowTest, EveryStepChangeOfASingleSystemProjectCommitsSystem1)
     EXPECT_TRUE(parts.Called("StoreEditorIntoSystem(1)"));
     EXPECT_TRUE(parts.Called("ShowResults(1)"));
     EXPECT_EQ(flow.Views().Step3View(), TStep3View::Editor);
+}
+
+TEST_F(WorkspaceFlowTest, AnOpenedProjectStaysUnmodifiedThroughItsSteps)
+{
+    project.Customer.ProjectName = u"Plant 7"_s;
+    project.Customer.Zip = u"Springfield, IL 62704"_s;
+    project.Utility.UtilityName = u"City Power"_s;
+    project.Utility.UtilityRate = 0.12f;
+    project.Utility.DemandChargeUnit = 1;
+    analysis.SetIncentiveRebateInterval(0);
+    flow.LoadCustomerInfo();
+    Show(SingleSystemProject);
+
+    GoToStep(LastStep);
+    flow.StepTabClicked(2);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_EQ(flow.Customer().ShownAddressBlock(), QStringList({u"Springfield, IL 62704"_s}));
+
+    SetFieldText(UtilityParameter::UtilityRate, u"0.13"_s);
+    flow.ContinueClick();
+    EXPECT_TRUE(project.Modified);
+    EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.13f);
 }
 
 TEST_F(WorkspaceFlowTest, GoBackFromTheSystemCalculationStaysOnStep4)
@@ -245,15 +270,14 @@ TEST_F(WorkspaceFlowTest, ShowingANewProjectPreparesTheEditorForItsApplication)
         {.ExistingProject = false, .NewProjectPending = true, .NewProjectApplication = 1});
 
     const QStringList expected{
-        u"ApplySetupCaptions"_qs,    u"ResetPaybackAxes"_qs,
-        u"ResetResults"_qs,          u"ApplyApplicationControls"_qs,
-        u"PushValuesIntoFields"_qs,  u"PrepareNewProjectEditor"_qs,
-        u"SelectApplication(1)"_qs,  u"RestoreDutyCycleDefaults"_qs,
-        u"EstimateMotorDefaults"_qs, u"BuildSystemsTree"_qs,
+        u"ApplySetupCaptions"_s,       u"ResetPaybackAxes"_s,         u"ResetResults"_s,
+        u"ApplyApplicationControls"_s, u"PushValuesIntoFields"_s,     u"PrepareNewProjectEditor"_s,
+        u"SelectApplication(1)"_s,     u"RestoreDutyCycleDefaults"_s, u"EstimateMotorDefaults"_s,
+        u"BuildSystemsTree"_s,
     };
     EXPECT_EQ(parts.calls, expected);
     EXPECT_TRUE(flow.Utility().IncentiveOneTime());
-    EXPECT_EQ(validator.calls, QStringList({u"silent"_qs}));
+    EXPECT_EQ(validator.calls, QStringList({u"silent"_s}));
     EXPECT_TRUE(flow.WorkspaceShown());
     EXPECT_EQ(flow.ActiveStep(), 1);
 }
@@ -282,11 +306,11 @@ TEST_F(WorkspaceFlowTest, TheShowSetsTitlesAndTheGraphButtonByProjectType)
 
 TEST_F(WorkspaceFlowTest, HelpTopicFollowsTheActiveStep)
 {
-    EXPECT_EQ(flow.HelpTopic(), u"contents"_qs);
+    EXPECT_EQ(flow.HelpTopic(), u"contents"_s);
     Show(SingleSystemProject);
     for (int step = FirstStep; step <= LastStep; ++step) {
         flow.StepTabClicked(step);
-        EXPECT_EQ(flow.HelpTopic(), u"Step_"_qs + QString::number(step));
+        EXPECT_EQ(flow.HelpTopic(), u"Step_"_s + QString::number(step));
     }
 }
 
@@ -334,7 +358,7 @@ TEST_F(MultiSystemFlowTest, TheEditorOpensWithTheAddOrTheUpdateBar)
     flow.OpenSystemEditor();
     EXPECT_EQ(flow.Views().Step3View(), TStep3View::Editor);
     EXPECT_EQ(flow.Views().ButtonBar(), TButtonBar::AddSystem);
-    EXPECT_EQ(validator.calls, QStringList({u"silent"_qs}));
+    EXPECT_EQ(validator.calls, QStringList({u"silent"_s}));
 
     flow.ShowProjectOverview();
     flow.SetEditingExistingSystem(true);
@@ -373,9 +397,8 @@ TEST_F(MultiSystemFlowTest, GoBackOfTheAddBarStoresNothing)
 {
     flow.OpenSystemEditor();
     flow.AddSystemGoBackClick();
-    EXPECT_EQ(parts.calls,
-              QStringList({u"ApplyApplicationControls"_qs, u"RestoreDutyCycleDefaults"_qs,
-                           u"RefreshSystemCounter"_qs}));
+    EXPECT_EQ(parts.calls, QStringList({u"ApplyApplicationControls"_s,
+                                        u"RestoreDutyCycleDefaults"_s, u"RefreshSystemCounter"_s}));
     EXPECT_EQ(flow.Views().Step3View(), TStep3View::Overview);
 }
 
@@ -389,7 +412,7 @@ TEST_F(MultiSystemFlowTest, GoBackOfTheUpdateBarReturnsToStep4WhenOpenedFromTher
     EXPECT_FALSE(flow.ReturnToStep4());
     EXPECT_EQ(flow.Views().Step3View(), TStep3View::Overview);
     EXPECT_FALSE(parts.Called("UpdateSystem(0)"));
-    EXPECT_EQ(parts.calls.last(), u"ClearDutyCycleMarks"_qs);
+    EXPECT_EQ(parts.calls.last(), u"ClearDutyCycleMarks"_s);
 }
 
 TEST_F(MultiSystemFlowTest, LeavingStep3ByItsTabAbandonsTheEditor)

@@ -109,15 +109,15 @@ TEST(WorkspaceRestackTest, AnEmptyGroupEndsWhereItStarts)
 TEST(WorkspaceRestackTest, Step2RowsCloseUpAtRunTime)
 {
     std::vector<TStackItem> rows;
-    for (const TUtilityRowSpec &spec : UtilityRowSpecs(TFeatureSwitches::RunTime()))
-        rows.push_back({spec.RowName, 40, spec.Visible});
+    for (const TUtilityRowLayout &edit : UtilityRowLayouts(TFeatureSwitches::RunTime()))
+        rows.push_back({edit.RowName, 40, edit.Visible});
     const TStackLayout layout = Restack(rows, 0, RowGap);
     EXPECT_EQ(layout.Placed, std::vector<TStackPlacement>(
                                  {{u"pnlStp2_UtilName"_s, 0}, {u"pnlStp2_UtilRate"_s, 46}}));
 
     rows.clear();
-    for (const TUtilityRowSpec &spec : UtilityRowSpecs(TFeatureSwitches{}))
-        rows.push_back({spec.RowName, 40, spec.Visible});
+    for (const TUtilityRowLayout &edit : UtilityRowLayouts(TFeatureSwitches{}))
+        rows.push_back({edit.RowName, 40, edit.Visible});
     EXPECT_EQ(Restack(rows, 0, RowGap).Placed.size(), 6U);
 }
 
