@@ -1,0 +1,86 @@
+// TWorkspaceFlow: the show-time initialisation, the close and the choices they keep.
+#include "project/Reg.h"
+#include "project/SettingsCatalog.h"
+#include "workspace/model/WorkspaceFlow.h"
+
+void TWorkspaceFlow::ShowWorkspace(const TWorkspaceShowRequest &request)
+{
+    existingProject_ = request.ExistingProject;
+    LoadChoices();
+    editingExistingSystem_ = false;
+    workspaceShown_ = false;
+    returnToStep4_ = false;
+    parts_->ApplySetupCaptions();
+    Q_EMIT StepTitlesChanged(Titles());
+    Q_EMIT DutyCycleButtonVisibleChanged(!MultiSystem());
+    parts_->ResetPaybackAxes();
+    parts_->ResetResults();
+
+    views_.SetContinueOrClose(TContinueOrClose::Continue);
+    RefreshStep4Overview();
+    ShowStep3Default();
+    ActivateStep(FirstStep);
+    if (!showIntroScreen_ || existingProject_)
+        StartProject();
+    else
+        ShowWelcome();
+
+    parts_->PushValuesIntoFields();
+    validator_->ValidateDutyCycle(true);
+    if (request.NewProjectPending) {
+        parts_->PrepareNewProjectEditor();
+        utility_.SetIncentiveOneTime(true);
+        parts_->SelectApplication(request.NewProjectApplication);
+        parts_->RestoreDutyCycleDefaults();
+        parts_->EstimateMotorDefaults();
+    }
+    parts_->BuildSystemsTree();
+    workspaceShown_ = true;
+}
+
+void TWorkspaceFlow::StartProject()
+{
+    views_.SetTopView(TTopView::Work);
+    Q_EMIT ProjectNameFocusRequested();
+}
+
+void TWorkspaceFlow::ShowWelcome()
+{
+    views_.SetTopView(TTopView::Welcome);
+}
+
+bool TWorkspaceFlow::CloseQuery()
+{
+    if (validator_->ValidateDutyCycle(false))
+        return true;
+    ActivateStep(SystemStep);
+    return false;
+}
+
+void TWorkspaceFlow::Closed()
+{
+    SaveChoices();
+    // The project file is written from the project, so it takes what step 2 shows now.
+    utility_.Commit();
+    ShowStep3Default();
+    views_.SetWorkView(TWorkView::Steps);
+    ActivateStep(FirstStep);
+}
+
+void TWorkspaceFlow::CloseClick()
+{
+    Q_EMIT CloseRequested();
+}
+
+void TWorkspaceFlow::LoadChoices()
+{
+    reportLayout_.Load(store_);
+    showIntroScreen_ = store_.ReadBool(SettingSection::Program, "L2");
+    Q_EMIT ShowIntroScreenChanged(showIntroScreen_);
+}
+
+void TWorkspaceFlow::SaveChoices()
+{
+    reportLayout_.Save(store_);
+    store_.WriteBool(SettingSection::Program, "L2", showIntroScreen_);
+}
