@@ -20,9 +20,6 @@
 
 namespace {
 
-// Without it, New Project skips the application selection and starts a single-system
-// project.
-
 // Clears the unsaved-changes flag and tells whoever follows it.
 void ClearModified(TProject &project)
 {
