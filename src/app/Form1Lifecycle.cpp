@@ -1,5 +1,4 @@
 #include "app/ApplicationSelection.h"
-#include "app/EstimationWorkspace.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/SaveAsName.h"
@@ -13,6 +12,7 @@
 #include "project/ProjectFile.h"
 #include "project/Reg.h"
 #include "project/UserMessages.h"
+#include "workspace/EstimationWorkspace.h"
 
 #include <QAction>
 #include <QFileInfo>

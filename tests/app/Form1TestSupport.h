@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ApplicationSelection.h"
-#include "app/EstimationWorkspace.h"
 #include "app/Form1.h"
 #include "project/ScriptedUserMessages.h"
+#include "workspace/EstimationWorkspace.h"
 
 #include <QTemporaryDir>
 #include <functional>
