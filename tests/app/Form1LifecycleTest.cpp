@@ -1,5 +1,4 @@
 #include "Form1TestSupport.h"
-#include "app/FileDialog.h"
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
@@ -84,7 +83,7 @@ TEST_F(Form1LifecycleTest, SaveAsWritesTheFileAndMakesItTheProjectsFile)
     // Save As leaves the caption alone.
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere"));
 
-    const TFileDialogRequest &request = TFileDialog::Instance().LastRequest();
+    const TFileDialogRequest &request = fileDialog.LastRequest();
     EXPECT_EQ(request.Title, QStringLiteral("Save Wattmere File"));
     EXPECT_EQ(request.FileName, QStringLiteral("Energy Project"));
     EXPECT_EQ(request.Filters, QStringList{QStringLiteral("Wattmere Files (*.KTRProj)")});
@@ -159,7 +158,7 @@ TEST_F(Form1LifecycleTest, SaveRefusals)
     const QString noSystems = QStringLiteral("This project does not contain any systems!");
     EXPECT_EQ(messages.ShownTexts(), (QStringList{noSystems, noSystems}));
     EXPECT_EQ(messages.Shown()[0].kind, TMessageKind::Confirmation);
-    EXPECT_FALSE(TFileDialog::Instance().HasNextAnswer());
+    EXPECT_EQ(fileDialog.Asked(), 0);
 }
 
 TEST_F(Form1LifecycleTest, SingleSystemProjectWithoutSystemsCanBeSaved)
@@ -183,10 +182,11 @@ TEST_F(Form1LifecycleTest, SaveWritesToTheProjectsFileWithoutADialog)
     ActiveProject().Customer.ProjectName = QStringLiteral("Renamed");
     ActiveProject().MarkModified();
     messages.Clear();
+    const int dialogs = fileDialog.Asked();
 
     form->btnSaveClick();
 
-    EXPECT_FALSE(TFileDialog::Instance().HasNextAnswer());
+    EXPECT_EQ(fileDialog.Asked(), dialogs);
     EXPECT_TRUE(Content(file).contains("Renamed"));
     EXPECT_FALSE(ActiveProject().Modified);
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Project Saved!")});
@@ -307,7 +307,7 @@ TEST_F(Form1LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentList)
     EXPECT_TRUE(messages.Shown().empty())
         << messages.ShownTexts().join(QLatin1Char('|')).toStdString();
 
-    const TFileDialogRequest &request = TFileDialog::Instance().LastRequest();
+    const TFileDialogRequest &request = fileDialog.LastRequest();
     EXPECT_EQ(request.Title, QStringLiteral("Open Corvane Wattmere File"));
     EXPECT_EQ(request.Filters, QStringList{QStringLiteral("Energy Files (*.KTRProj *.KTR)")});
 }

@@ -1,7 +1,6 @@
 #include "Form1TestSupport.h"
 
 #include "app/ApplicationShell.h"
-#include "app/FileDialog.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/ProjectAnalysisInstance.h"
@@ -129,7 +128,7 @@ void Form1Fixture::AddSystems(int count)
 
 void Form1Fixture::AnswerFileDialog(const QString &fileName)
 {
-    TFileDialog::Instance().SetNextAnswer(fileName);
+    fileDialog.QueueAnswer(fileName);
 }
 
 QString Form1Fixture::SaveAs(const QString &name)

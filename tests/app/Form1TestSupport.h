@@ -2,7 +2,8 @@
 
 #include "app/ApplicationSelection.h"
 #include "app/Form1.h"
-#include "project/ScriptedUserMessages.h"
+#include "common/ScriptedFileDialog.h"
+#include "common/ScriptedUserMessages.h"
 #include "workspace/EstimationWorkspace.h"
 
 #include <QTemporaryDir>
@@ -58,7 +59,7 @@ protected:
     // Adds `count` systems to the project, as the workspace would.
     static void AddSystems(int count);
     // Answers the next file dialog.
-    static void AnswerFileDialog(const QString &fileName);
+    void AnswerFileDialog(const QString &fileName);
     // Saves through Save As under `name` in the temporary folder; returns the file.
     QString SaveAs(const QString &name);
     // Writes a project file (single system, named `projectName`) without the window.
@@ -72,6 +73,7 @@ protected:
 
     QTemporaryDir folder;
     TScriptedUserMessages messages;
+    TScriptedFileDialog fileDialog;
     TFakeWorkspace workspace;
     TFakeApplicationSelection selection;
     std::unique_ptr<TForm1> form;
