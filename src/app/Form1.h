@@ -114,7 +114,8 @@ private:
     // Saving (Form1Lifecycle.cpp).
     // The checks Save and Save As share; false when saving is refused.
     bool MaySave();
-    bool WriteProject(const QString &fileName);
+    // After a successful write: the dialogs' folder and "Project Saved!".
+    void ProjectWritten(const QString &fileName);
     QString ProjectNameText() const;
 
     TShellWindows windows_;

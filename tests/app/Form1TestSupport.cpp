@@ -20,9 +20,9 @@ void TFakeWorkspace::ClearInfo()
 
 void TFakeWorkspace::LoadCustomerInfo()
 {
-    TProject &project = ActiveProject();
-    project.Customer = project.Loaded.Customer;
-    project.ProjectType = project.Loaded.ProjectType;
+    ShownProjectNames.push_back(ActiveProject().Customer.ProjectName);
+    // Filling the fields marks the project modified, as the workspace's change handlers do.
+    ActiveProject().MarkModified();
 }
 
 void TFakeWorkspace::ShowWorkspace(bool existingProject)

@@ -27,6 +27,8 @@ public:
 
     // The existing-project flag of every show.
     std::vector<bool> Shows;
+    // The project name the project held at every LoadCustomerInfo.
+    std::vector<QString> ShownProjectNames;
     int SelectedSystem = 0;
     // What the user does while the workspace is shown.
     std::function<void()> WhileShown;

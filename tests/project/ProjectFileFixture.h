@@ -58,6 +58,8 @@ protected:
     TParameterTable &parameters_ = ownParameters_;
     TProgramSetup setup_{project_, analysis_, parameters_, store_};
     TScriptedUserMessages messages_;
+    // The staging record of the last load pass; reset when it failed.
+    TLoadedProjectInfo loaded_;
 
 private:
     std::unique_ptr<TProgramSetupScope> setupScope_;
