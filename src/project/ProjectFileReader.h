@@ -80,6 +80,7 @@ private:
     const bool load_;
 
     TLoadedProjectInfo loaded_;
+    // Where the key and section handlers stage their values.
     TLoadedProjectInfo *staging_ = &loaded_;
     TStagedFileSettings staged_;
 
