@@ -10,8 +10,7 @@ TFileDialog &TFileDialog::Instance()
 
 QString TFileDialog::GetOpenFileName(QWidget *parent, const TFileDialogRequest &request)
 {
-    lastRequest_ = request;
-    if (std::optional<QString> answer = TakeNextAnswer())
+    if (std::optional<QString> answer = Answer(request))
         return *answer;
     const QString filter = request.Filters.join(QStringLiteral(";;"));
     QString selected = request.Filters.value(0);
@@ -20,8 +19,7 @@ QString TFileDialog::GetOpenFileName(QWidget *parent, const TFileDialogRequest &
 
 QString TFileDialog::GetSaveFileName(QWidget *parent, const TFileDialogRequest &request)
 {
-    lastRequest_ = request;
-    if (std::optional<QString> answer = TakeNextAnswer())
+    if (std::optional<QString> answer = Answer(request))
         return *answer;
     const QString filter = request.Filters.join(QStringLiteral(";;"));
     QString selected = request.Filters.value(0);
@@ -32,14 +30,16 @@ QString TFileDialog::GetSaveFileName(QWidget *parent, const TFileDialogRequest &
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-void TFileDialog::SetNextAnswer(const QString &fileName)
+IFileDialogAnswers *TFileDialog::SetAnswers(IFileDialogAnswers *answers)
 {
-    nextAnswer_ = fileName;
+    IFileDialogAnswers *previous = answers_;
+    answers_ = answers;
+    return previous;
 }
 
-std::optional<QString> TFileDialog::TakeNextAnswer()
+std::optional<QString> TFileDialog::Answer(const TFileDialogRequest &request) const
 {
-    std::optional<QString> answer = std::move(nextAnswer_);
-    nextAnswer_.reset();
-    return answer;
+    if (answers_ == nullptr)
+        return std::nullopt;
+    return answers_->Answer(request);
 }

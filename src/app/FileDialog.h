@@ -18,8 +18,18 @@ struct TFileDialogRequest
     QStringList Filters;
 };
 
-// The open and save dialogs of the program. Tests give the next answer in advance; the
-// dialog then is not shown and its request is kept for inspection.
+// Answers the program's file dialogs in place of the user, so that runs without a person
+// in front of them can go through the commands that ask for a file.
+class IFileDialogAnswers
+{
+public:
+    virtual ~IFileDialogAnswers() = default;
+
+    // The chosen file (empty: cancelled), or nothing to let the dialog be shown.
+    virtual std::optional<QString> Answer(const TFileDialogRequest &request) = 0;
+};
+
+// The open and save dialogs of the program.
 class TFileDialog
 {
 public:
@@ -31,15 +41,11 @@ public:
     // before replacing a file, because the caller has its own rules for both.
     QString GetSaveFileName(QWidget *parent, const TFileDialogRequest &request);
 
-    // The next dialog answers `fileName` (empty: cancelled) without showing.
-    void SetNextAnswer(const QString &fileName);
-    bool HasNextAnswer() const { return nextAnswer_.has_value(); }
-    // The request of the last dialog.
-    const TFileDialogRequest &LastRequest() const { return lastRequest_; }
+    // Installs `answers` (not owned; nullptr: none) and returns the one it replaces.
+    IFileDialogAnswers *SetAnswers(IFileDialogAnswers *answers);
 
 private:
-    std::optional<QString> TakeNextAnswer();
+    std::optional<QString> Answer(const TFileDialogRequest &request) const;
 
-    std::optional<QString> nextAnswer_;
-    TFileDialogRequest lastRequest_;
+    IFileDialogAnswers *answers_ = nullptr;
 };

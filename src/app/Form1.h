@@ -20,8 +20,9 @@ class TStatusPanel;
 class TUpdateComponent;
 class TUpdateIndicator;
 
-// The main window: menus, tool bar and status bar, and the project lifecycle (new, open,
-// save, save as, close, the recent projects) with the question that guards unsaved work.
+// The main window: menus, tool bar and status bar, and the commands of the project
+// lifecycle (new, open, save, save as, close, the recent projects) with the question that
+// guards unsaved work and the file dialogs; the lifecycle itself is the project document's.
 class TForm1 final : public QMainWindow
 {
     Q_OBJECT
@@ -114,7 +115,8 @@ private:
     // Saving (Form1Lifecycle.cpp).
     // The checks Save and Save As share; false when saving is refused.
     bool MaySave();
-    bool WriteProject(const QString &fileName);
+    // After a successful write: the dialogs' folder and "Project Saved!".
+    void ProjectWritten(const QString &fileName);
     QString ProjectNameText() const;
 
     TShellWindows windows_;

@@ -1,5 +1,4 @@
 #include "app/ApplicationSelection.h"
-#include "app/EstimationWorkspace.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/SaveAsName.h"
@@ -8,28 +7,16 @@
 #include "app/StatusTexts.h"
 #include "engine/FeatureSwitches.h"
 #include "project/FileFilters.h"
-#include "project/ProgramSetup.h"
 #include "project/Project.h"
-#include "project/ProjectFile.h"
+#include "project/ProjectDocument.h"
 #include "project/Reg.h"
 #include "project/UserMessages.h"
+#include "workspace/EstimationWorkspace.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
-
-// Without it, New Project skips the application selection and starts a single-system
-// project.
-
-// Clears the unsaved-changes flag and tells whoever follows it.
-void ClearModified(TProject &project)
-{
-    project.Modified = false;
-    if (project.OnModifiedChanged)
-        project.OnModifiedChanged();
-}
 
 bool IsFile(const QString &path)
 {
@@ -41,8 +28,8 @@ bool IsFile(const QString &path)
 
 bool TForm1::QuerySaveProject()
 {
-    const TProject &project = ActiveProject();
-    if (!project.ProjectActive || !project.Modified)
+    const TProjectDocument &document = ProjectDocument();
+    if (!document.IsActive() || !document.IsModified())
         return true;
     switch (UserMessages().Ask(TMessageKind::Confirmation, ShellText::SaveActiveProject,
                                TMessageButtons::YesNoCancel, TMessageAnswer::Yes)) {
@@ -61,9 +48,8 @@ bool TForm1::CloseActiveProject()
 {
     if (!QuerySaveProject())
         return false;
-    ActiveProject().CloseProject();
+    ProjectDocument().Close();
     setWindowTitle(ShellText::MainCaption);
-    ProgramSetup().ReloadAllFromStore();
     UpdateStatusPanels();
     return true;
 }
@@ -80,13 +66,11 @@ void TForm1::NewProjectClick()
                !windows_.ApplicationSelection->Execute()) {
         return;
     }
-    TProject &project = ActiveProject();
-    project.StartNewProject();
+    ProjectDocument().StartNewProject([this] {
+        if (windows_.Workspace != nullptr)
+            windows_.Workspace->ClearInfo();
+    });
     existingProject_ = false;
-    if (windows_.Workspace != nullptr)
-        windows_.Workspace->ClearInfo();
-    // Emptying the fields marked the project modified; a new project starts unmodified.
-    ClearModified(project);
     UpdateStatusPanels();
     if (windows_.Workspace != nullptr)
         windows_.Workspace->ShowWorkspace(existingProject_);
@@ -95,7 +79,7 @@ void TForm1::NewProjectClick()
 
 void TForm1::ActiveProjectClick()
 {
-    if (ActiveProject().ProjectActive) {
+    if (ProjectDocument().IsActive()) {
         existingProject_ = true;
         if (windows_.Workspace != nullptr)
             windows_.Workspace->ShowWorkspace(existingProject_);
@@ -115,30 +99,21 @@ bool TForm1::OpenProjectFile(const QString &fileName, bool addToRecent)
     }
     if (!CloseActiveProject())
         return false;
-    if (!ReadProjectFile(fileName, false))
-        return false;
-    TProject &project = ActiveProject();
-    project.ProjectSettingsActive = true;
-    if (!ReadProjectFile(fileName, true)) {
-        ProgramSetup().ReloadAllFromStore();
+    TProjectDocument &document = ProjectDocument();
+    const TOpenResult result = document.Open(fileName, [this, &document] {
+        if (windows_.Workspace == nullptr)
+            return;
+        windows_.Workspace->LoadCustomerInfo();
+        if (!document.Project().IsMultiSystem())
+            windows_.Workspace->SelectSystem(1);
+    });
+    if (result != TOpenResult::Opened) {
         UpdateStatusPanels();
         return false;
     }
-    ClearModified(project);
-    project.ProjectFileName = fileName;
-    project.ProjectActive = true;
     existingProject_ = true;
     setWindowTitle(ShellText::MainCaption + QStringLiteral(": ") + QFileInfo(fileName).fileName());
     SetProjectFolder(fileName);
-    if (windows_.Workspace != nullptr)
-        windows_.Workspace->LoadCustomerInfo();
-    if (project.IsMultiSystem()) {
-        project.SetSystemCount(std::min(project.SystemCount(), MaxSystems));
-    } else {
-        project.SetSystemCount(std::min(project.SystemCount(), 1));
-        if (windows_.Workspace != nullptr)
-            windows_.Workspace->SelectSystem(1);
-    }
     UpdateStatusPanels();
     if (addToRecent)
         AddRecentProject(fileName);
@@ -163,40 +138,38 @@ void TForm1::OpenfilebuttonClick()
 
 bool TForm1::MaySave()
 {
-    const TProject &project = ActiveProject();
-    if (!project.ProjectActive) {
-        UserMessages().Show(TMessageKind::Information, ShellText::NoProjectToSave);
+    const TSaveCheck check = ProjectDocument().CheckSave();
+    switch (check) {
+    case TSaveCheck::NoProject:
+        UserMessages().Show(TMessageKind::Information, SaveRefusalText(check));
         return false;
-    }
-    if (project.IsMultiSystem() && project.SystemCount() == 0) {
-        UserMessages().Show(TMessageKind::Confirmation, ShellText::NoSystems);
+    case TSaveCheck::NoSystems:
+        UserMessages().Show(TMessageKind::Confirmation, SaveRefusalText(check));
         return false;
+    default:
+        return true;
     }
-    return true;
 }
 
-bool TForm1::WriteProject(const QString &fileName)
+void TForm1::ProjectWritten(const QString &fileName)
 {
-    // A failed write has shown "File Error."; the project then stays modified and is not
-    // reported as saved.
-    if (!WriteProjectFile(fileName))
-        return false;
     SetProjectFolder(fileName);
     UserMessages().Show(TMessageKind::Information, ShellText::ProjectSaved);
-    return true;
 }
 
 void TForm1::btnSaveClick()
 {
     if (!MaySave())
         return;
-    TProject &project = ActiveProject();
-    if (project.ProjectFileName.isEmpty()) {
+    TProjectDocument &document = ProjectDocument();
+    if (document.FileName().isEmpty()) {
         SaveAsClick();
         return;
     }
-    if (WriteProject(project.ProjectFileName))
-        ClearModified(project);
+    // A failed write has shown "File Error."; the project then stays modified and is not
+    // reported as saved.
+    if (document.Save())
+        ProjectWritten(document.FileName());
     UpdateStatusPanels();
 }
 
@@ -204,11 +177,11 @@ void TForm1::SaveAsClick()
 {
     if (!MaySave())
         return;
-    TProject &project = ActiveProject();
+    TProjectDocument &document = ProjectDocument();
     TFileDialogRequest request;
     request.Title = ShellText::SaveDialogTitle;
     request.Folder = saveFolder_;
-    request.FileName = ProposedSaveName(project.ProjectFileName);
+    request.FileName = ProposedSaveName(document.FileName());
     request.Filters = ToQtFileDialogFilters(ProjectSaveFilter());
     const QString chosen = TFileDialog::Instance().GetSaveFileName(this, request);
     if (chosen.isEmpty()) {
@@ -226,10 +199,9 @@ void TForm1::SaveAsClick()
         UpdateStatusPanels();
         return;
     }
-    if (WriteProject(target.FileName)) {
+    if (document.SaveAs(target.FileName)) {
+        ProjectWritten(target.FileName);
         AddRecentProject(target.FileName);
-        project.ProjectFileName = target.FileName;
-        ClearModified(project);
     }
     UpdateStatusPanels();
 }

@@ -13,10 +13,6 @@ inline const QString MakerWebCaption = QStringLiteral("www.corvane.com");
 
 inline const QString SaveActiveProject = QStringLiteral("Save active project?");
 inline const QString FileDoesNotExist = QStringLiteral("File does not exist.");
-inline const QString NoProjectToSave =
-    QStringLiteral("There is currently no project active. Start a new project by clicking on the "
-                   "\"New Project\" button.");
-inline const QString NoSystems = QStringLiteral("This project does not contain any systems!");
 inline const QString ProjectSaved = QStringLiteral("Project Saved!");
 inline const QString ExtensionReplaced = QStringLiteral(
     "The Extension specified does not match the program's file extension, the program will "

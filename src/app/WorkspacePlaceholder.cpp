@@ -1,8 +1,6 @@
 #include "app/WorkspacePlaceholder.h"
 
 #include "app/StatusTexts.h"
-#include "engine/NrxEnergyProjectAnalysis.h"
-#include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "workspace/NewProjectRequest.h"
 
@@ -63,18 +61,7 @@ void TWorkspacePlaceholder::ClearInfo()
 
 void TWorkspacePlaceholder::LoadCustomerInfo()
 {
-    TProject &project = ActiveProject();
-    const TLoadedProjectInfo &loaded = project.Loaded;
-    project.Customer = loaded.Customer;
-    project.Utility.UtilityName = loaded.UtilityName;
-    project.Utility.UtilityRate = loaded.UtilityRate;
-    project.Utility.UtilityAlternateRate = loaded.UtilityAlternateRate;
-    project.Utility.DemandCharge = loaded.DemandCharge;
-    project.Utility.DemandChargeUnit = loaded.DemandChargeUnit != 0 ? 1 : 0;
-    project.ProjectType = loaded.ProjectType;
-    ProjectAnalysis().SetIncentiveRebate(loaded.IncentiveRebate);
-    ProjectAnalysis().SetIncentiveRebateInterval(loaded.IncentiveRebateInterval == 1 ? 1 : 0);
-    ProjectNameEdit->setText(project.Customer.ProjectName);
+    ProjectNameEdit->setText(ActiveProject().Customer.ProjectName);
 }
 
 void TWorkspacePlaceholder::RefreshSystemCount()

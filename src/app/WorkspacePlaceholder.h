@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EstimationWorkspace.h"
+#include "workspace/EstimationWorkspace.h"
 
 #include <QDialog>
 

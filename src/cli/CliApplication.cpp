@@ -1,6 +1,7 @@
 #include "CliApplication.h"
 
 #include "CheckCommand.h"
+#include "ConvertCommand.h"
 #include "ExitStatus.h"
 #include "ResultsCommand.h"
 
@@ -10,6 +11,7 @@ TCliApplication::TCliApplication()
 {
     commands_.push_back(std::make_unique<TCheckCommand>());
     commands_.push_back(std::make_unique<TResultsCommand>());
+    commands_.push_back(std::make_unique<TConvertCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -36,7 +38,8 @@ int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextSt
 QString TCliApplication::Usage() const
 {
     QString text = QStringLiteral("Usage: wattmere-cli COMMAND [options] FILE\n\n"
-                                  "Checks and computes Wattmere project files without windows.\n\n"
+                                  "Checks, computes and converts Wattmere project files without "
+                                  "windows.\n\n"
                                   "Commands:\n");
     for (const auto &command : commands_)
         text += QStringLiteral("  ") + command->Name().leftJustified(9) + command->Description() +
@@ -45,8 +48,10 @@ QString TCliApplication::Usage() const
         QStringLiteral("\nOptions:\n"
                        "  --defaults  Use the built-in program settings, not the user's.\n"
                        "  --json      (results) Print the results as JSON.\n"
+                       "  -o OUT      (convert) The file to write; replaced only when complete.\n"
                        "  -h, --help  Show this help; after a command, the command's help.\n\n"
-                       "Exit status: 0 success, 1 project file rejected, 2 wrong command line.\n");
+                       "Exit status: 0 success, 1 project file rejected or not written,\n"
+                       "2 wrong command line.\n");
     return text;
 }
 

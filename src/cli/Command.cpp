@@ -19,6 +19,16 @@ TCommand::TCommand(const QString &name, const QString &description)
 
 void TCommand::AddOptions(QCommandLineParser & /*parser*/) {}
 
+QString TCommand::Synopsis() const
+{
+    return QStringLiteral("[options] FILE");
+}
+
+QString TCommand::CheckOptions(const QCommandLineParser & /*parser*/) const
+{
+    return {};
+}
+
 int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -47,6 +57,10 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
         err << QStringLiteral("Unexpected argument: ") << files.at(1) << Qt::endl << Usage(parser);
         return ExitUsage;
     }
+    if (const QString problem = CheckOptions(parser); !problem.isEmpty()) {
+        err << problem << Qt::endl << Usage(parser);
+        return ExitUsage;
+    }
     const QString &file = files.first();
     if (!QFileInfo(file).isFile()) {
         err << QStringLiteral("File does not exist: ") << file << Qt::endl;
@@ -60,8 +74,6 @@ QString TCommand::Usage(const QCommandLineParser &parser) const
     // The parser's first line names the program by its path and leaves out the command.
     QString help = parser.helpText();
     const qsizetype lineEnd = help.indexOf(u'\n');
-    help.replace(0, lineEnd,
-                 QStringLiteral("Usage: wattmere-cli ") + name_ +
-                     QStringLiteral(" [options] FILE"));
+    help.replace(0, lineEnd, QStringLiteral("Usage: wattmere-cli ") + name_ + u' ' + Synopsis());
     return help;
 }

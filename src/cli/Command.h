@@ -20,12 +20,17 @@ public:
     const QString &Description() const { return description_; }
 
     // `arguments` start with the command's name. Parses them, answers --help, rejects
-    // unknown options and a missing or absent project file (ExitUsage), then Execute.
+    // unknown options, a missing or absent project file and what CheckOptions refuses
+    // (ExitUsage), then Execute.
     int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 protected:
     // Options besides --defaults and --help.
     virtual void AddOptions(QCommandLineParser &parser);
+    // What follows the command's name in its usage line.
+    virtual QString Synopsis() const;
+    // Why the options cannot be run; empty when they can.
+    virtual QString CheckOptions(const QCommandLineParser &parser) const;
     virtual int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
                         QTextStream &out, QTextStream &err) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
+#include "project/ProjectDocument.h"
 #include "project/Reg.h"
 #include "project/TextParameterFieldSource.h"
 
@@ -9,10 +10,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// The program's start-up and its Open command without windows: the run-time feature
-// switches, the project analysis, a program setup over plain-text fields with the
-// settings loaded from the user's store (or from an empty store, which gives the built-in
-// defaults), and the two passes of the project file reader.
+// The program's start-up without windows: the run-time feature switches, the project
+// analysis, and a program setup over plain-text fields with the settings loaded from the
+// user's store (or from an empty store, which gives the built-in defaults); the project's
+// lifecycle goes through a project document over that setup.
 class TProjectSession
 {
 public:
@@ -23,15 +24,12 @@ public:
 
     // The check pass as Open runs it.
     bool Check(const QString &path);
-    // Open: the check pass, the load pass with the project's own settings active, then
-    // the loaded customer and utility values taken into the project, the system count
-    // bounded by the project type and every system's parameters applied. A failed load
-    // pass reloads the settings from the store and leaves no project open.
+    // Open, as the main window runs it: see TProjectDocument::Open.
     bool Open(const QString &path);
 
-private:
-    void TakeLoadedProjectInfo();
+    TProjectDocument &Document() { return *document_; }
 
+private:
     QTemporaryDir emptyStoreFolder_;
     std::unique_ptr<TReg> store_;
     std::unique_ptr<TTextParameterFieldSource> workspaceFields_;
@@ -39,4 +37,5 @@ private:
     TParameterTable parameters_;
     std::unique_ptr<TProgramSetup> setup_;
     std::unique_ptr<TProgramSetupScope> setupScope_;
+    std::unique_ptr<TProjectDocument> document_;
 };

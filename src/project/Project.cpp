@@ -45,16 +45,17 @@ QString TProject::CurrencySubunit() const
 
 void TProject::UpdateCurrencyStrings()
 {
-    if (OnCurrencyChanged)
-        OnCurrencyChanged();
+    if (listener_.Target != nullptr)
+        listener_.Target->ProjectCurrencyChanged();
 }
 
 void TProject::MarkModified()
 {
-    const bool changed = !Modified;
+    if (Modified)
+        return;
     Modified = true;
-    if (changed && OnModifiedChanged)
-        OnModifiedChanged();
+    if (listener_.Target != nullptr)
+        listener_.Target->ProjectModified();
 }
 
 void TProject::BuildSystemOrder()
@@ -74,32 +75,6 @@ void TProject::BuildSystemOrder()
     }
     for (int slot = 1; slot <= SystemCount(); ++slot)
         SystemOrder[next++] = slot;
-}
-
-void TProject::ResetLoadedProjectInfo()
-{
-    Loaded = TLoadedProjectInfo{};
-}
-
-void TProject::StartNewProject()
-{
-    ProjectSettingsActive = true;
-    SetSystemCount(0);
-    ProjectActive = true;
-    Customer = TCustomerInfo{};
-    Modified = false;
-    if (OnModifiedChanged)
-        OnModifiedChanged();
-}
-
-void TProject::CloseProject()
-{
-    Modified = false;
-    ProjectFileName.clear();
-    ProjectActive = false;
-    ProjectSettingsActive = false;
-    if (OnModifiedChanged)
-        OnModifiedChanged();
 }
 
 TProject &ActiveProject()

@@ -3,7 +3,6 @@
 #include "project/ProjectInfo.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,20 +10,31 @@
 
 class TNrxEnergyProjectAnalysis;
 
+// Hears what a project changes on its own: an edit marked it modified, or its currency
+// texts were recomputed because the settings were loaded or applied. The project document
+// listens and announces both to every window.
+class IProjectListener
+{
+public:
+    virtual ~IProjectListener() = default;
+    virtual void ProjectModified() = 0;
+    virtual void ProjectCurrencyChanged() = 0;
+};
+
 inline constexpr int MaxSystems = 250;
 inline constexpr int SingleSystemProject = 0;
 inline constexpr int MultiSystemProject = 1;
 
 // The active project: customer and utility values, project globals, project type,
 // system order and state flags. The system count, the systems and the calculation
-// settings stay in the project analysis, which this object reads and never copies.
+// settings stay in the project analysis, which this object reads and never copies. The
+// lifecycle (open, new, save, close) is the project document's.
 class TProject
 {
 public:
     TCustomerInfo Customer;
     TUtilityInfo Utility;
     TProjectGlobals Globals;
-    TLoadedProjectInfo Loaded;
 
     std::int32_t ProjectType = SingleSystemProject;
     bool ProjectActive = false;
@@ -42,24 +52,35 @@ public:
     // The currency texts follow CurrencyMode and CustomCurrency.
     QString CurrencySymbol() const;
     QString CurrencySubunit() const;
-    // Tells the windows that the currency texts changed.
+    // Tells the listener that the currency texts changed.
     void UpdateCurrencyStrings();
-    std::function<void()> OnCurrencyChanged;
 
+    // Sets Modified; the listener hears of it when it was clear.
     void MarkModified();
-    std::function<void()> OnModifiedChanged;
+
+    // `listener` (not owned; nullptr: none) hears MarkModified and UpdateCurrencyStrings.
+    void SetListener(IProjectListener *listener) { listener_.Target = listener; }
+    IProjectListener *Listener() const { return listener_.Target; }
 
     // The systems tree's slots in display order, for a multi-system project; without a
     // tree the order stays slots 1 to the system count.
     std::function<std::vector<int>()> SystemTreeOrder;
     void BuildSystemOrder();
 
-    void ResetLoadedProjectInfo();
+private:
+    // The listener belongs to this object, not to its values: a copy starts without one
+    // and assigning values keeps it, so that resetting the active project
+    // (ActiveProject() = TProject{}) does not cut it off from its document.
+    struct TListenerLink
+    {
+        TListenerLink() = default;
+        TListenerLink(const TListenerLink &) {}
+        TListenerLink &operator=(const TListenerLink &) { return *this; }
 
-    // State transitions of the project lifecycle. Closing also needs the program
-    // settings reloaded from the store, which the caller does.
-    void StartNewProject();
-    void CloseProject();
+        IProjectListener *Target = nullptr;
+    };
+
+    TListenerLink listener_;
 };
 
 // The single active project of the run.

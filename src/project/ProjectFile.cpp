@@ -13,8 +13,10 @@ bool WriteProjectFile(const QString &path)
     return writer.Write(path);
 }
 
-bool ReadProjectFile(const QString &path, bool load)
+std::optional<TLoadedProjectInfo> ReadProjectFile(const QString &path, bool load)
 {
     TProjectFileReader reader(ProgramSetup(), ReaderScratchSystem(), load);
-    return reader.Read(path);
+    if (!reader.Read(path))
+        return std::nullopt;
+    return reader.Loaded();
 }

@@ -63,14 +63,7 @@ void TProjectFileReader::Reset()
     staged_.Custom2Title = project.Globals.Custom2Title;
     for (QStringList &points : legacyPoints_)
         points = QStringList(TNrxEnergySystem::PointCount, QStringLiteral("0"));
-    // The check pass stores nothing into the project, not even its staging record.
-    if (load_) {
-        project.ResetLoadedProjectInfo();
-        staging_ = &project.Loaded;
-    } else {
-        checkStaging_ = TLoadedProjectInfo{};
-        staging_ = &checkStaging_;
-    }
+    loaded_ = TLoadedProjectInfo{};
     record_.SetDefaults();
 }
 

@@ -18,16 +18,20 @@ class TProgramSetup;
 //
 // The check pass validates the whole file, reports the first bad line and stores nothing
 // into the project or the settings. The load pass also fills the system slots of the
-// project analysis, sets the settings (power unit, currency and unit system as soon as
-// they are read, the rest through the program setup at the end) and fills the project's
-// staging record. A failed load pass may have changed settings already; the caller then
-// reloads them from the settings store.
+// project analysis and sets the settings (power unit, currency and unit system as soon as
+// they are read, the rest through the program setup at the end). A failed load pass may
+// have changed settings already; the caller then reloads them from the settings store.
+//
+// Both passes fill a staging record of the reader's own and never write it into the
+// project: the caller takes it over after a successful load pass.
 //
 // Each system item is gathered in `record`, a scratch record of its own.
 class TProjectFileReader
 {
 public:
     TProjectFileReader(TProgramSetup &setup, TNrxEnergySystem &record, bool load);
+    TProjectFileReader(const TProjectFileReader &) = delete;
+    TProjectFileReader &operator=(const TProjectFileReader &) = delete;
 
     bool Read(const QString &path);
     // The same for a file's bytes already in memory.
@@ -36,6 +40,8 @@ public:
     // After a read: the items counted and the settings the file held.
     int ItemCount() const { return itemCount_; }
     const TStagedFileSettings &Staged() const { return staged_; }
+    // The staging record: customer, utility and rebate values and the project type.
+    const TLoadedProjectInfo &Loaded() const { return loaded_; }
 
 private:
     void Reset();
@@ -73,9 +79,9 @@ private:
     TNrxEnergySystem &record_;
     const bool load_;
 
-    // The project's staging record in the load pass, a scratch copy in the check pass.
-    TLoadedProjectInfo checkStaging_;
-    TLoadedProjectInfo *staging_ = nullptr;
+    TLoadedProjectInfo loaded_;
+    // Where the key and section handlers stage their values.
+    TLoadedProjectInfo *staging_ = &loaded_;
     TStagedFileSettings staged_;
 
     TFileSection section_ = TFileSection::None;

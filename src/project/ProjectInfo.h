@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 
 // Who the customer is and who prepared the estimate. All empty in a new project.
@@ -56,7 +55,9 @@ struct TProjectGlobals
     bool operator==(const TProjectGlobals &) const = default;
 };
 
-// What the file reader stages before the workspace takes it over.
+// What the file reader stages while reading: the customer, utility and rebate values and
+// the project type of the file. The member defaults are the reset state of every pass; the
+// project document takes the record over after a successful open.
 struct TLoadedProjectInfo
 {
     TCustomerInfo Customer;

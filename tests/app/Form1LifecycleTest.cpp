@@ -1,5 +1,4 @@
 #include "Form1TestSupport.h"
-#include "app/FileDialog.h"
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
@@ -84,7 +83,7 @@ TEST_F(Form1LifecycleTest, SaveAsWritesTheFileAndMakesItTheProjectsFile)
     // Save As leaves the caption alone.
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere"));
 
-    const TFileDialogRequest &request = TFileDialog::Instance().LastRequest();
+    const TFileDialogRequest &request = fileDialog.LastRequest();
     EXPECT_EQ(request.Title, QStringLiteral("Save Wattmere File"));
     EXPECT_EQ(request.FileName, QStringLiteral("Energy Project"));
     EXPECT_EQ(request.Filters, QStringList{QStringLiteral("Wattmere Files (*.KTRProj)")});
@@ -159,20 +158,7 @@ TEST_F(Form1LifecycleTest, SaveRefusals)
     const QString noSystems = QStringLiteral("This project does not contain any systems!");
     EXPECT_EQ(messages.ShownTexts(), (QStringList{noSystems, noSystems}));
     EXPECT_EQ(messages.Shown()[0].kind, TMessageKind::Confirmation);
-    EXPECT_FALSE(TFileDialog::Instance().HasNextAnswer());
-}
-
-TEST_F(Form1LifecycleTest, SingleSystemProjectWithoutSystemsCanBeSaved)
-{
-    StartNewProject(SingleSystemProject);
-    ASSERT_EQ(ActiveProject().SystemCount(), 0);
-    const QString file = Path(QStringLiteral("empty.KTRProj"));
-    SaveAs(QStringLiteral("empty"));
-    ASSERT_TRUE(QFileInfo::exists(file));
-
-    ASSERT_TRUE(form->CloseActiveProject());
-    EXPECT_TRUE(form->OpenProjectFile(file, false));
-    EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
+    EXPECT_EQ(fileDialog.Asked(), 0);
 }
 
 TEST_F(Form1LifecycleTest, SaveWritesToTheProjectsFileWithoutADialog)
@@ -183,10 +169,11 @@ TEST_F(Form1LifecycleTest, SaveWritesToTheProjectsFileWithoutADialog)
     ActiveProject().Customer.ProjectName = QStringLiteral("Renamed");
     ActiveProject().MarkModified();
     messages.Clear();
+    const int dialogs = fileDialog.Asked();
 
     form->btnSaveClick();
 
-    EXPECT_FALSE(TFileDialog::Instance().HasNextAnswer());
+    EXPECT_EQ(fileDialog.Asked(), dialogs);
     EXPECT_TRUE(Content(file).contains("Renamed"));
     EXPECT_FALSE(ActiveProject().Modified);
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Project Saved!")});
@@ -297,6 +284,7 @@ TEST_F(Form1LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentList)
     EXPECT_EQ(project.ProjectFileName, file);
     EXPECT_EQ(project.SystemCount(), 1);
     EXPECT_EQ(workspace.Shows, std::vector<bool>{true});
+    EXPECT_EQ(workspace.ShownProjectNames, std::vector<QString>{QStringLiteral("Mill 4")});
     EXPECT_EQ(workspace.SelectedSystem, 1);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere: mill.KTRProj"));
     EXPECT_EQ(form->RecentProjects().Entry(1), file);
@@ -307,26 +295,9 @@ TEST_F(Form1LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentList)
     EXPECT_TRUE(messages.Shown().empty())
         << messages.ShownTexts().join(QLatin1Char('|')).toStdString();
 
-    const TFileDialogRequest &request = TFileDialog::Instance().LastRequest();
+    const TFileDialogRequest &request = fileDialog.LastRequest();
     EXPECT_EQ(request.Title, QStringLiteral("Open Corvane Wattmere File"));
     EXPECT_EQ(request.Filters, QStringList{QStringLiteral("Energy Files (*.KTRProj *.KTR)")});
-}
-
-TEST_F(Form1LifecycleTest, OpeningASingleSystemFileKeepsOnlyTheFirstSystem)
-{
-    const QString file = WriteProjectFixture(QStringLiteral("three.KTRProj"),
-                                             QStringLiteral("Three"), MultiSystemProject, 3);
-    // The same file, declared a single-system project.
-    QByteArray content = Content(file);
-    content.replace("[PROJECT-TYPE]\r\n1", "[PROJECT-TYPE]\r\n0");
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(content);
-    out.close();
-
-    ASSERT_TRUE(form->OpenProjectFile(file, false));
-    EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
-    EXPECT_EQ(ActiveProject().SystemCount(), 1);
 }
 
 TEST_F(Form1LifecycleTest, MissingFileKeepsTheActiveProject)
@@ -390,21 +361,6 @@ TEST_F(Form1LifecycleTest, CancelAbandonsOpen)
     EXPECT_TRUE(ActiveProject().ProjectFileName.isEmpty());
     EXPECT_TRUE(ActiveProject().Modified);
     EXPECT_TRUE(form->RecentProjects().Entry(1).isEmpty());
-}
-
-TEST_F(Form1LifecycleTest, SavedProjectReopensWithItsValues)
-{
-    StartNewProject(MultiSystemProject);
-    AddSystems(3);
-    ActiveProject().Customer.ProjectName = QStringLiteral("Round Trip");
-    SaveAs(QStringLiteral("round"));
-    ASSERT_TRUE(form->CloseActiveProject());
-    ActiveProject().Customer.ProjectName = QStringLiteral("Stale");
-
-    ASSERT_TRUE(form->OpenProjectFile(Path(QStringLiteral("round.KTRProj")), false));
-    EXPECT_EQ(ActiveProject().ProjectType, MultiSystemProject);
-    EXPECT_EQ(ActiveProject().SystemCount(), 3);
-    EXPECT_EQ(ActiveProject().Customer.ProjectName, QStringLiteral("Round Trip"));
 }
 
 TEST_F(Form1LifecycleTest, ActiveProjectWithoutAProjectOffersANewOne)

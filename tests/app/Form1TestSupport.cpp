@@ -1,7 +1,6 @@
 #include "Form1TestSupport.h"
 
 #include "app/ApplicationShell.h"
-#include "app/FileDialog.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/ProjectAnalysisInstance.h"
@@ -21,9 +20,9 @@ void TFakeWorkspace::ClearInfo()
 
 void TFakeWorkspace::LoadCustomerInfo()
 {
-    TProject &project = ActiveProject();
-    project.Customer = project.Loaded.Customer;
-    project.ProjectType = project.Loaded.ProjectType;
+    ShownProjectNames.push_back(ActiveProject().Customer.ProjectName);
+    // Filling the fields marks the project modified, as the workspace's change handlers do.
+    ActiveProject().MarkModified();
 }
 
 void TFakeWorkspace::ShowWorkspace(bool existingProject)
@@ -129,7 +128,7 @@ void Form1Fixture::AddSystems(int count)
 
 void Form1Fixture::AnswerFileDialog(const QString &fileName)
 {
-    TFileDialog::Instance().SetNextAnswer(fileName);
+    fileDialog.QueueAnswer(fileName);
 }
 
 QString Form1Fixture::SaveAs(const QString &name)

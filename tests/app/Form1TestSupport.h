@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/ApplicationSelection.h"
-#include "app/EstimationWorkspace.h"
 #include "app/Form1.h"
-#include "project/ScriptedUserMessages.h"
+#include "common/ScriptedFileDialog.h"
+#include "common/ScriptedUserMessages.h"
+#include "workspace/EstimationWorkspace.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -26,6 +27,8 @@ public:
 
     // The existing-project flag of every show.
     std::vector<bool> Shows;
+    // The project name the project held at every LoadCustomerInfo.
+    std::vector<QString> ShownProjectNames;
     int SelectedSystem = 0;
     // What the user does while the workspace is shown.
     std::function<void()> WhileShown;
@@ -58,7 +61,7 @@ protected:
     // Adds `count` systems to the project, as the workspace would.
     static void AddSystems(int count);
     // Answers the next file dialog.
-    static void AnswerFileDialog(const QString &fileName);
+    void AnswerFileDialog(const QString &fileName);
     // Saves through Save As under `name` in the temporary folder; returns the file.
     QString SaveAs(const QString &name);
     // Writes a project file (single system, named `projectName`) without the window.
@@ -72,6 +75,7 @@ protected:
 
     QTemporaryDir folder;
     TScriptedUserMessages messages;
+    TScriptedFileDialog fileDialog;
     TFakeWorkspace workspace;
     TFakeApplicationSelection selection;
     std::unique_ptr<TForm1> form;

@@ -1,7 +1,7 @@
 #include "app/LastChance.h"
 
+#include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
-#include "project/ScriptedUserMessages.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #include "MultipTestSupport.h"
+#include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/Reg.h"
-#include "project/ScriptedUserMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>

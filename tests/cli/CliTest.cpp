@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -128,6 +129,10 @@ TEST_F(CliTest, WrongCommandLinesExitWithTwo)
         {QStringLiteral("results"), file, QStringLiteral("--bogus")},
         {QStringLiteral("check"), dir_.filePath(QStringLiteral("absent.KTRProj"))},
         {QStringLiteral("results"), dir_.path()},
+        {QStringLiteral("convert")},
+        {QStringLiteral("convert"), file},
+        {QStringLiteral("convert"), QStringLiteral("-o"), dir_.filePath(QStringLiteral("o"))},
+        {QStringLiteral("convert"), file, QStringLiteral("-o")},
     };
     for (const QStringList &arguments : lines) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -151,6 +156,7 @@ TEST_F(CliTest, HelpExitsWithZero)
             << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("--defaults")));
     }
+    EXPECT_TRUE(Run({QStringLiteral("--help")}).out.contains(QStringLiteral("  convert  ")));
 }
 
 TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
@@ -271,6 +277,125 @@ TEST_F(CliTest, SingleSystemProjectKeepsOnlyItsFirstSystem)
                   .toObject()
                   .value(QStringLiteral("SystemName")),
               QJsonValue(QStringLiteral("S1")));
+}
+
+// The two older generations, with values the current layout accepts as well.
+const QString LegacyInfo =
+    QStringLiteral("[INFO]\nAnn Lee\nBuyer\nLee Mills\n1 Main St\n12345\nUSA\n"
+                   "555-0100\n555-0101\nann@example.com\nMill Retrofit\n"
+                   "Spiral\nCone\n");
+const QString OldestGeneration =
+    QStringLiteral("[FILE INFO]\nFILE TYPE  : ENERGY FILE 1.00\n") + LegacyInfo +
+    QStringLiteral("[DATA ENERGY SAVER]\nP020=A1-01=95;\nP076=A1-01=0.7;\n");
+const QString SingleSystemGeneration =
+    QStringLiteral(
+        "[FILE INFO]\nFILE TYPE  : ENERGY FILE 1.05\n[POWER]\nHP\n[CURRENCY MODE]\n2\n") +
+    LegacyInfo +
+    QStringLiteral("[APPLICATION]\nPUMP\n[DATA ENERGY SAVER]\nP001=A1-01=20;\nP002=A1-01=6;\n"
+                   "P003=A1-01=48;\nP004=A1-01=0.09;\nP005=A1-01=40;\nP006=A1-01=92.5;\n"
+                   "P007=A1-01=96.5;\nP009=A1-01=5200;\nP010=A1-01=30;\nP011=A1-01=30;\n"
+                   "P012=A1-01=20;\nP013=A1-01=20;\nP014=A1-01=0;\nP015=A1-01=0;\n"
+                   "P016=A1-01=0;\nP017=A1-01=0;\nP018=A1-01=0;\nP019=A1-01=0;\n"
+                   "P074=A1-01=1.5;\n");
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(CliTest, ConvertWritesOlderGenerationsInTheCurrentLayout)
+{
+    struct TCase
+    {
+        const char *name;
+        QString text;
+        // Not chosen in the oldest files; saving writes a single-system project.
+        int typeBefore;
+    };
+    for (const TCase &c : {TCase{"Oldest", OldestGeneration, -1},
+                           TCase{"SingleSystem", SingleSystemGeneration, 0}}) {
+        SCOPED_TRACE(c.name);
+        const QString legacy = Write(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.text);
+        const QString converted = dir_.filePath(QStringLiteral("converted.KTRProj"));
+        const QString again = dir_.filePath(QStringLiteral("again.KTRProj"));
+        const QString defaults = QStringLiteral("--defaults");
+
+        const TRun run =
+            Run({QStringLiteral("convert"), legacy, QStringLiteral("-o"), converted, defaults});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, QString());
+        const QByteArray bytes = Bytes(converted);
+        EXPECT_TRUE(bytes.startsWith("[FILE INFO]\r\nFILE TYPE  : WATTMERE FILE 2.11.00\r\n"));
+        EXPECT_TRUE(bytes.contains("\r\n[DIMENSION MODE]\r\n0\r\n[CARBON FOOTPRINT MODE]"));
+        EXPECT_TRUE(bytes.contains("\r\n[CUSTOM1 TITLE]\r\nSpiral\r\n"));
+
+        ASSERT_EQ(Run({QStringLiteral("convert"), converted, QStringLiteral("-o"), again, defaults})
+                      .exitCode,
+                  0);
+        EXPECT_EQ(Bytes(again), bytes);
+
+        const auto results = [&](const QString &file) {
+            const TRun r =
+                Run({QStringLiteral("results"), file, QStringLiteral("--json"), defaults});
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            return QJsonDocument::fromJson(r.out.toUtf8()).object();
+        };
+        QJsonObject before = results(legacy);
+        const QJsonObject after = results(converted);
+        EXPECT_EQ(before.value(QStringLiteral("ProjectType")).toInt(), c.typeBefore);
+        EXPECT_EQ(after.value(QStringLiteral("ProjectType")).toInt(), 0);
+        before.insert(QStringLiteral("ProjectType"), 0);
+        EXPECT_EQ(before, after);
+    }
+}
+
+TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
+{
+    struct TCase
+    {
+        const char *name;
+        QString input;
+        // The output's folder exists.
+        bool folder;
+        // A pattern of the whole error output.
+        QString message;
+    };
+    QString outOfRange = SingleSystemGeneration;
+    // The older generations skip the range checks; the current layout refuses a factor of 3.5.
+    outOfRange.replace(QStringLiteral("P074=A1-01=1.5;"), QStringLiteral("P074=A1-01=3.5;"));
+    const std::vector<TCase> cases = {
+        {"Rejected", Head + QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan\n"), true,
+         QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
+        // The line is one of the file that was not written.
+        {"WouldNotReopen", outOfRange, true,
+         QStringLiteral("CFP Ratio Error: LINE \\d+\\.\nThe converted file would not open again; "
+                        "nothing was written\\.\n")},
+        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = c.folder
+                                ? Write(QStringLiteral("out.KTRProj"), QStringLiteral("keep me"))
+                                : dir_.filePath(QStringLiteral("missing/out.KTRProj"));
+        const TRun run = Run({QStringLiteral("convert"),
+                              Write(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.input),
+                              QStringLiteral("-o"), out, QStringLiteral("--defaults")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.message))
+                        .match(run.err)
+                        .hasMatch())
+            << run.err.toStdString();
+        if (c.folder)
+            EXPECT_EQ(Bytes(out), QByteArray("keep me"));
+        else
+            EXPECT_FALSE(QFile::exists(out));
+        // No temporary file stays behind.
+        EXPECT_EQ(QDir(dir_.path()).entryList(QStringList{QStringLiteral("out.KTRProj?*")}),
+                  QStringList{});
+    }
 }
 
 TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)

@@ -1,8 +1,8 @@
 #include "project/FileFilters.h"
 
+#include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
 #include "project/FileErrorReport.h"
-#include "project/ScriptedUserMessages.h"
 
 #include <gtest/gtest.h>
 

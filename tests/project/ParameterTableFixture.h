@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SeparatorsGuard.h"
+#include "common/ScriptedUserMessages.h"
 #include "project/ParameterTable.h"
-#include "project/ScriptedUserMessages.h"
 #include "project/TextParameterFieldSource.h"
 
 #include <gtest/gtest.h>

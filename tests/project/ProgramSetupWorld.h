@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/ScriptedUserMessages.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/Reg.h"
-#include "project/ScriptedUserMessages.h"
 #include "project/SettingsCatalog.h"
 #include "project/TextParameterFieldSource.h"
 

@@ -21,7 +21,6 @@ ProjectFileTest::ProjectFileTest()
     project_.ProjectFileName.clear();
     project_.Modified = false;
     project_.SystemTreeOrder = nullptr;
-    project_.ResetLoadedProjectInfo();
     analysis_.SetStartupDefaults();
     analysis_.SetSystemCount(0);
 
@@ -63,12 +62,14 @@ QByteArray ProjectFileTest::ReadBytes(const QString &path)
 
 bool ProjectFileTest::Check(const QString &path)
 {
-    return ReadProjectFile(path, false);
+    return ReadProjectFile(path, false).has_value();
 }
 
 bool ProjectFileTest::Load(const QString &path)
 {
-    return ReadProjectFile(path, true);
+    const std::optional<TLoadedProjectInfo> loaded = ReadProjectFile(path, true);
+    loaded_ = loaded.value_or(TLoadedProjectInfo{});
+    return loaded.has_value();
 }
 
 bool ProjectFileTest::Open(const QString &path)

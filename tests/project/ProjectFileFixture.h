@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ScriptedUserMessages.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
@@ -7,7 +8,6 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/Reg.h"
-#include "project/ScriptedUserMessages.h"
 #include "project/TextParameterFieldSource.h"
 
 #include <QByteArray>
@@ -58,6 +58,8 @@ protected:
     TParameterTable &parameters_ = ownParameters_;
     TProgramSetup setup_{project_, analysis_, parameters_, store_};
     TScriptedUserMessages messages_;
+    // The staging record of the last load pass; reset when it failed.
+    TLoadedProjectInfo loaded_;
 
 private:
     std::unique_ptr<TProgramSetupScope> setupScope_;

@@ -34,14 +34,14 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationOpensAsSingleSystemProject)
     ASSERT_TRUE(Open(path)) << messages_.ShownTexts().join(u'|').toStdString();
     EXPECT_TRUE(messages_.Shown().empty());
 
-    EXPECT_EQ(project_.Loaded.ProjectType, SingleSystemProject);
+    EXPECT_EQ(loaded_.ProjectType, SingleSystemProject);
     EXPECT_EQ(analysis_.SystemCount(), 1);
     EXPECT_TRUE(analysis_.PowerUnitKw());
     EXPECT_EQ(project_.Globals.CurrencyMode, 2);
     EXPECT_EQ(project_.Globals.DimensionMode, 0);
 
     // The customer block, line by line; the blank fifth line empties the zip code.
-    const TCustomerInfo &customer = project_.Loaded.Customer;
+    const TCustomerInfo &customer = loaded_.Customer;
     EXPECT_EQ(customer.Contact, QStringLiteral("H\u00e9l\u00e8ne Dubois"));
     EXPECT_EQ(customer.Title, QStringLiteral("Plant Manager"));
     EXPECT_EQ(customer.Company, QStringLiteral("Papeterie S\u00fcd"));
@@ -71,9 +71,9 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationOpensAsSingleSystemProject)
     // Time shares of this section are not checked against 100.
     for (int point = 1; point <= 10; ++point)
         EXPECT_EQ(system.FlowTime(point), point <= 6 ? 20 : 0) << point;
-    EXPECT_FLOAT_EQ(project_.Loaded.UtilityRate, 0.09f);
-    EXPECT_FLOAT_EQ(project_.Loaded.MotorPowerRebate, 10.0f);
-    EXPECT_EQ(project_.Loaded.MotorPowerRebateInterval, 0);
+    EXPECT_FLOAT_EQ(loaded_.UtilityRate, 0.09f);
+    EXPECT_FLOAT_EQ(loaded_.MotorPowerRebate, 10.0f);
+    EXPECT_EQ(loaded_.MotorPowerRebateInterval, 0);
 
     // Settings of the section: drive efficiency, valve table, custom choices and the
     // carbon factors, the custom one above the limit of the key table.
@@ -100,13 +100,13 @@ TEST_F(ProjectFileLegacyTest, OldestGenerationKnowsOnlyDollarsEnglishUnitsAndHp)
     EXPECT_TRUE(messages_.Shown().empty());
 
     EXPECT_EQ(analysis_.SystemCount(), 0);
-    EXPECT_EQ(project_.Loaded.ProjectType, -1);
+    EXPECT_EQ(loaded_.ProjectType, -1);
     EXPECT_FALSE(analysis_.PowerUnitKw());
     EXPECT_EQ(project_.Globals.CurrencyMode, 1);
     EXPECT_EQ(project_.Globals.DimensionMode, 0);
     EXPECT_EQ(project_.CurrencySymbol(), QStringLiteral("$"));
 
-    const TCustomerInfo &customer = project_.Loaded.Customer;
+    const TCustomerInfo &customer = loaded_.Customer;
     EXPECT_EQ(customer.Contact, QStringLiteral("Al Smith"));
     EXPECT_EQ(customer.Company, QStringLiteral("Smith & Sons"));
     EXPECT_EQ(customer.Zip, QStringLiteral("30301"));
@@ -144,7 +144,7 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationKeepsTheLastItemRead)
     EXPECT_EQ(analysis_.SystemCount(), 1);
     EXPECT_EQ(Slot(1).SystemName(), "Second");
     EXPECT_FLOAT_EQ(Slot(1).MotorPowerHp(), 30.0f);
-    EXPECT_EQ(project_.Loaded.ProjectType, SingleSystemProject);
+    EXPECT_EQ(loaded_.ProjectType, SingleSystemProject);
 }
 
 } // namespace

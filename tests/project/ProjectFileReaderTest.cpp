@@ -1,3 +1,5 @@
+#include "project/ProjectFileReader.h"
+
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
 
@@ -218,7 +220,8 @@ TEST_F(ProjectFileTest, CheckPassStoresNothing)
             "[PROJECT]\nElsewhere\n[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHF\n"
             "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[CFP03]\n0.9\n[PROJECT-TYPE]\n1\n"
             "[SYSTEM ITEM START]\nAPP=Read\nMHP=50.0\nURT=0.30\n[SYSTEM ITEM END]\n"));
-    const TLoadedProjectInfo loadedBefore = project_.Loaded;
+    const TCustomerInfo customerBefore = project_.Customer;
+    const std::int32_t typeBefore = project_.ProjectType;
     const TProjectGlobals globalsBefore = project_.Globals;
     EXPECT_TRUE(Check(path));
     EXPECT_FALSE(analysis_.PowerUnitKw());
@@ -226,7 +229,8 @@ TEST_F(ProjectFileTest, CheckPassStoresNothing)
     EXPECT_EQ(analysis_.SystemCount(), 0);
     EXPECT_EQ(Slot(1).SystemName(), "");
     EXPECT_EQ(project_.Globals, globalsBefore);
-    EXPECT_EQ(project_.Loaded, loadedBefore);
+    EXPECT_EQ(project_.Customer, customerBefore);
+    EXPECT_EQ(project_.ProjectType, typeBefore);
     EXPECT_FLOAT_EQ(parameters_.Value(41), 0.55f);
 }
 
@@ -251,12 +255,12 @@ TEST_F(ProjectFileTest, LoadPassSetsSettingsSystemsAndStaging)
     EXPECT_EQ(Slot(1).SystemName(), "Read Me");
     EXPECT_FLOAT_EQ(Slot(1).MotorPowerHp(), 50.0f);
     EXPECT_EQ(Slot(2).ApplicationType(), 1);
-    EXPECT_EQ(project_.Loaded.Customer.ProjectName, QStringLiteral("Elsewhere"));
-    EXPECT_EQ(project_.Loaded.Customer.Contact, QStringLiteral("Ann"));
-    EXPECT_EQ(project_.Loaded.ProjectType, 1);
-    EXPECT_FLOAT_EQ(project_.Loaded.UtilityRate, 0.30f);
+    EXPECT_EQ(loaded_.Customer.ProjectName, QStringLiteral("Elsewhere"));
+    EXPECT_EQ(loaded_.Customer.Contact, QStringLiteral("Ann"));
+    EXPECT_EQ(loaded_.ProjectType, 1);
+    EXPECT_FLOAT_EQ(loaded_.UtilityRate, 0.30f);
     // The utility rebate of the project is hidden at run time: the line is skipped.
-    EXPECT_FLOAT_EQ(project_.Loaded.IncentiveRebate, 0.0f);
+    EXPECT_FLOAT_EQ(loaded_.IncentiveRebate, 0.0f);
 }
 
 TEST_F(ProjectFileTest, LoadPassKeepsTheStoreUntouched)
@@ -316,7 +320,7 @@ TEST_F(ProjectFileTest, TextValuesKeepTheirCaseAndTheirTrailingSpaces)
     EXPECT_EQ(Slot(1).SystemName(), "Fan with = sign ");
     EXPECT_EQ(Slot(1).CatalogNumber(), "ab-12");
     EXPECT_EQ(Slot(1).UtilityName(), "Power Co");
-    EXPECT_EQ(project_.Loaded.UtilityName, QStringLiteral("Power Co"));
+    EXPECT_EQ(loaded_.UtilityName, QStringLiteral("Power Co"));
     EXPECT_EQ(Slot(1).FlowPercentLabel(1), "FULL");
     EXPECT_EQ(Slot(1).FlowPercentLabel(10), "LOW");
 }
@@ -327,7 +331,7 @@ TEST_F(ProjectFileTest, EmptyProjectNameStaysEmpty)
         QStringLiteral("noname.KTRProj"),
         QStringLiteral("[PROJECT]\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n"));
     ASSERT_TRUE(Open(path));
-    EXPECT_EQ(project_.Loaded.Customer.ProjectName, QString());
+    EXPECT_EQ(loaded_.Customer.ProjectName, QString());
 }
 
 TEST_F(ProjectFileTest, CustomerTextsAreCutToTheirCapacity)
@@ -338,9 +342,9 @@ TEST_F(ProjectFileTest, CustomerTextsAreCutToTheirCapacity)
             QString(60, u'p') + QStringLiteral("\n[CUSTOM CURRENCY]\nEURO\n[CUSTOM1 TITLE]\n") +
             QString(40, u't') + u'\n');
     ASSERT_TRUE(Open(path));
-    EXPECT_EQ(project_.Loaded.Customer.StateCode, QStringLiteral("Te"));
-    EXPECT_EQ(project_.Loaded.Customer.TelArea, QStringLiteral("123"));
-    EXPECT_EQ(project_.Loaded.Customer.ProjectName, QString(45, u'p'));
+    EXPECT_EQ(loaded_.Customer.StateCode, QStringLiteral("Te"));
+    EXPECT_EQ(loaded_.Customer.TelArea, QStringLiteral("123"));
+    EXPECT_EQ(loaded_.Customer.ProjectName, QString(45, u'p'));
     EXPECT_EQ(project_.Globals.CustomCurrency, QStringLiteral("EUR"));
     EXPECT_EQ(project_.Globals.Custom1Title, QString(30, u't'));
 }
@@ -355,6 +359,32 @@ TEST_F(ProjectFileTest, FileWithoutTitlesKeepsTheProjectTitles)
     EXPECT_EQ(project_.Globals.Custom2Title, QStringLiteral("Custom 2"));
 }
 
+TEST_F(ProjectFileTest, EveryPassStartsFromAResetStagingRecord)
+{
+    EnableAllFeatures();
+    const QString full =
+        WriteFixture(QStringLiteral("full.KTRProj"),
+                     Head + QStringLiteral("[CITY]\nSpringfield\n") +
+                         ItemWith(QStringLiteral("URI=0\nUMI=0\nURT=0.20")).mid(Head.size()));
+    const QString bare = WriteFixture(QStringLiteral("bare.KTRProj"), Head);
+    TProjectFileReader reader(setup_, ReaderScratchSystem(), true);
+    ASSERT_TRUE(reader.Read(full));
+    ASSERT_EQ(reader.Loaded().Customer.City, QStringLiteral("Springfield"));
+    ASSERT_EQ(reader.Loaded().ProjectType, 1);
+    ASSERT_EQ(reader.Loaded().IncentiveRebateInterval, 0);
+    ASSERT_EQ(reader.Loaded().MotorPowerRebateInterval, 0);
+
+    ASSERT_TRUE(reader.Read(bare));
+    const TLoadedProjectInfo &loaded = reader.Loaded();
+    EXPECT_TRUE(loaded.Customer.City.isEmpty());
+    EXPECT_EQ(loaded.ProjectType, -1);
+    EXPECT_EQ(loaded.IncentiveRebateInterval, 1);
+    EXPECT_EQ(loaded.MotorPowerRebateInterval, 1);
+    EXPECT_FLOAT_EQ(loaded.UtilityRate, 0.0f);
+    // The reader never writes its record into the project.
+    EXPECT_TRUE(project_.Customer.City.isEmpty());
+}
+
 TEST_F(ProjectFileTest, MissingProjectTypeLeavesItUnchosen)
 {
     const QString path =
@@ -362,7 +392,7 @@ TEST_F(ProjectFileTest, MissingProjectTypeLeavesItUnchosen)
                      Head + QStringLiteral("[SYSTEM ITEM START]\n[SYSTEM ITEM END]\n[SYSTEM ITEM "
                                            "START]\n[SYSTEM ITEM END]\n"));
     ASSERT_TRUE(Open(path));
-    EXPECT_EQ(project_.Loaded.ProjectType, -1);
+    EXPECT_EQ(loaded_.ProjectType, -1);
     EXPECT_EQ(analysis_.SystemCount(), 2);
 }
 

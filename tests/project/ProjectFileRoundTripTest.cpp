@@ -200,7 +200,7 @@ TEST_F(ProjectFileRoundTripTest, EveryValueComesBackWithEveryFeatureEnabled)
     EXPECT_NEAR(analysis_.CurveValue(1, 1, 7), 95.5, 1e-5);
 
     // Staging record.
-    const TLoadedProjectInfo &loaded = project_.Loaded;
+    const TLoadedProjectInfo &loaded = loaded_;
     EXPECT_EQ(loaded.Customer, customer);
     EXPECT_EQ(loaded.UtilityName, QStringLiteral("Grid & Co"));
     EXPECT_FLOAT_EQ(loaded.UtilityRate, 0.13f);

@@ -4,7 +4,6 @@
 #include "engine/ProjectAnalysisInstance.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -24,9 +23,7 @@ protected:
         project.Globals = saved_;
         project.ProjectType = savedType_;
         project.SystemTreeOrder = nullptr;
-        project.OnModifiedChanged = nullptr;
         project.SetSystemCount(0);
-        project.CloseProject();
     }
 
     TProjectGlobals saved_;
@@ -93,47 +90,32 @@ TEST_F(ProjectTest, SystemCountLivesInTheProjectAnalysisAndIsBounded)
     EXPECT_EQ(project.SystemCount(), 0);
 }
 
-TEST_F(ProjectTest, LifecycleTransitions)
+TEST_F(ProjectTest, CopiesNeitherTakeNorDropTheListener)
 {
-    TProject &project = ActiveProject();
-    int notifications = 0;
-    project.OnModifiedChanged = [&] { ++notifications; };
-    project.Customer.Company = QStringLiteral("Acme");
-    project.Utility.UtilityName = QStringLiteral("City Power");
-    project.SetSystemCount(2);
+    struct TCounter final : IProjectListener
+    {
+        void ProjectModified() override { ++modified; }
+        void ProjectCurrencyChanged() override { ++currency; }
+        int modified = 0;
+        int currency = 0;
+    };
+    TCounter counter;
+    TProject project;
+    project.SetListener(&counter);
 
-    project.StartNewProject();
-    EXPECT_TRUE(project.ProjectActive);
-    EXPECT_TRUE(project.ProjectSettingsActive);
-    EXPECT_FALSE(project.Modified);
-    EXPECT_EQ(project.SystemCount(), 0);
-    EXPECT_TRUE(project.Customer.Company.isEmpty());
-    EXPECT_EQ(project.Utility.UtilityName, QStringLiteral("City Power")); // utility values stay
+    TProject copy = project;
+    EXPECT_EQ(copy.Listener(), nullptr);
+    copy.MarkModified();
+    EXPECT_EQ(counter.modified, 0);
 
+    // Resetting the values keeps the listener, which hears the next real change only.
+    project = TProject{};
+    ASSERT_EQ(project.Listener(), &counter);
     project.MarkModified();
     project.MarkModified();
-    EXPECT_TRUE(project.Modified);
-    project.ProjectFileName = QStringLiteral("plant.KTRProj");
-
-    project.CloseProject();
-    EXPECT_FALSE(project.ProjectActive);
-    EXPECT_FALSE(project.ProjectSettingsActive);
-    EXPECT_FALSE(project.Modified);
-    EXPECT_TRUE(project.ProjectFileName.isEmpty());
-    EXPECT_EQ(notifications, 3); // new, the first of the two marks, close
-}
-
-TEST_F(ProjectTest, ResetLoadedProjectInfoRestoresTheStagingDefaults)
-{
-    TProject &project = ActiveProject();
-    project.Loaded.Customer.City = QStringLiteral("Springfield");
-    project.Loaded.ProjectType = 1;
-    project.Loaded.IncentiveRebateInterval = 0;
-    project.ResetLoadedProjectInfo();
-    EXPECT_TRUE(project.Loaded.Customer.City.isEmpty());
-    EXPECT_EQ(project.Loaded.ProjectType, -1);
-    EXPECT_EQ(project.Loaded.IncentiveRebateInterval, 1);
-    EXPECT_EQ(project.Loaded.MotorPowerRebateInterval, 1);
+    project.UpdateCurrencyStrings();
+    EXPECT_EQ(counter.modified, 1);
+    EXPECT_EQ(counter.currency, 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tools/FormulaBook.h"
 
+#include "common/ScriptedUserMessages.h"
 #include "engine/NumberText.h"
-#include "project/ScriptedUserMessages.h"
 #include "tools/FormulaTables.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "common/ScriptedUserMessages.h"
 #include "engine/NumberText.h"
-#include "project/ScriptedUserMessages.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
 

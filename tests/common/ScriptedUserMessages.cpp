@@ -1,4 +1,4 @@
-#include "project/ScriptedUserMessages.h"
+#include "common/ScriptedUserMessages.h"
 
 void TScriptedUserMessages::QueueAnswer(TMessageAnswer answer)
 {

@@ -15,8 +15,10 @@ public:
     // "Clear": empties the customer and project information, which marks the project
     // modified.
     virtual void ClearInfo() = 0;
-    // Takes an opened project's customer and utility information and its project type
-    // from the staging record into the fields, leaving the project unmodified.
+    // Shows an opened project's customer and utility values in the fields. The project
+    // document has already taken them into the project (and keeps the editor's rebate
+    // choices in LoadedInfo()); the main window calls this inside the document's open,
+    // which leaves the project unmodified.
     virtual void LoadCustomerInfo() = 0;
     // Makes system `system` (1-based) the current one.
     virtual void SelectSystem(int system) = 0;

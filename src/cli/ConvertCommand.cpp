@@ -1,0 +1,85 @@
+#include "ConvertCommand.h"
+
+#include "CliUserMessages.h"
+#include "ExitStatus.h"
+#include "ProjectSession.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/ProgramSetup.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+
+#include <QTextStream>
+
+namespace {
+
+const QString OutputOption = QStringLiteral("output");
+
+// Whether the check pass accepts the file that saving the project would write. The older
+// generations' parameter lines skip range checks that the current layout applies, so a
+// value they accept could make a converted file that no longer opens; that message is
+// the reader's own.
+bool Reopens(TProjectDocument &document)
+{
+    TProgramSetup &setup = document.Setup();
+    const QByteArray bytes =
+        TProjectFileWriter(document.Project(), setup.Analysis(), setup.Parameters()).Content();
+    return TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes);
+}
+
+} // namespace
+
+TConvertCommand::TConvertCommand()
+    : TCommand(QStringLiteral("convert"),
+               QStringLiteral("Open a project file of any generation and save it in the "
+                              "current layout."))
+{
+}
+
+void TConvertCommand::AddOptions(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), OutputOption},
+                                        QStringLiteral("The file to write."),
+                                        QStringLiteral("OUT")));
+}
+
+QString TConvertCommand::Synopsis() const
+{
+    return QStringLiteral("[options] FILE -o OUT");
+}
+
+QString TConvertCommand::CheckOptions(const QCommandLineParser &parser) const
+{
+    if (parser.value(OutputOption).isEmpty())
+        return QStringLiteral("Missing output file (-o OUT).");
+    return {};
+}
+
+int TConvertCommand::Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
+                             QTextStream & /*out*/, QTextStream &err)
+{
+    TCliUserMessages messages(err);
+    TUserMessagesScope scope(messages);
+    TProjectSession session(defaults);
+    const auto rejected = [&] {
+        if (!messages.AnyShown())
+            err << QStringLiteral("Project file rejected.") << Qt::endl;
+        return ExitRejected;
+    };
+    if (!session.Open(file))
+        return rejected();
+    TProjectDocument &document = session.Document();
+    // Save's own refusal: a multi-system project without systems.
+    if (const TSaveCheck check = document.CheckSave(); check != TSaveCheck::Allowed) {
+        messages.Show(TMessageKind::Confirmation, SaveRefusalText(check));
+        return ExitRejected;
+    }
+    if (!Reopens(document)) {
+        err << QStringLiteral("The converted file would not open again; nothing was written.")
+            << Qt::endl;
+        return ExitRejected;
+    }
+    // A failed write has shown "File Error." and left an existing OUT as it was.
+    if (!document.SaveAs(parser.value(OutputOption)))
+        return rejected();
+    return ExitSuccess;
+}

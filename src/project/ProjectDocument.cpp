@@ -1,0 +1,247 @@
+#include "project/ProjectDocument.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/ProgramSetup.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+
+#include <algorithm>
+
+QString SaveRefusalText(TSaveCheck check)
+{
+    switch (check) {
+    case TSaveCheck::NoProject:
+        return QStringLiteral("There is currently no project active. Start a new project by "
+                              "clicking on the \"New Project\" button.");
+    case TSaveCheck::NoSystems:
+        return QStringLiteral("This project does not contain any systems!");
+    default:
+        return {};
+    }
+}
+
+// Gathers the changes of one operation and announces them when the outermost ends, so
+// that a listener never sees a half-done operation and hears each kind of change once.
+class TProjectDocument::TBatch
+{
+public:
+    explicit TBatch(TProjectDocument &document) : document_(document)
+    {
+        if (document_.batchDepth_++ == 0) {
+            document_.before_ = document_.State();
+            document_.systemsChanged_ = false;
+            document_.settingsChanged_ = false;
+        }
+    }
+    ~TBatch()
+    {
+        if (--document_.batchDepth_ == 0)
+            Announce();
+    }
+    TBatch(const TBatch &) = delete;
+    TBatch &operator=(const TBatch &) = delete;
+
+    void SystemsChanged() { document_.systemsChanged_ = true; }
+    void SettingsChanged() { document_.settingsChanged_ = true; }
+
+private:
+    void Announce()
+    {
+        // Taken first: a listener may start the next operation.
+        const TState before = document_.before_;
+        const TState after = document_.State();
+        const bool systems = document_.systemsChanged_;
+        const bool settings = document_.settingsChanged_;
+        if (before.Active != after.Active || before.FileName != after.FileName ||
+            before.ProjectType != after.ProjectType)
+            emit document_.StateChanged();
+        if (systems)
+            emit document_.SystemsChanged();
+        if (settings)
+            emit document_.SettingsChanged();
+        if (before.Modified != after.Modified)
+            emit document_.ModifiedChanged(after.Modified);
+    }
+
+    TProjectDocument &document_;
+};
+
+TProjectDocument::TProjectDocument(QObject *parent)
+    : QObject(parent), project_(ActiveProject()), setup_(nullptr),
+      previousListener_(project_.Listener())
+{
+    project_.SetListener(this);
+}
+
+TProjectDocument::TProjectDocument(TProgramSetup &setup, QObject *parent)
+    : QObject(parent), project_(setup.Project()), setup_(&setup),
+      previousListener_(project_.Listener())
+{
+    project_.SetListener(this);
+}
+
+TProjectDocument::~TProjectDocument()
+{
+    if (project_.Listener() == this)
+        project_.SetListener(previousListener_);
+}
+
+TProgramSetup &TProjectDocument::Setup() const
+{
+    return setup_ != nullptr ? *setup_ : ProgramSetup();
+}
+
+bool TProjectDocument::Check(const QString &fileName)
+{
+    TProjectFileReader reader(Setup(), ReaderScratchSystem(), false);
+    return reader.Read(fileName);
+}
+
+TOpenResult TProjectDocument::Open(const QString &fileName,
+                                   const std::function<void()> &showProject)
+{
+    TBatch batch(*this);
+    if (!Check(fileName))
+        return TOpenResult::Rejected;
+    if (project_.ProjectActive)
+        CloseInBatch();
+
+    // The file's settings belong to the project: the store keeps the user's.
+    project_.ProjectSettingsActive = true;
+    TProjectFileReader reader(Setup(), ReaderScratchSystem(), true);
+    const bool loaded = reader.Read(fileName);
+    // The load pass has filled slots and set settings whether or not it got to the end.
+    batch.SystemsChanged();
+    batch.SettingsChanged();
+    if (!loaded) {
+        // Nothing is open, so nothing is unsaved, whatever the applied settings marked.
+        project_.Modified = false;
+        Setup().ReloadAllFromStore();
+        return TOpenResult::LoadFailed;
+    }
+
+    TakeLoadedInfo(reader.Loaded());
+    TNrxEnergyProjectAnalysis &analysis = Setup().Analysis();
+    const int limit = project_.IsMultiSystem() ? MaxSystems : 1;
+    analysis.SetSystemCount(std::min(analysis.SystemCount(), limit));
+    for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
+        analysis.ApplySystemParameters(slot);
+    project_.ProjectFileName = fileName;
+    project_.ProjectActive = true;
+    if (showProject)
+        showProject();
+    project_.Modified = false;
+    return TOpenResult::Opened;
+}
+
+void TProjectDocument::TakeLoadedInfo(const TLoadedProjectInfo &loaded)
+{
+    loaded_ = loaded;
+    project_.Customer = loaded.Customer;
+    TUtilityInfo &utility = project_.Utility;
+    utility.UtilityName = loaded.UtilityName;
+    utility.UtilityRate = loaded.UtilityRate;
+    utility.UtilityAlternateRate = loaded.UtilityAlternateRate;
+    utility.DemandCharge = loaded.DemandCharge;
+    utility.DemandChargeUnit = loaded.DemandChargeUnit != 0 ? 1 : 0;
+    project_.ProjectType = loaded.ProjectType;
+    TNrxEnergyProjectAnalysis &analysis = Setup().Analysis();
+    analysis.SetIncentiveRebate(loaded.IncentiveRebate);
+    analysis.SetIncentiveRebateInterval(loaded.IncentiveRebateInterval == 1 ? 1 : 0);
+}
+
+void TProjectDocument::StartNewProject(const std::function<void()> &clearFields)
+{
+    TBatch batch(*this);
+    project_.ProjectSettingsActive = true;
+    Setup().Analysis().SetSystemCount(0);
+    project_.ProjectActive = true;
+    project_.ProjectFileName.clear();
+    project_.Customer = TCustomerInfo{};
+    if (clearFields)
+        clearFields();
+    project_.Modified = false;
+    batch.SystemsChanged();
+}
+
+void TProjectDocument::Close()
+{
+    TBatch batch(*this);
+    CloseInBatch();
+}
+
+void TProjectDocument::CloseInBatch()
+{
+    if (project_.ProjectActive)
+        systemsChanged_ = true;
+    project_.Modified = false;
+    project_.ProjectFileName.clear();
+    project_.ProjectActive = false;
+    // Also ends the project's own settings (ProjectSettingsActive).
+    Setup().ReloadAllFromStore();
+    settingsChanged_ = true;
+}
+
+TSaveCheck TProjectDocument::CheckSave() const
+{
+    if (!project_.ProjectActive)
+        return TSaveCheck::NoProject;
+    if (project_.IsMultiSystem() && Setup().Analysis().SystemCount() == 0)
+        return TSaveCheck::NoSystems;
+    return TSaveCheck::Allowed;
+}
+
+bool TProjectDocument::SaveAs(const QString &fileName)
+{
+    if (CheckSave() != TSaveCheck::Allowed)
+        return false;
+    TProgramSetup &setup = Setup();
+    TProjectFileWriter writer(project_, setup.Analysis(), setup.Parameters());
+    if (!writer.Write(fileName))
+        return false;
+    TBatch batch(*this);
+    project_.ProjectFileName = fileName;
+    project_.Modified = false;
+    return true;
+}
+
+bool TProjectDocument::Save()
+{
+    return !project_.ProjectFileName.isEmpty() && SaveAs(project_.ProjectFileName);
+}
+
+void TProjectDocument::MarkModified()
+{
+    project_.MarkModified();
+}
+
+TProjectDocument::TState TProjectDocument::State() const
+{
+    TState state;
+    state.Active = project_.ProjectActive;
+    state.Modified = project_.Modified;
+    state.FileName = project_.ProjectFileName;
+    state.ProjectType = project_.ProjectType;
+    return state;
+}
+
+void TProjectDocument::ProjectModified()
+{
+    if (batchDepth_ == 0)
+        emit ModifiedChanged(true);
+}
+
+void TProjectDocument::ProjectCurrencyChanged()
+{
+    if (batchDepth_ > 0)
+        settingsChanged_ = true;
+    else
+        emit SettingsChanged();
+}
+
+TProjectDocument &ProjectDocument()
+{
+    static TProjectDocument document;
+    return document;
+}
