@@ -50,10 +50,9 @@ void TUtilityInfoStep::SetIncentiveOneTime(bool oneTime)
     Q_EMIT IncentiveOneTimeChanged(oneTime);
 }
 
-void TUtilityInfoStep::Load()
+void TUtilityInfoStep::Load(const TLoadedProjectInfo &loaded)
 {
     const TUtilityInfo &utility = project_.Utility;
-    const TLoadedProjectInfo &loaded = project_.Loaded;
     Q_EMIT UtilityNameChanged(utility.UtilityName);
     SetDemandChargeUnit(utility.DemandChargeUnit);
     SetIncentiveOneTime(analysis_.IncentiveRebateInterval() == 1);

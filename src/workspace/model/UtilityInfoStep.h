@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/ProjectInfo.h"
+
 #include <QObject>
 #include <QString>
 
@@ -34,7 +36,9 @@ public:
     // The step-2 part of LoadCustomerInfo: the edits and choices show the project's
     // values, parameters 4 to 7 take them, and the editor's incentive values (parameters
     // 13 and 92 and its choices) come from the file's staging record. Nothing is modified.
-    void Load();
+    // `loaded` is what the opened file held for the editor's rebates, which the project
+    // itself does not keep.
+    void Load(const TLoadedProjectInfo &loaded);
     // "Restore" (bibStp2_RstrClick): "One-time", "KW", an empty utility name, and the
     // edits of parameters 5, 6, 13, 7 and 4 show their built-in defaults; the parameter
     // values follow at the next pull.

@@ -296,10 +296,10 @@ void TWorkspaceFlow::UpdateSystemGoBackClick()
     parts_->ClearDutyCycleMarks();
 }
 
-void TWorkspaceFlow::LoadCustomerInfo()
+void TWorkspaceFlow::LoadCustomerInfo(const TLoadedProjectInfo &loaded)
 {
     customer_.Load();
-    utility_.Load();
+    utility_.Load(loaded);
 }
 
 void TWorkspaceFlow::CommitStepData()

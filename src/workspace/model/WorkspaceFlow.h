@@ -123,7 +123,7 @@ public:
 
     // Steps 1 and 2.
     // LoadCustomerInfo: the fields show the opened project's values; nothing is modified.
-    void LoadCustomerInfo();
+    void LoadCustomerInfo(const TLoadedProjectInfo &loaded);
     // The step's data into the project at every step change: the customer address block,
     // the utility values, and in a single-system project the editor into system 1; then
     // the results of the current system.

@@ -21,12 +21,13 @@ protected:
         project.Utility.DemandChargeUnit = 1;
         analysis.SetIncentiveRebate(2500.0f);
         analysis.SetIncentiveRebateInterval(0);
-        project.Loaded.DemandChargeRebate = 3.25f;
-        project.Loaded.MotorPowerRebate = 40.0f;
-        project.Loaded.MotorPowerRebateInterval = 0;
-        project.Loaded.MotorPowerRebatePer = 1;
+        loaded.DemandChargeRebate = 3.25f;
+        loaded.MotorPowerRebate = 40.0f;
+        loaded.MotorPowerRebateInterval = 0;
+        loaded.MotorPowerRebatePer = 1;
     }
 
+    TLoadedProjectInfo loaded;
     TUtilityInfoStep step{project, analysis, parameters};
 };
 
@@ -43,7 +44,7 @@ TEST_F(UtilityInfoStepTest, LoadShowsTheProjectsValuesAndLeavesItUnmodified)
         editorUnit = unit;
     });
 
-    step.Load();
+    step.Load(loaded);
     EXPECT_FALSE(project.Modified);
     EXPECT_EQ(name, u"City Power"_s);
     EXPECT_EQ(step.DemandChargeUnit(), DemandChargeUnitKva);
@@ -66,7 +67,7 @@ TEST_F(UtilityInfoStepTest, LoadShowsTheProjectsValuesAndLeavesItUnmodified)
 TEST_F(UtilityInfoStepTest, RestoreShowsTheBuiltInDefaults)
 {
     OpenProject();
-    step.Load();
+    step.Load(loaded);
     parameters.SetValue(UtilityRate, 0.12f);
 
     step.Restore();
@@ -87,7 +88,7 @@ TEST_F(UtilityInfoStepTest, RestoreShowsTheBuiltInDefaults)
 
 TEST_F(UtilityInfoStepTest, CommitMarksTheProjectOnlyOnARealChange)
 {
-    step.Load();
+    step.Load(loaded);
     ASSERT_FALSE(project.Modified);
 
     // The same value typed differently is no change.
@@ -104,7 +105,7 @@ TEST_F(UtilityInfoStepTest, CommitMarksTheProjectOnlyOnARealChange)
 
 TEST_F(UtilityInfoStepTest, EveryStepTwoValueReachesTheProject)
 {
-    step.Load();
+    step.Load(loaded);
     SetFieldText(AlternateRate, u"0.07"_s);
     SetFieldText(DemandCharge, u"12.00"_s);
     SetFieldText(IncentiveRebate, u"1,000.0"_s);
@@ -129,7 +130,7 @@ TEST_F(UtilityInfoStepTest, EveryStepTwoValueReachesTheProject)
 TEST_F(UtilityInfoStepTest, AValueBeyondTheEditsDecimalsIsKept)
 {
     project.Utility.UtilityRate = 0.123f;
-    step.Load();
+    step.Load(loaded);
     EXPECT_EQ(FieldText(UtilityRate), u"0.12"_s);
     EXPECT_FALSE(step.Commit());
     EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.123f);

@@ -188,7 +188,7 @@ TEST_F(WorkspaceFlowTest, AnOpenedProjectStaysUnmodifiedThroughItsSteps)
     project.Utility.UtilityRate = 0.12f;
     project.Utility.DemandChargeUnit = 1;
     analysis.SetIncentiveRebateInterval(0);
-    flow.LoadCustomerInfo();
+    flow.LoadCustomerInfo(TLoadedProjectInfo{});
     Show(SingleSystemProject);
 
     GoToStep(LastStep);

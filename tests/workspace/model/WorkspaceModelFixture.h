@@ -6,7 +6,7 @@
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/Reg.h"
-#include "project/ScriptedUserMessages.h"
+#include "common/ScriptedUserMessages.h"
 #include "project/TextParameterFieldSource.h"
 #include "workspace/model/WorkspaceParts.h"
 
