@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "ExitStatus.h"
 #include "ResultsCommand.h"
+#include "TextsCommand.h"
 
 #include <QTextStream>
 
@@ -10,6 +11,7 @@ TCliApplication::TCliApplication()
 {
     commands_.push_back(std::make_unique<TCheckCommand>());
     commands_.push_back(std::make_unique<TResultsCommand>());
+    commands_.push_back(std::make_unique<TTextsCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
