@@ -15,6 +15,8 @@ struct TResultRow
     // A result label; empty for a row that is only a caption or a note.
     QString valueName;
     bool visible = true;
+    // The design name of the caption label where the report reads the caption.
+    QString captionName = QString();
 
     bool operator==(const TResultRow &) const = default;
 };

@@ -5,7 +5,6 @@
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "workspace/model/ResultFormat.h"
-#include "workspace/model/SystemDataNames.h"
 
 namespace {
 
@@ -15,8 +14,6 @@ constexpr int AlternateRateId = 5;
 constexpr int DemandChargeId = 6;
 constexpr int IncentiveRebateId = 7;
 constexpr int DemandChargeRebateId = 13;
-
-constexpr int PresentMethod = 3;
 
 } // namespace
 

@@ -31,6 +31,10 @@ struct TResultStepInputs
 class TResults
 {
 public:
+    // The methods the results compare: the present system against the drive.
+    static constexpr int DriveMethod = 1;
+    static constexpr int PresentMethod = 3;
+
     // `parameters` holds the step-2 fields; without it a multi-system project's results
     // take no step-2 values.
     TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, TParameterTable *parameters);

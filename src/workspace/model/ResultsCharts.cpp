@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int DriveMethod = 1;
-constexpr int PresentMethod = 3;
-
 struct TLevels
 {
     TLevelValues flow;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int DriveMethod = 1;
-constexpr int PresentMethod = 3;
 constexpr int InitialColumn = 1;
 constexpr int FirstYearColumn = 2;
 constexpr int TotalColumn = 7;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int PresentMethod = 3;
 const QString Prefix = QStringLiteral("lblStp3_ProjMgmt_");
 
 QString Numbered(const QString &name, int n)
