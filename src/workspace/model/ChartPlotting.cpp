@@ -19,8 +19,9 @@ QString MarkText(const QString &format, double value)
     return prefix + QString::fromStdString(FormatNumber(value, 0, 0, 0));
 }
 
-void PlotBars(TChartDescription *chart, TChartSeries *series, const TLevelValues &x, double divisor,
-              const TLevelValues &y, const TLevelValues &t, const TFeatureSwitches &switches)
+void PlotBars(TChartDescription *chart, TChartSeries *series, const TChartLevelValues &x,
+              double divisor, const TChartLevelValues &y, const TChartLevelValues &t,
+              const TFeatureSwitches &switches)
 {
     if (chart == nullptr || series == nullptr || divisor == 0)
         return;

@@ -8,7 +8,7 @@ class TFeatureSwitches;
 
 inline constexpr int ChartLevelCount = 10;
 inline constexpr int PaybackColumnCount = 7;
-using TLevelValues = std::array<float, ChartLevelCount>;
+using TChartLevelValues = std::array<float, ChartLevelCount>;
 using TPaybackColumns = std::array<float, PaybackColumnCount>;
 
 // The value mark of `value` in a mark format: an optional prefix followed by "#,##0",
@@ -20,8 +20,9 @@ QString MarkText(const QString &format, double value);
 // axis snapping is on, the bottom axis is snapped outward to multiples of its increment
 // (at most 100) and the bars widened to match. Nothing happens without a chart or a
 // series, or with a divisor of 0.
-void PlotBars(TChartDescription *chart, TChartSeries *series, const TLevelValues &x, double divisor,
-              const TLevelValues &y, const TLevelValues &t, const TFeatureSwitches &switches);
+void PlotBars(TChartDescription *chart, TChartSeries *series, const TChartLevelValues &x,
+              double divisor, const TChartLevelValues &y, const TChartLevelValues &t,
+              const TFeatureSwitches &switches);
 
 // Draws the initial position and years 1 to 5 (columns 1 to 6; the five-year total of
 // column 7 is not drawn) as a line over a zero line. A negative start fixes the left

@@ -9,14 +9,14 @@ namespace {
 
 struct TLevels
 {
-    TLevelValues flow;
-    TLevelValues time;
+    TChartLevelValues flow;
+    TChartLevelValues time;
 };
 
 // True when a level that draws a bar (flow and time share above 0) holds a value above
 // `limit` in one of the series.
-bool AnyBarAbove(const TLevels &levels, double limit, const TLevelValues &a,
-                 const TLevelValues *b = nullptr)
+bool AnyBarAbove(const TLevels &levels, double limit, const TChartLevelValues &a,
+                 const TChartLevelValues *b = nullptr)
 {
     for (std::size_t i = 0; i < levels.flow.size(); ++i) {
         if (!(levels.flow[i] > 0 && levels.time[i] > 0))
@@ -38,7 +38,7 @@ void ComparePresentToDrive(TChartDescription &chart, const QString &presentTitle
 }
 
 void PlotBoth(TChartDescription &chart, const TLevels &levels, double divisor,
-              const TLevelValues &present, const TLevelValues &drive)
+              const TChartLevelValues &present, const TChartLevelValues &drive)
 {
     const TFeatureSwitches &switches = FeatureSwitches();
     PlotBars(&chart, &chart.series[0], levels.flow, divisor, present, levels.time, switches);
@@ -73,8 +73,8 @@ void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString 
 
     {
         TChartDescription &chart = charts.co2Emissions;
-        const TLevelValues present = system.Co2Values(PresentMethod);
-        const TLevelValues drive = system.Co2Values(DriveMethod);
+        const TChartLevelValues present = system.Co2Values(PresentMethod);
+        const TChartLevelValues drive = system.Co2Values(DriveMethod);
         const double ton = TonWeight(Metric());
         double divisor = 1;
         QString unit = u' ' + WeightName(Metric());
@@ -97,7 +97,7 @@ void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString 
     }
     {
         TChartDescription &chart = charts.energySavings;
-        const TLevelValues savings = system.EnergyDifferenceValues(PresentMethod);
+        const TChartLevelValues savings = system.EnergyDifferenceValues(PresentMethod);
         const bool mega = automatic && AnyBarAbove(levels, 1000, savings);
         chart.title = QStringLiteral("Annual Energy Savings: ") + systemText;
         chart.leftAxis.title = mega ? QStringLiteral("Power (MWh)") : QStringLiteral("Power (kWh)");
@@ -106,8 +106,8 @@ void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString 
     }
     {
         TChartDescription &chart = charts.energyUsage;
-        const TLevelValues present = system.EnergyValues(PresentMethod);
-        const TLevelValues drive = system.EnergyValues(DriveMethod);
+        const TChartLevelValues present = system.EnergyValues(PresentMethod);
+        const TChartLevelValues drive = system.EnergyValues(DriveMethod);
         const bool mega = automatic && AnyBarAbove(levels, 1000, present, &drive);
         chart.title = QStringLiteral("Annual Energy Usage: ") + systemText;
         chart.leftAxis.title = mega ? QStringLiteral("Power (MWh)") : QStringLiteral("Power (kWh)");
@@ -122,8 +122,8 @@ void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString 
     }
     {
         TChartDescription &chart = charts.powerRequired;
-        const TLevelValues present = system.PowerValues(PresentMethod);
-        const TLevelValues drive = system.PowerValues(DriveMethod);
+        const TChartLevelValues present = system.PowerValues(PresentMethod);
+        const TChartLevelValues drive = system.PowerValues(DriveMethod);
         const bool mega = automatic && AnyBarAbove(levels, 1000, present, &drive);
         chart.title = QStringLiteral("Power Required: ") + systemText;
         chart.leftAxis.title = mega ? QStringLiteral("Power (MW)") : QStringLiteral("Power (kW)");

@@ -8,14 +8,14 @@
 
 namespace {
 
-const TLevelValues Flows = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+const TChartLevelValues Flows = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 
 struct TBarsCase
 {
     const char *name;
     bool snapping;
-    TLevelValues flow;
-    TLevelValues time;
+    TChartLevelValues flow;
+    TChartLevelValues time;
     int width;
     // The bottom axis range while snapping; min > max when it stays automatic.
     double minimum;
@@ -24,10 +24,10 @@ struct TBarsCase
 
 TEST(PlotBars, OneBarPerLevelWithFlowAndTimeAndItsWidth)
 {
-    const TLevelValues allTen = {1, 2, 9, 17, 24, 17, 13, 11, 6, 1};
-    const TLevelValues five = {0, 20, 0, 20, 0, 20, 0, 20, 0, 20};
-    const TLevelValues middle = {0, 0, 0, 30, 40, 30, 0, 0, 0, 0};
-    const TLevelValues one = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0};
+    const TChartLevelValues allTen = {1, 2, 9, 17, 24, 17, 13, 11, 6, 1};
+    const TChartLevelValues five = {0, 20, 0, 20, 0, 20, 0, 20, 0, 20};
+    const TChartLevelValues middle = {0, 0, 0, 30, 40, 30, 0, 0, 0, 0};
+    const TChartLevelValues one = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0};
     const TBarsCase cases[] = {
         {"ten", false, Flows, allTen, 33, 1, 0},
         {"five", false, Flows, five, 18, 1, 0},
@@ -72,9 +72,9 @@ TEST(PlotBars, LevelsWithoutFlowOrTimeDrawNoBarAndValuesAreScaled)
 {
     TResultCharts charts = DesignResultCharts();
     TChartDescription &chart = charts.powerRequired;
-    const TLevelValues flow = {100, 0, 80, 70, 0, 0, 0, 0, 0, 0};
-    const TLevelValues time = {50, 50, 0, 50, 0, 0, 0, 0, 0, 0};
-    const TLevelValues values = {1234567, 2, 3, 1499.5, 5, 6, 7, 8, 9, 10};
+    const TChartLevelValues flow = {100, 0, 80, 70, 0, 0, 0, 0, 0, 0};
+    const TChartLevelValues time = {50, 50, 0, 50, 0, 0, 0, 0, 0, 0};
+    const TChartLevelValues values = {1234567, 2, 3, 1499.5, 5, 6, 7, 8, 9, 10};
     PlotBars(&chart, &chart.series[1], flow, 1000, values, time, TFeatureSwitches::RunTime());
     const std::vector<TChartPoint> expected = {{100, 1234.567, QStringLiteral("1,235")},
                                                {70, 1.4995, QStringLiteral("1")}};
