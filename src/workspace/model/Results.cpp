@@ -135,6 +135,14 @@ void TResults::SelectYears(const QString &chartName, int index)
     }
 }
 
+void TResults::ResetPaybackAxes()
+{
+    constexpr int FiveYears = 4;
+    SelectChartYears(charts_.payback, FiveYears);
+    SelectChartYears(charts_.projectPayback, FiveYears);
+    Changed();
+}
+
 QString TResults::CarbonFootprintText(const TNrxEnergySystemAnalysis &system) const
 {
     QString fuel;

@@ -69,6 +69,8 @@ public:
     // The "Show values:" and "X-axis Max:" lists of the chart named `chartName`.
     void SelectValues(const QString &chartName, int index);
     void SelectYears(const QString &chartName, int index);
+    // Both payback charts' "X-axis Max:" lists show their fifth entry, "5 Years".
+    void ResetPaybackAxes();
 
 private:
     TResultStepInputs CurrentStepInputs() const;

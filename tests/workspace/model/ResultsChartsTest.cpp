@@ -110,6 +110,10 @@ TEST(ResultsCharts, ValuesChoicesOfOneSeriesChartsSurviveARefresh)
     EXPECT_FALSE(charts.powerRequired.series[0].marksVisible);
     EXPECT_EQ(charts.projectPayback.yearsIndex, 2);
     EXPECT_EQ(charts.projectPayback.bottomAxis.maximum, 3);
+
+    world.results->ResetPaybackAxes();
+    EXPECT_EQ(world.results->Charts().projectPayback.yearsIndex, 4);
+    EXPECT_EQ(world.results->Charts().projectPayback.bottomAxis.maximum, 5);
 }
 
 TEST(ResultsCharts, PaybackChartsStartAtTheInvestment)
