@@ -4,6 +4,7 @@
 #include "ConvertCommand.h"
 #include "ExitStatus.h"
 #include "ResultsCommand.h"
+#include "TextsCommand.h"
 
 #include <QTextStream>
 
@@ -11,6 +12,7 @@ TCliApplication::TCliApplication()
 {
     commands_.push_back(std::make_unique<TCheckCommand>());
     commands_.push_back(std::make_unique<TResultsCommand>());
+    commands_.push_back(std::make_unique<TTextsCommand>());
     commands_.push_back(std::make_unique<TConvertCommand>());
 }
 
