@@ -114,8 +114,10 @@ void TSystemEditorPanel::Build()
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(GroupGap);
-    layout->addWidget(left, 0);
-    layout->addWidget(right, 1);
+    // Shares rather than sizes: the left column keeps its width when the duty cycle gains
+    // or loses a column.
+    layout->addWidget(left, 1);
+    layout->addWidget(right, 2);
 }
 
 QGroupBox *TSystemEditorPanel::BuildGroup(const TEditorGroup &group, int captionWidth)
