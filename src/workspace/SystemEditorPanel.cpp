@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -44,6 +45,38 @@ bool IsCheckBox(const QString &control)
 {
     return control == EditorControl::AutoSearch || control == EditorControl::Bypass ||
            control == EditorControl::DriveInformation;
+}
+
+// The design names of the rows' panels, by the name of the row's input.
+QString RowPanelName(const QString &control)
+{
+    static const std::map<QString, QString> names{
+        {EditorControl::SystemName, QStringLiteral("pnlStp3_EditSyst_SystIden")},
+        {EditorControl::AppType, QStringLiteral("pnlStp3_EditSyst_ApplType")},
+        {EditorControl::FanFlowControl, QStringLiteral("pnlStp3_EditSyst_FlowType")},
+        {EditorControl::PumpFlowControl, QStringLiteral("pnlStp3_EditSyst_FlowType")},
+        {QStringLiteral("A136"), QStringLiteral("pnlStp3_EditSyst_FlowMiniHead")},
+        {QStringLiteral("A193"), QStringLiteral("pnlStp3_EditSyst_DrivMotrEffc")},
+        {QStringLiteral("A108"), QStringLiteral("pnlStp3_EditSyst_MotrPowr")},
+        {QStringLiteral("A110"), QStringLiteral("pnlStp3_EditSyst_MotrEffc")},
+        {EditorControl::VoltageClass, QStringLiteral("pnlStp3_EditSyst_MotrVltg")},
+        {QStringLiteral("A109"), QStringLiteral("pnlStp3_EditSyst_MotrFla")},
+        {QStringLiteral("A194"), QStringLiteral("pnlStp3_EditSyst_MotrNumbOfTimeRwnd")},
+        {QStringLiteral("A196"), QStringLiteral("pnlStp3_EditSyst_MotrRpm")},
+        {QStringLiteral("A197"), QStringLiteral("pnlStp3_EditSyst_MotrEffcLostPerRwnd")},
+        {QStringLiteral("A112"), QStringLiteral("pnlStp3_EditSyst_DrivCost")},
+        {QStringLiteral("A113"), QStringLiteral("pnlStp3_EditSyst_UtilDmndChrgRebt")},
+        {QStringLiteral("A114"), QStringLiteral("pnlStp3_EditSyst_DrivInstCost")},
+        {QStringLiteral("A115"), QStringLiteral("pnlStp3_EditSyst_NumbOfSyst")},
+        {QStringLiteral("A195"), QStringLiteral("pnlStp3_EditSyst_MotrPric")},
+        {QStringLiteral("A101"), QStringLiteral("pnlStp3_EditSyst_HorsPerDay")},
+        {QStringLiteral("A102"), QStringLiteral("pnlStp3_EditSyst_DaysPerWeek")},
+        {QStringLiteral("A103"), QStringLiteral("pnlStp3_EditSyst_WeekPerYear")},
+        {QStringLiteral("A137"), QStringLiteral("pnlStp3_EditSyst_HorsPerYear")},
+        {QStringLiteral("A192"), QStringLiteral("pnlStp3_EditSyst_UtilMotrPowrRebt")},
+    };
+    const auto found = names.find(control);
+    return found != names.end() ? found->second : QString();
 }
 
 // The widest caption of the groups in `column`, so that the fields of a column line up.
@@ -134,7 +167,7 @@ QGroupBox *TSystemEditorPanel::BuildGroup(const TEditorGroup &group, int caption
 QWidget *TSystemEditorPanel::BuildRow(const TEditorRow &row, int captionWidth, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
-    panel->setObjectName(row.control.isEmpty() ? QString() : row.control + QStringLiteral("_Row"));
+    panel->setObjectName(RowPanelName(row.control));
     QHBoxLayout *layout = RowLayout(panel);
     if (!IsCheckBox(row.control)) {
         auto *caption = new QLabel(row.caption, panel);

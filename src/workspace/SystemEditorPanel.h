@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -66,9 +67,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls of one flow level; each stands in its column.
     struct TDutyRowWidgets
     {
-        QWidget *panel = nullptr;
+        QWidget *panel = nullptr; // the flow and the time share
         QComboBox *label = nullptr;
         QLabel *wetBulb = nullptr;
         QCheckBox *alternate = nullptr;
@@ -89,8 +91,12 @@ private:
 
     // The duty-cycle group (SystemEditorPanelDutyCycle.cpp).
     QGroupBox *BuildDutyCycleGroup(const TEditorGroup &group);
-    QWidget *BuildDutyCycleHeader(QWidget *parent);
-    void BuildDutyCycleRow(int level, QWidget *parent);
+    QWidget *BuildLabelColumn(QWidget *parent);
+    QWidget *BuildWetBulbColumn(QWidget *parent);
+    QWidget *BuildAlternateColumn(QWidget *parent);
+    QWidget *BuildFlowAndTimeColumn(QWidget *parent);
+    QWidget *BuildChartColumn(QWidget *parent);
+    QWidget *NewColumn(const QString &name, QWidget *title, QWidget *parent);
     void ApplyDutyCycleColumns();
     void MakeSwitchedOffFieldsReadOnly();
 
@@ -143,10 +149,12 @@ private:
     QButtonGroup *incentiveChoice_ = nullptr;
 
     std::array<TDutyRowWidgets, DutyCycleLevelCount> dutyRows_{};
-    QWidget *labelTitle_ = nullptr;
-    QLabel *wetBulbTitle_ = nullptr;
-    QLabel *alternateTitle_ = nullptr;
-    QWidget *totalsIndent_ = nullptr;
+    // The columns left to right, and the titles that head them.
+    QWidget *labelColumn_ = nullptr;
+    QWidget *wetBulbColumn_ = nullptr;
+    QWidget *alternateColumn_ = nullptr;
+    std::vector<QWidget *> columnTitles_;
+    int cellHeight_ = 0;
     QLabel *total_ = nullptr;
     QLabel *duplicateMarker_ = nullptr;
     TDutyCycleChartView *chart_ = nullptr;

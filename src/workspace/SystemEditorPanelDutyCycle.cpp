@@ -1,5 +1,6 @@
-// The duty-cycle group: ten rows of flow label, wet-bulb band, "Alt." box, flow and time
-// share, the total under the time shares, and the chart with its buttons.
+// The duty-cycle group: columns of flow labels, wet-bulb bands, "Alt." boxes, and the
+// flow and time shares with their total, placed left to right, then the chart with its
+// buttons. A hidden column takes no room and leaves no gap.
 #include "widgets/EditHelpers.h"
 #include "workspace/DutyCycleChartView.h"
 #include "workspace/SystemEditorPanel.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +18,7 @@
 
 namespace {
 
-// Column widths, measured once from the font: every row, the titles and the total use
-// the same ones, so the columns line up whichever of them are shown.
+// Column widths, measured from the font.
 struct TColumnWidths
 {
     int label = 0;
@@ -28,12 +27,12 @@ struct TColumnWidths
     int field = 0;
 };
 
-TColumnWidths ColumnWidths(const QWidget *panel)
+TColumnWidths ColumnWidths(const QFontMetrics &metrics)
 {
-    const QFontMetrics metrics = panel->fontMetrics();
     const int character = metrics.averageCharWidth();
     TColumnWidths widths;
     widths.label = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 3 * character;
+    // The title "Wet Bulb Temp. (F)" wraps onto two lines over the bands.
     int bands = metrics.horizontalAdvance(QStringLiteral("Temp. (F)"));
     for (const QString &band : WetBulbBands())
         bands = std::max(bands, metrics.horizontalAdvance(band));
@@ -53,14 +52,6 @@ QLabel *ColumnTitle(const QString &text, int width, QWidget *parent)
     return title;
 }
 
-QHBoxLayout *ColumnsLayout(QWidget *row)
-{
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(DutyCycleText::ColumnGap);
-    return layout;
-}
-
 } // namespace
 
 QGroupBox *TSystemEditorPanel::BuildDutyCycleGroup(const TEditorGroup &group)
@@ -68,50 +59,157 @@ QGroupBox *TSystemEditorPanel::BuildDutyCycleGroup(const TEditorGroup &group)
     auto *box = new QGroupBox(group.title, this);
     box->setObjectName(group.panel);
     groups_[group.panel] = box;
+    // Every cell of a row has the height of the tallest input, so the columns line up.
+    cellHeight_ = std::max(QComboBox().sizeHint().height(), QLineEdit().sizeHint().height());
 
-    auto *table = new QWidget(box);
-    table->setObjectName(QStringLiteral("DutyCycleTable"));
-    auto *tableLayout = new QVBoxLayout(table);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->setSpacing(RowGap);
-    tableLayout->addWidget(BuildDutyCycleHeader(table));
-    for (int level = 1; level <= DutyCycleLevelCount; ++level) {
-        BuildDutyCycleRow(level, table);
-        tableLayout->addWidget(dutyRows_[static_cast<std::size_t>(level - 1)].panel);
+    auto *layout = new QHBoxLayout(box);
+    layout->setSpacing(DutyCycleText::ColumnGap);
+    layout->addWidget(BuildLabelColumn(box));
+    layout->addWidget(BuildWetBulbColumn(box));
+    layout->addWidget(BuildAlternateColumn(box));
+    layout->addWidget(BuildFlowAndTimeColumn(box));
+    layout->addSpacing(DutyCycleText::ColumnGap);
+    layout->addWidget(BuildChartColumn(box), 1);
+    return box;
+}
+
+// A column: its title, then one cell per flow level added by the caller.
+QWidget *TSystemEditorPanel::NewColumn(const QString &name, QWidget *title, QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    column->setObjectName(name);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(RowGap);
+    title->setParent(column);
+    layout->addWidget(title);
+    columnTitles_.push_back(title);
+    return column;
+}
+
+QWidget *TSystemEditorPanel::BuildLabelColumn(QWidget *parent)
+{
+    const TColumnWidths widths = ColumnWidths(fontMetrics());
+    labelColumn_ = NewColumn(QStringLiteral("pnlStp3_EditSyst_FlowPercLabl"), new QWidget, parent);
+    for (const TDutyCycleRow &row : DutyCycleRows()) {
+        auto *box = new QComboBox(labelColumn_);
+        box->setObjectName(row.labelBox);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItem(QString());
+        box->setFixedSize(widths.label, cellHeight_);
+        box->lineEdit()->installEventFilter(this);
+        flowLabelEditors_[box->lineEdit()] = row.level;
+        labelColumn_->layout()->addWidget(box);
+        dutyRows_[static_cast<std::size_t>(row.level - 1)].label = box;
+    }
+    static_cast<QVBoxLayout *>(labelColumn_->layout())->addStretch(1);
+    return labelColumn_;
+}
+
+QWidget *TSystemEditorPanel::BuildWetBulbColumn(QWidget *parent)
+{
+    const TColumnWidths widths = ColumnWidths(fontMetrics());
+    wetBulbColumn_ =
+        NewColumn(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"),
+                  ColumnTitle(DutyCycleText::WetBulbTitle, widths.wetBulb, nullptr), parent);
+    for (const TDutyCycleRow &row : DutyCycleRows()) {
+        auto *band = new QLabel(row.wetBulbBand, wetBulbColumn_);
+        band->setObjectName(row.wetBulbLabel);
+        band->setFixedSize(widths.wetBulb, cellHeight_);
+        band->setAlignment(Qt::AlignCenter);
+        wetBulbColumn_->layout()->addWidget(band);
+        dutyRows_[static_cast<std::size_t>(row.level - 1)].wetBulb = band;
+    }
+    static_cast<QVBoxLayout *>(wetBulbColumn_->layout())->addStretch(1);
+    return wetBulbColumn_;
+}
+
+QWidget *TSystemEditorPanel::BuildAlternateColumn(QWidget *parent)
+{
+    const TColumnWidths widths = ColumnWidths(fontMetrics());
+    alternateColumn_ =
+        NewColumn(QStringLiteral("pnlStp3_EditSyst_UtilAltrRate"),
+                  ColumnTitle(DutyCycleText::AlternateTitle, widths.alternate, nullptr), parent);
+    auto *layout = static_cast<QVBoxLayout *>(alternateColumn_->layout());
+    for (const TDutyCycleRow &row : DutyCycleRows()) {
+        auto *box = new QCheckBox(alternateColumn_);
+        box->setObjectName(row.alternateBox);
+        box->setToolTip(DutyCycleText::AlternateHint);
+        box->setFixedHeight(cellHeight_);
+        layout->addWidget(box, 0, Qt::AlignHCenter);
+        dutyRows_[static_cast<std::size_t>(row.level - 1)].alternate = box;
+    }
+    layout->addStretch(1);
+    return alternateColumn_;
+}
+
+QWidget *TSystemEditorPanel::BuildFlowAndTimeColumn(QWidget *parent)
+{
+    const TColumnWidths widths = ColumnWidths(fontMetrics());
+    auto *titles = new QWidget;
+    auto *titlesLayout = new QHBoxLayout(titles);
+    titlesLayout->setContentsMargins(0, 0, 0, 0);
+    titlesLayout->setSpacing(DutyCycleText::ColumnGap);
+    titlesLayout->addWidget(ColumnTitle(DutyCycleText::FlowTitle, widths.field, titles));
+    titlesLayout->addWidget(ColumnTitle(DutyCycleText::TimeTitle, widths.field, titles));
+    QWidget *column =
+        NewColumn(QStringLiteral("pnlStp3_EditSyst_FlowPercAndFlowTime"), titles, parent);
+    auto *layout = static_cast<QVBoxLayout *>(column->layout());
+    for (const TDutyCycleRow &row : DutyCycleRows()) {
+        TDutyRowWidgets &widgets = dutyRows_[static_cast<std::size_t>(row.level - 1)];
+        widgets.panel = new QWidget(column);
+        widgets.panel->setObjectName(row.panel);
+        widgets.panel->setFixedHeight(cellHeight_);
+        auto *rowLayout = new QHBoxLayout(widgets.panel);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(DutyCycleText::ColumnGap);
+        widgets.flow = NewNumberEdit(row.flowId, row.flowField, widgets.panel);
+        widgets.time = NewNumberEdit(row.timeId, row.timeField, widgets.panel);
+        for (QLineEdit *field : {widgets.flow, widgets.time}) {
+            field->setMaxLength(DutyCycleText::FieldMaxLength);
+            field->setFixedWidth(widths.field);
+            rowLayout->addWidget(field);
+        }
+        widgets.flow->setToolTip(DutyCycleText::FlowHint);
+        widgets.time->setToolTip(DutyCycleText::TimeHint);
+        layout->addWidget(widgets.panel);
     }
 
     // The total sits under the time shares like the sum of a column added by hand, with
     // the duplicate marker beneath it.
-    const TColumnWidths widths = ColumnWidths(this);
-    auto *totals = new QWidget(table);
-    auto *totalsLayout = ColumnsLayout(totals);
-    totalsIndent_ = new QWidget(totals);
+    auto *totals = new QHBoxLayout;
+    totals->setSpacing(DutyCycleText::ColumnGap);
+    totals->addSpacing(widths.field);
     auto *sum = new QVBoxLayout;
     sum->setSpacing(0);
-    auto *caption = new QLabel(DutyCycleText::TotalCaption, totals);
-    total_ = new QLabel(totals);
+    sum->addWidget(new QLabel(DutyCycleText::TotalCaption, column));
+    total_ = new QLabel(column);
     total_->setObjectName(DutyCycleControl::Total);
     total_->setFixedWidth(widths.field);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    duplicateMarker_ = new QLabel(totals);
+    sum->addWidget(total_);
+    duplicateMarker_ = new QLabel(column);
     duplicateMarker_->setObjectName(DutyCycleControl::DuplicateMarker);
     duplicateMarker_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Duplicate")));
-    sum->addWidget(caption);
-    sum->addWidget(total_);
     sum->addWidget(duplicateMarker_);
-    totalsLayout->addWidget(totalsIndent_);
-    totalsLayout->addLayout(sum);
-    totalsLayout->addStretch(1);
-    tableLayout->addWidget(totals);
-    tableLayout->addStretch(1);
+    totals->addLayout(sum);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+    layout->addStretch(1);
+    return column;
+}
 
-    chart_ = new TDutyCycleChartView(box);
+QWidget *TSystemEditorPanel::BuildChartColumn(QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    chart_ = new TDutyCycleChartView(column);
     chart_->setObjectName(DutyCycleControl::Chart);
-    restoreButton_ = new QPushButton(DutyCycleText::RestoreCaption, box);
+    restoreButton_ = new QPushButton(DutyCycleText::RestoreCaption, column);
     restoreButton_->setObjectName(DutyCycleControl::RestoreButton);
     restoreButton_->setToolTip(DutyCycleText::RestoreHint);
     restoreButton_->setAutoDefault(false);
-    graphButton_ = new QPushButton(DutyCycleText::GraphCaption, box);
+    graphButton_ = new QPushButton(DutyCycleText::GraphCaption, column);
     graphButton_->setObjectName(DutyCycleControl::GraphButton);
     graphButton_->setToolTip(DutyCycleText::GraphHint);
     graphButton_->setAutoDefault(false);
@@ -119,108 +217,25 @@ QGroupBox *TSystemEditorPanel::BuildDutyCycleGroup(const TEditorGroup &group)
     buttons->addStretch(1);
     buttons->addWidget(restoreButton_);
     buttons->addWidget(graphButton_);
-    auto *chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(chart_, 1);
-    chartColumn->addLayout(buttons);
-
-    auto *layout = new QHBoxLayout(box);
-    layout->setSpacing(2 * DutyCycleText::ColumnGap);
-    layout->addWidget(table, 0);
-    layout->addLayout(chartColumn, 1);
-    return box;
-}
-
-QWidget *TSystemEditorPanel::BuildDutyCycleHeader(QWidget *parent)
-{
-    const TColumnWidths widths = ColumnWidths(this);
-    auto *header = new QWidget(parent);
-    header->setObjectName(QStringLiteral("DutyCycleTitles"));
-    QHBoxLayout *layout = ColumnsLayout(header);
-    labelTitle_ = new QWidget(header);
-    labelTitle_->setFixedWidth(widths.label);
-    wetBulbTitle_ = ColumnTitle(DutyCycleText::WetBulbTitle, widths.wetBulb, header);
-    alternateTitle_ = ColumnTitle(DutyCycleText::AlternateTitle, widths.alternate, header);
-    layout->addWidget(labelTitle_);
-    layout->addWidget(wetBulbTitle_);
-    layout->addWidget(alternateTitle_);
-    layout->addWidget(ColumnTitle(DutyCycleText::FlowTitle, widths.field, header));
-    layout->addWidget(ColumnTitle(DutyCycleText::TimeTitle, widths.field, header));
-    layout->addStretch(1);
-    return header;
-}
-
-void TSystemEditorPanel::BuildDutyCycleRow(int level, QWidget *parent)
-{
-    const TColumnWidths widths = ColumnWidths(this);
-    const TDutyCycleRow row = DutyCycleRows()[static_cast<std::size_t>(level - 1)];
-    TDutyRowWidgets &widgets = dutyRows_[static_cast<std::size_t>(level - 1)];
-    widgets.panel = new QWidget(parent);
-    widgets.panel->setObjectName(row.panel);
-    QHBoxLayout *layout = ColumnsLayout(widgets.panel);
-
-    widgets.label = new QComboBox(widgets.panel);
-    widgets.label->setObjectName(row.labelBox);
-    widgets.label->setEditable(true);
-    widgets.label->setInsertPolicy(QComboBox::NoInsert);
-    widgets.label->addItem(QString());
-    widgets.label->setFixedWidth(widths.label);
-    widgets.label->lineEdit()->installEventFilter(this);
-    flowLabelEditors_[widgets.label->lineEdit()] = level;
-
-    widgets.wetBulb = new QLabel(row.wetBulbBand, widgets.panel);
-    widgets.wetBulb->setObjectName(row.wetBulbLabel);
-    widgets.wetBulb->setFixedWidth(widths.wetBulb);
-    widgets.wetBulb->setAlignment(Qt::AlignCenter);
-
-    widgets.alternate = new QCheckBox(widgets.panel);
-    widgets.alternate->setObjectName(row.alternateBox);
-    widgets.alternate->setToolTip(DutyCycleText::AlternateHint);
-
-    widgets.flow = NewNumberEdit(row.flowId, row.flowField, widgets.panel);
-    widgets.time = NewNumberEdit(row.timeId, row.timeField, widgets.panel);
-    for (QLineEdit *field : {widgets.flow, widgets.time}) {
-        field->setMaxLength(DutyCycleText::FieldMaxLength);
-        field->setFixedWidth(widths.field);
-    }
-    widgets.flow->setToolTip(DutyCycleText::FlowHint);
-    widgets.time->setToolTip(DutyCycleText::TimeHint);
-
-    layout->addWidget(widgets.label);
-    layout->addWidget(widgets.wetBulb);
-    // The box is centred under its title.
-    auto *alternateCell = new QWidget(widgets.panel);
-    alternateCell->setFixedWidth(widths.alternate);
-    auto *cellLayout = new QHBoxLayout(alternateCell);
-    cellLayout->setContentsMargins(0, 0, 0, 0);
-    cellLayout->addWidget(widgets.alternate, 0, Qt::AlignCenter);
-    layout->addWidget(alternateCell);
-    layout->addWidget(widgets.flow);
-    layout->addWidget(widgets.time);
-    layout->addStretch(1);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(buttons);
+    return column;
 }
 
 void TSystemEditorPanel::ApplyDutyCycleColumns()
 {
     const TDutyCycleColumns columns = editor_.DutyColumns();
-    labelTitle_->setVisible(columns.labels);
-    wetBulbTitle_->setVisible(columns.wetBulb);
-    alternateTitle_->setVisible(columns.alternate);
-    // The total stays under the time shares whichever columns stand before them.
-    const TColumnWidths widths = ColumnWidths(this);
-    int indent = widths.field;
-    if (columns.labels)
-        indent += widths.label + DutyCycleText::ColumnGap;
-    if (columns.wetBulb)
-        indent += widths.wetBulb + DutyCycleText::ColumnGap;
-    if (columns.alternate)
-        indent += widths.alternate + DutyCycleText::ColumnGap;
-    totalsIndent_->setFixedWidth(indent);
-    for (const TDutyRowWidgets &row : dutyRows_) {
-        row.label->setVisible(columns.labels);
-        row.wetBulb->setVisible(columns.wetBulb);
-        row.alternate->parentWidget()->setVisible(columns.alternate);
-    }
+    labelColumn_->setVisible(columns.labels);
+    wetBulbColumn_->setVisible(columns.wetBulb);
+    alternateColumn_->setVisible(columns.alternate);
     graphButton_->setVisible(columns.graphButton);
+    // The titles take two lines while the wet-bulb title needs them, so the rows of all
+    // columns start at the same height.
+    const int lines = columns.wetBulb ? 2 : 1;
+    for (QWidget *title : columnTitles_)
+        title->setFixedHeight(lines * fontMetrics().lineSpacing());
 }
 
 // Switched-off inputs keep showing their values as plain text, lined up with the fields

@@ -73,6 +73,73 @@ TEST_F(SystemEditorPanelLayoutTest, HiddenRowsLeaveNoGaps)
     EXPECT_FALSE(Shown(QStringLiteral("pnlStp3_EditSyst_DrivInfo")));
 }
 
+// Rows, columns and groups that a disabled switch takes away are hidden under their
+// design names; with every switch enabled they all show.
+TEST_F(SystemEditorPanelLayoutTest, SwitchesHideRowsByName)
+{
+    const char16_t *switchedOff[] = {
+        u"pnlStp3_EditSyst_DrivMotrEffc",
+        u"pnlStp3_EditSyst_MotrEffcLostPerRwnd",
+        u"pnlStp3_EditSyst_MotrNumbOfTimeRwnd",
+        u"pnlStp3_EditSyst_MotrPric",
+        u"pnlStp3_EditSyst_MotrRpm",
+        u"pnlStp3_EditSyst_MotrFla",
+        u"pnlStp3_EditSyst_MotrVltg",
+        u"pnlStp3_EditSyst_NumbOfSyst",
+        u"pnlStp3_EditSyst_UtilDmndChrgRebt",
+        u"pnlStp3_EditSyst_FlowPercLabl",
+        u"pnlStp3_EditSyst_UtilAltrRate",
+    };
+    const char16_t *alwaysOn[] = {u"pnlStp3_EditSyst_ApplType", u"pnlStp3_EditSyst_FlowType",
+                                  u"pnlStp3_EditSyst_DutyCycl", u"pnlStp3_EditSyst_Inct"};
+    for (bool runTime : {true, false}) {
+        CreateWindow(runTime ? TFeatureSwitches::RunTime() : AllEnabled());
+        for (const char16_t *name : switchedOff)
+            EXPECT_EQ(Shown(QString::fromUtf16(name)), !runTime)
+                << QString::fromUtf16(name).toStdString();
+        for (const char16_t *name : alwaysOn)
+            EXPECT_TRUE(Shown(QString::fromUtf16(name))) << QString::fromUtf16(name).toStdString();
+    }
+}
+
+// The duty-cycle columns follow one another with the column gap, whichever are shown.
+TEST_F(SystemEditorPanelLayoutTest, DutyCycleColumnsCloseUpLeftToRight)
+{
+    CreateWindow(AllEnabled());
+    const QStringList columns{QStringLiteral("pnlStp3_EditSyst_FlowPercLabl"),
+                              QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"),
+                              QStringLiteral("pnlStp3_EditSyst_UtilAltrRate"),
+                              QStringLiteral("pnlStp3_EditSyst_FlowPercAndFlowTime")};
+    for (int code : {ApplicationCode::Fan, ApplicationCode::CoolingTower}) {
+        editor->SelectApplication(code);
+        const QWidget *previous = nullptr;
+        int shown = 0;
+        for (const QString &name : columns) {
+            const QWidget *column = Control<QWidget>(name);
+            if (!column->isVisible())
+                continue;
+            ++shown;
+            if (previous != nullptr) {
+                EXPECT_EQ(column->x(), previous->geometry().right() + 1 + DutyCycleText::ColumnGap)
+                    << name.toStdString();
+            }
+            previous = column;
+        }
+        EXPECT_EQ(shown, code == ApplicationCode::CoolingTower ? 4 : 3);
+    }
+    // Each row's cells share its height, so the columns read across.
+    for (int level = 1; level <= 10; ++level) {
+        const auto y = [this](const QString &name) {
+            QWidget *control = Control<QWidget>(name);
+            return control->mapTo(form.get(), control->rect().center()).y();
+        };
+        const int row = y(QStringLiteral("A1%1").arg(15 + level));
+        EXPECT_EQ(y(QStringLiteral("ccbStp3_EditSyst_FlowPercLabl%1").arg(level)), row);
+        EXPECT_EQ(y(QStringLiteral("lblStp3_EditSyst_WetBulbTemp%1").arg(level)), row);
+        EXPECT_EQ(y(QStringLiteral("Peak%1").arg(110 - 10 * level)), row);
+    }
+}
+
 // Switched-off duty-cycle inputs show their values as text that cannot be typed in.
 TEST_F(SystemEditorPanelLayoutTest, SwitchedOffDutyCycleFieldsAreDisplayOnly)
 {
