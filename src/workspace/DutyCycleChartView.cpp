@@ -93,8 +93,11 @@ void TDutyCycleChartView::paintEvent(QPaintEvent *)
     const double xSpan = std::max(xRange.maximum - xRange.minimum, 1.0);
 
     const int labelWidth = metrics.horizontalAdvance(QString::number(yMax)) + line / 2;
+    // Room for half the last bottom-axis label, which is centred on the plot's edge.
+    const int rightMargin =
+        std::max(line, metrics.horizontalAdvance(QString::number(xRange.maximum)) / 2 + line / 2);
     const QRect plot(QPoint(labelWidth + line / 2, titleRect.bottom() + line / 2),
-                     QPoint(width() - line, height() - 2 * line));
+                     QPoint(width() - rightMargin, height() - 2 * line));
     if (plot.width() < 10 || plot.height() < 10)
         return;
     auto xOf = [&](double x) { return plot.left() + (x - xRange.minimum) / xSpan * plot.width(); };
