@@ -43,6 +43,8 @@ public:
     QTabWidget *SystemCharts() const { return GraphControl; }
     QTabWidget *ProjectCharts() const { return GraphControl2; }
     QWidget *StepPage(int step) const;
+    // Places the system editor's widgets on step 3's editor panel.
+    void InstallSystemEditor(QWidget *panel);
 
     // The button that Esc clicks in the view shown now; nullptr when none is shown.
     QAbstractButton *EscapeButton() const;

@@ -96,7 +96,9 @@ QWidget *TFanForm::BuildSteps()
 
     step3View_ = new QStackedWidget(StepPage(3));
     step3View_->setObjectName(QStringLiteral("Step3View"));
-    Stacked(u"pnlStp3_EditSyst", step3View_, step3View_);
+    // The system editor's widgets are built apart and placed here by InstallSystemEditor.
+    auto *editorLayout = new QVBoxLayout(Stacked(u"pnlStp3_EditSyst", step3View_, step3View_));
+    editorLayout->setContentsMargins(0, 0, 0, 0);
     Stacked(u"pnlStp3_ProjMgmt", step3View_, step3View_);
     (new QVBoxLayout(StepPage(3)))->addWidget(step3View_);
 
@@ -114,6 +116,12 @@ QWidget *TFanForm::BuildSteps()
     overviewLayout->addStretch(1);
     overviewLayout->addWidget(step4ChartBar_);
     return PageControl1;
+}
+
+void TFanForm::InstallSystemEditor(QWidget *panel)
+{
+    if (auto *editor = findChild<QWidget *>(QStringLiteral("pnlStp3_EditSyst")))
+        editor->layout()->addWidget(panel);
 }
 
 QWidget *TFanForm::BuildButtonPanel()
