@@ -5,7 +5,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
-#include "project/ScriptedUserMessages.h"
+#include "common/ScriptedUserMessages.h"
 #include "project/SeparatorsGuard.h"
 #include "project/TextParameterFieldSource.h"
 #include "widgets/WidgetParameterFieldSource.h"
