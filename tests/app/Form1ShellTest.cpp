@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -251,10 +252,47 @@ TEST_F(Form1ShellTest, ClosingTheWindowAsksAndStoresTheProjectFolder)
                                                   QStringLiteral("Save active project?")}));
 }
 
+// Remembers what the program hands to the desktop to open.
+class TOpenedDocuments final : public IDesktopShell
+{
+public:
+    bool Open(const QString &target) override
+    {
+        Opened << target;
+        return true;
+    }
+    QString FindProgram(const QString &) override { return QString(); }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+
+    QStringList Opened;
+};
+
+TEST_F(Form1ShellTest, LiteratureOpensTheBuiltDocuments)
+{
+    TOpenedDocuments shell;
+    IDesktopShell *previous = SetDesktopShell(&shell);
+    QStringList expected;
+    for (int index = 0; index < LiteratureCount; ++index) {
+        form->LiteratureClick(index);
+        expected << LiteraturePath(DataFolder(),
+                                   LiteratureDocuments()[static_cast<std::size_t>(index)]);
+    }
+    SetDesktopShell(previous);
+
+    EXPECT_EQ(shell.Opened, expected);
+    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+}
+
 TEST_F(Form1ShellTest, MissingLiteratureDocumentIsReported)
 {
+    QTemporaryDir empty;
+    TDataFolderScope data(empty.path());
+    TOpenedDocuments shell;
+    IDesktopShell *previous = SetDesktopShell(&shell);
     form->LiteratureClick(0);
-    ASSERT_FALSE(QFile::exists(LiteraturePath(DataFolder(), LiteratureDocuments()[0])));
+    SetDesktopShell(previous);
+
+    EXPECT_TRUE(shell.Opened.isEmpty());
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Unable to locate document!")});
 }
 
