@@ -178,10 +178,34 @@ TEST_F(Form1ShellTest, StartUpOpensTheCommandLineProjectUnlessFirstRun)
     EXPECT_EQ(form->OpenFolder(), folder.path());
 }
 
+TEST_F(Form1ShellTest, FirstRunWithoutUpdateServerOpensTheProjectAndAsksLater)
+{
+    const QString file =
+        WriteProjectFixture(QStringLiteral("start.KTRProj"), QStringLiteral("Start"));
+    form->SetCommandLineProject(file, true);
+    int asked = 0;
+    form->OnAskAutomaticUpdates = [&asked] {
+        ++asked;
+        return true;
+    };
+
+    form->FormShow();
+    QTest::qWait(50);
+
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ActiveProject().ProjectFileName, file);
+    EXPECT_EQ(form->UpdateIndicator().State(), TUpdateIndicatorState::Hidden);
+    TReg reg;
+    EXPECT_TRUE(ReadFirstRun(reg));
+}
+
 TEST_F(Form1ShellTest, FirstRunAsksAboutUpdatesInsteadOfOpening)
 {
     const QString file =
         WriteProjectFixture(QStringLiteral("start.KTRProj"), QStringLiteral("Start"));
+    TReg reg;
+    reg.WriteString(QStringLiteral("PROGRAM"), UpdateSetting::ServerAddress,
+                    QStringLiteral("https://updates.example.com/wattmere.json"));
     form->SetCommandLineProject(file, true);
     int asked = 0;
     form->OnAskAutomaticUpdates = [&asked] {
