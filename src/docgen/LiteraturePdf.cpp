@@ -30,7 +30,7 @@ constexpr double CssPixelsPerInch = 96.0;
 
 const QStringList FontFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                QStringLiteral("sans-serif")};
-const QColor Accent(0x1f, 0x5f, 0x7a);
+const QColor Accent(0x1f, 0x5f, 0x3a);
 
 const QString Publisher = QStringLiteral("Corvane Wattmere");
 const QString SetName = QStringLiteral("Product Literature");

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,15 @@ TEST(AppStreamTest, DescribesThisProgramAndItsVersion)
               QStringList{AppId + QStringLiteral(".desktop")});
     const QStringList media = XmlValues(metainfo, QStringLiteral("mediatype"));
     EXPECT_EQ(QSet<QString>(media.begin(), media.end()), MimeTypesDeclared());
+
+    // The screenshots are published from resources/screenshots under the same names.
+    const QStringList images = XmlValues(metainfo, QStringLiteral("image"));
+    EXPECT_FALSE(images.isEmpty());
+    for (const QString &image : images) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(WATTMERE_DESKTOP_SOURCES "/../screenshots/") +
+                                  QUrl(image).fileName()))
+            << image.toStdString();
+    }
 
     // The newest release comes first and is the one this build reports.
     const QStringList versions =
