@@ -1,6 +1,7 @@
 #include "docgen/LiteraturePdf.h"
 
 #include "app/Literature.h"
+#include "docgen/SvgTextObject.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,8 +49,7 @@ QFont PageFont(double points, bool bold = false)
     return font;
 }
 
-// A document whose pictures are local files of the source folder; SVG pictures are drawn
-// at print resolution for the size the source gives them in CSS pixels.
+// A document whose pictures are local files of the source folder.
 class TSourceDocument final : public QTextDocument
 {
 public:
@@ -69,21 +68,7 @@ protected:
                              .arg(name.toString());
             return {};
         }
-        if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            return QImage(path);
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid()) {
-            problems_ << QStringLiteral("%1 is not a readable SVG picture").arg(path);
-            return {};
-        }
-        const double scale = Resolution / CssPixelsPerInch;
-        QImage image((QSizeF(renderer.defaultSize()) * scale).toSize(),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        return image;
+        return QImage(path);
     }
 
 private:
@@ -212,6 +197,11 @@ QString WriteLiteraturePdf(const TLiteratureSource &source, const QString &pdfPa
     document.setDocumentMargin(0);
     document.setHtml(QStringLiteral("<h1>%1</h1>").arg(source.Title.toHtmlEscaped()) +
                      source.BodyHtml);
+    const QStringList unreadable =
+        TSvgTextObject::Install(document, source.Folder, Resolution / CssPixelsPerInch);
+    if (!unreadable.isEmpty())
+        return source.Number + QStringLiteral(": unreadable SVG pictures: ") +
+               unreadable.join(QStringLiteral(", "));
     document.setPageSize(QSizeF(width, bodyHeight));
     KeepTogether(document, bodyHeight, Millimetres(22));
     const int pages = document.pageCount();
