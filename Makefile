@@ -2,7 +2,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build configure deps clean
+.PHONY: run test bench build configure deps clean package
 
 deps:
 	@scripts/setup-deps
@@ -21,6 +21,10 @@ test: build
 
 bench: build
 	$(BUILD)/bin/wattmere_bench
+
+# A Debian package of the installed program, in $(BUILD); scripts/test-package tries it.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -9,7 +9,6 @@
 #include "app/Multip.h"
 #include "app/ProgramFolders.h"
 #include "app/ShellTexts.h"
-#include "update/UpdateVersion.h"
 #include "app/StatusPanel.h"
 #include "project/ProgramSetup.h"
 #include "project/Reg.h"
@@ -21,6 +20,7 @@
 #include "update/ProxyForm.h"
 #include "update/UpdateIndicator.h"
 #include "update/UpdateSettings.h"
+#include "update/UpdateVersion.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -52,7 +52,10 @@ void TForm1::FormShow()
     URL->SetURL(ShellText::MakerWebAddress);
 
     TReg reg;
-    const bool firstRun = ReadFirstRun(reg);
+    // The first-run question offers automatic update checks, which need an update server;
+    // without one it is not asked (and a command-line project opens), and the flag stays
+    // for the first start after a server is configured.
+    const bool firstRun = ReadFirstRun(reg) && UpdateServerConfigured(reg);
     reg.WriteString(SettingSection::Program, ProgramPathValue, ProgramFolder());
     reg.WriteString(SettingSection::Program, ProgramVersionValue, QString(ProgramVersion));
     QString projectFolder =

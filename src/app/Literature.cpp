@@ -2,18 +2,19 @@
 
 const std::array<TLiteratureDocument, LiteratureCount> &LiteratureDocuments()
 {
+    // The captions are the documents' titles too: the literature build prints them.
     static const std::array<TLiteratureDocument, LiteratureCount> documents{{
-        {QStringLiteral("Adjustable Frequency Drive Catalogue"), QStringLiteral("WM1001")},
-        {QStringLiteral("Drive Selection Guide"), QStringLiteral("WM1002")},
+        {QStringLiteral("Energy Savings with Adjustable Frequency Drives"),
+         QStringLiteral("WM1001")},
+        {QStringLiteral("The Affinity Laws with Worked Numbers"), QStringLiteral("WM1002")},
         {QStringLiteral("Application Note: Fans"), QStringLiteral("WM1003")},
         {QStringLiteral("Application Note: Pumps"), QStringLiteral("WM1004")},
         {QStringLiteral("Application Note: Cooling Towers"), QStringLiteral("WM1005")},
-        {QStringLiteral("Energy Savings with Adjustable Frequency Drives"),
-         QStringLiteral("WM1006")},
-        {QStringLiteral("Harmonics and Power Quality"), QStringLiteral("WM1007")},
-        {QStringLiteral("Bypass and Enclosure Options"), QStringLiteral("WM1008")},
-        {QStringLiteral("Utility Rebate Programs"), QStringLiteral("WM1009")},
-        {QStringLiteral("Installation and Start-up Guide"), QStringLiteral("WM1010")},
+        {QStringLiteral("Choosing the Control Method"), QStringLiteral("WM1006")},
+        {QStringLiteral("Reading the Duty Cycle"), QStringLiteral("WM1007")},
+        {QStringLiteral("Understanding the Savings Report"), QStringLiteral("WM1008")},
+        {QStringLiteral("CO2 Factors and Where to Find Them"), QStringLiteral("WM1009")},
+        {QStringLiteral("Utility Rates and Incentives"), QStringLiteral("WM1010")},
     }};
     return documents;
 }

@@ -5,12 +5,22 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifndef WATTMERE_DATA_FROM_BIN
+#define WATTMERE_DATA_FROM_BIN "../share/wattmere"
+#endif
+
 namespace {
 
 QString WithoutTrailingSeparator(QString folder)
 {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
+    return folder;
+}
+
+QString &DataFolderOverride()
+{
+    static QString folder;
     return folder;
 }
 
@@ -23,15 +33,25 @@ QString ProgramFolder()
 
 QString DataFolder()
 {
-    return DataFolderFor(ProgramFolder(), QStringLiteral(WATTMERE_SOURCE_RESOURCES));
+    if (!DataFolderOverride().isEmpty())
+        return DataFolderOverride();
+    return DataFolderFor(ProgramFolder());
 }
 
-QString DataFolderFor(const QString &programFolder, const QString &sourceResources)
+QString DataFolderFor(const QString &programFolder)
 {
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/wattmere"));
-    if (QFileInfo(installed).isDir() || !QFileInfo(sourceResources).isDir())
-        return installed;
-    return WithoutTrailingSeparator(QDir::cleanPath(sourceResources));
+    return QDir::cleanPath(programFolder + QLatin1Char('/') +
+                           QStringLiteral(WATTMERE_DATA_FROM_BIN));
+}
+
+TDataFolderScope::TDataFolderScope(const QString &folder) : previous_(DataFolderOverride())
+{
+    DataFolderOverride() = WithoutTrailingSeparator(folder);
+}
+
+TDataFolderScope::~TDataFolderScope()
+{
+    DataFolderOverride() = previous_;
 }
 
 QString DefaultProjectFolder()

@@ -7,6 +7,7 @@
 #include "project/LocaleSeparators.h"
 #include "widgets/MessageBoxUserMessages.h"
 
+#include <QIcon>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -24,6 +25,9 @@ int main(int argc, char *argv[])
     TUserMessagesScope messagesScope(messages);
 
     InitShellResources();
+    // The desktop finds the menu entry, and through it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WATTMERE_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wattmere.svg")));
     auto *splash = new TLoading(QCoreApplication::arguments());
     splash->ShowAndPaint();
 

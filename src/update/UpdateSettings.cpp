@@ -2,7 +2,9 @@
 
 #include "project/Reg.h"
 #include "project/SettingsCatalog.h"
+#include "update/UpdateDescription.h"
 
+#include <QUrl>
 #include <algorithm>
 
 using SettingSection::Program;
@@ -34,6 +36,11 @@ TUpdateServerSettings ReadUpdateServerSettings(const TReg &reg)
     server.Address = reg.ReadString(Program, UpdateSetting::ServerAddress).trimmed();
     server.UserName = reg.ReadString(Program, UpdateSetting::ServerUserName);
     return server;
+}
+
+bool UpdateServerConfigured(const TReg &reg)
+{
+    return IsUpdateTransferAddress(QUrl(ReadUpdateServerSettings(reg).Address, QUrl::StrictMode));
 }
 
 TProxySettings ReadProxySettings(const TReg &reg)

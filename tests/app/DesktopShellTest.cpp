@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,20 +83,28 @@ TEST(LiteratureTest, TenDocumentsWithCaptionsAndDistinctFiles)
                   QStringLiteral(".pdf"));
 }
 
-TEST(ProgramFoldersTest, InstalledDataFolderWinsOverTheSourceTree)
+TEST(ProgramFoldersTest, DataFolderIsShareWattmereBesideTheProgramFolder)
 {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("bin"));
-    QDir(root.path()).mkpath(QStringLiteral("src/resources"));
-    const QString bin = root.filePath(QStringLiteral("bin"));
-    const QString source = root.filePath(QStringLiteral("src/resources"));
+    EXPECT_EQ(DataFolderFor(QStringLiteral("/usr/bin")), QStringLiteral("/usr/share/wattmere"));
+    EXPECT_EQ(DataFolderFor(QStringLiteral("/opt/corvane/bin")),
+              QStringLiteral("/opt/corvane/share/wattmere"));
+    // The tests run from the build, which keeps the installed layout.
+    EXPECT_EQ(DataFolder(), DataFolderFor(ProgramFolder()));
+}
 
-    // Without either, the installed place is named, so that a document is reported missing.
-    EXPECT_EQ(DataFolderFor(bin, root.filePath(QStringLiteral("gone"))),
-              root.filePath(QStringLiteral("share/wattmere")));
-    EXPECT_EQ(DataFolderFor(bin, source), source);
-    QDir(root.path()).mkpath(QStringLiteral("share/wattmere"));
-    EXPECT_EQ(DataFolderFor(bin, source), root.filePath(QStringLiteral("share/wattmere")));
+TEST(ProgramFoldersTest, ScopeRedirectsTheDataFolderUntilItEnds)
+{
+    const QString built = DataFolder();
+    {
+        TDataFolderScope outer(QStringLiteral("/elsewhere/"));
+        EXPECT_EQ(DataFolder(), QStringLiteral("/elsewhere"));
+        {
+            TDataFolderScope inner(QStringLiteral("/inner"));
+            EXPECT_EQ(DataFolder(), QStringLiteral("/inner"));
+        }
+        EXPECT_EQ(DataFolder(), QStringLiteral("/elsewhere"));
+    }
+    EXPECT_EQ(DataFolder(), built);
 }
 
 TEST(ProgramFoldersTest, DefaultProjectFolderExists)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -177,10 +178,34 @@ TEST_F(Form1ShellTest, StartUpOpensTheCommandLineProjectUnlessFirstRun)
     EXPECT_EQ(form->OpenFolder(), folder.path());
 }
 
+TEST_F(Form1ShellTest, FirstRunWithoutUpdateServerOpensTheProjectAndAsksLater)
+{
+    const QString file =
+        WriteProjectFixture(QStringLiteral("start.KTRProj"), QStringLiteral("Start"));
+    form->SetCommandLineProject(file, true);
+    int asked = 0;
+    form->OnAskAutomaticUpdates = [&asked] {
+        ++asked;
+        return true;
+    };
+
+    form->FormShow();
+    QTest::qWait(50);
+
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ActiveProject().ProjectFileName, file);
+    EXPECT_EQ(form->UpdateIndicator().State(), TUpdateIndicatorState::Hidden);
+    TReg reg;
+    EXPECT_TRUE(ReadFirstRun(reg));
+}
+
 TEST_F(Form1ShellTest, FirstRunAsksAboutUpdatesInsteadOfOpening)
 {
     const QString file =
         WriteProjectFixture(QStringLiteral("start.KTRProj"), QStringLiteral("Start"));
+    TReg reg;
+    reg.WriteString(QStringLiteral("PROGRAM"), UpdateSetting::ServerAddress,
+                    QStringLiteral("https://updates.example.com/wattmere.json"));
     form->SetCommandLineProject(file, true);
     int asked = 0;
     form->OnAskAutomaticUpdates = [&asked] {
@@ -251,10 +276,47 @@ TEST_F(Form1ShellTest, ClosingTheWindowAsksAndStoresTheProjectFolder)
                                                   QStringLiteral("Save active project?")}));
 }
 
+// Remembers what the program hands to the desktop to open.
+class TOpenedDocuments final : public IDesktopShell
+{
+public:
+    bool Open(const QString &target) override
+    {
+        Opened << target;
+        return true;
+    }
+    QString FindProgram(const QString &) override { return QString(); }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+
+    QStringList Opened;
+};
+
+TEST_F(Form1ShellTest, LiteratureOpensTheBuiltDocuments)
+{
+    TOpenedDocuments shell;
+    IDesktopShell *previous = SetDesktopShell(&shell);
+    QStringList expected;
+    for (int index = 0; index < LiteratureCount; ++index) {
+        form->LiteratureClick(index);
+        expected << LiteraturePath(DataFolder(),
+                                   LiteratureDocuments()[static_cast<std::size_t>(index)]);
+    }
+    SetDesktopShell(previous);
+
+    EXPECT_EQ(shell.Opened, expected);
+    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+}
+
 TEST_F(Form1ShellTest, MissingLiteratureDocumentIsReported)
 {
+    QTemporaryDir empty;
+    TDataFolderScope data(empty.path());
+    TOpenedDocuments shell;
+    IDesktopShell *previous = SetDesktopShell(&shell);
     form->LiteratureClick(0);
-    ASSERT_FALSE(QFile::exists(LiteraturePath(DataFolder(), LiteratureDocuments()[0])));
+    SetDesktopShell(previous);
+
+    EXPECT_TRUE(shell.Opened.isEmpty());
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Unable to locate document!")});
 }
 
