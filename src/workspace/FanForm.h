@@ -44,6 +44,9 @@ public:
     QTabWidget *ProjectCharts() const { return GraphControl2; }
     QWidget *StepPage(int step) const;
     // Places the system editor's widgets on step 3's editor panel.
+    // Places `panel` into the named panel or page of the window (a step page such as
+    // "Step1", a step-3 or step-4 panel, a chart sheet). False when there is no such host.
+    bool InstallPanel(const QString &hostName, QWidget *panel);
     void InstallSystemEditor(QWidget *panel);
 
     // The button that Esc clicks in the view shown now; nullptr when none is shown.

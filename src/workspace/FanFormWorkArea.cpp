@@ -120,8 +120,24 @@ QWidget *TFanForm::BuildSteps()
 
 void TFanForm::InstallSystemEditor(QWidget *panel)
 {
-    if (auto *editor = findChild<QWidget *>(QStringLiteral("pnlStp3_EditSyst")))
-        editor->layout()->addWidget(panel);
+    InstallPanel(QStringLiteral("pnlStp3_EditSyst"), panel);
+}
+
+bool TFanForm::InstallPanel(const QString &hostName, QWidget *panel)
+{
+    auto *host = findChild<QWidget *>(hostName);
+    if (host == nullptr || panel == nullptr)
+        return false;
+    auto *layout = qobject_cast<QBoxLayout *>(host->layout());
+    if (layout == nullptr) {
+        if (host->layout() != nullptr)
+            return false;
+        layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    // Content goes above whatever the host already holds (the step-4 chart bar).
+    layout->insertWidget(0, panel, 1);
+    return true;
 }
 
 QWidget *TFanForm::BuildButtonPanel()
