@@ -1,5 +1,7 @@
 #include "workspace/FanForm.h"
 
+#include "workspace/model/WorkspaceTexts.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -10,7 +12,7 @@
 TFanForm::TFanForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FanForm"));
-    setWindowTitle(QStringLiteral("Wattmere"));
+    setWindowTitle(WorkspaceText::Caption);
     // A fixed border with only the system menu: no minimise, maximise or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -41,8 +43,10 @@ QWidget *TFanForm::StepPage(int step) const
 
 QAbstractButton *TFanForm::EscapeButton() const
 {
-    for (const char16_t *name : {u"BitBtn23", u"GoBack", u"AddSystemGoBack", u"BitBtn11"}) {
-        auto *button = findChild<QAbstractButton *>(QString::fromUtf16(name));
+    for (const TWorkspaceButton &entry : WorkspaceButtons()) {
+        if (!entry.Escape)
+            continue;
+        auto *button = findChild<QAbstractButton *>(entry.ObjectName);
         if (button != nullptr && button->isVisibleTo(const_cast<TFanForm *>(this)) &&
             button->isEnabled())
             return button;

@@ -48,14 +48,14 @@ QWidget *TFanForm::BuildSystemCharts()
                       {u"tasGrph_Syst_AnnuEnrgUsge", u"Energy Usage"},
                       {u"tasGrph_Syst_EnrgSvng", u"Energy Savings"},
                       {u"tasGrph_Syst_AnnuCo2Emis", u"CO2 Emissions"}},
-                     WorkspaceButton(u"BitBtn5", u"&Go Back", nullptr, nullptr),
-                     WorkspaceButton(u"SpeedButton36", u"&Print Page", nullptr, nullptr));
+                     WorkspaceButton(QLatin1StringView("BitBtn5"), nullptr),
+                     WorkspaceButton(QLatin1StringView("SpeedButton36"), nullptr));
 }
 
 QWidget *TFanForm::BuildProjectCharts()
 {
     return ChartView(u"GraphPanel2", GraphControl2, u"GraphControl2",
                      {{u"tasGrph_Proj_Payb", u"Payback"}},
-                     WorkspaceButton(u"BitBtn1", u"&Go Back", nullptr, nullptr),
-                     WorkspaceButton(u"BitBtn7", u"&Print Page", nullptr, nullptr));
+                     WorkspaceButton(QLatin1StringView("BitBtn1"), nullptr),
+                     WorkspaceButton(QLatin1StringView("BitBtn7"), nullptr));
 }

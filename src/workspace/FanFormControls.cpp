@@ -1,15 +1,20 @@
 #include "workspace/FanFormControls.h"
 
+#include "workspace/model/WorkspaceTexts.h"
+
 #include <QLabel>
 #include <QPushButton>
 
-QPushButton *WorkspaceButton(const char16_t *name, const char16_t *caption, const char16_t *hint,
-                             QWidget *parent)
+QPushButton *WorkspaceButton(QLatin1StringView name, QWidget *parent)
 {
-    auto *button = new QPushButton(QString::fromUtf16(caption), parent);
-    button->setObjectName(QString::fromUtf16(name));
-    if (hint != nullptr)
-        button->setToolTip(QString::fromUtf16(hint));
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    for (const TWorkspaceButton &entry : WorkspaceButtons()) {
+        if (entry.ObjectName == name) {
+            button->setText(entry.Caption);
+            button->setToolTip(entry.Hint);
+        }
+    }
     // Enter belongs to the edit fields, which move on to the next field.
     button->setAutoDefault(false);
     return button;

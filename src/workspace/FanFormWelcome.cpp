@@ -1,5 +1,6 @@
 #include "workspace/FanForm.h"
 #include "workspace/FanFormControls.h"
+#include "workspace/model/WorkspaceTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,22 +14,16 @@ QWidget *TFanForm::BuildWelcome()
 {
     QWidget *panel = WorkspacePanel(u"ProjectPanel", nullptr);
 
-    auto *welcome = WorkspaceLabel(u"lblWelcome", QStringLiteral("Welcome to the Wattmere"), panel);
+    auto *welcome = WorkspaceLabel(u"lblWelcome", WorkspaceText::Welcome, panel);
     QFont heading = welcome->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.6);
     heading.setBold(true);
     welcome->setFont(heading);
-    auto *follow = WorkspaceLabel(
-        u"lblFollowSteps",
-        QStringLiteral("Follow each step to complete your energy savings estimation."), panel);
+    auto *follow = WorkspaceLabel(u"lblFollowSteps", WorkspaceText::FollowSteps, panel);
 
-    // Steps 1 and 3 are named when the workspace is shown, after the project type.
+    // Steps 1 and 3 are named again when the workspace is shown, after the project type.
     const char16_t *labels[] = {u"Step1Label", u"Step2Label", u"Step3Label", u"Step4Label",
                                 u"Step5Label"};
-    const QString fixed[] = {
-        QString(), QStringLiteral("Utility Information"), QString(),
-        QStringLiteral("Energy Estimation"),
-        QStringLiteral("View, Print or E-mail Energy Savings Estimation Report")};
     auto *steps = new QGridLayout;
     steps->setColumnStretch(1, 1);
     steps->setVerticalSpacing(10);
@@ -37,21 +32,19 @@ QWidget *TFanForm::BuildWelcome()
         stepFont.setPointSizeF(stepFont.pointSizeF() * 1.2);
         auto *number = new QLabel(QString::number(i + 1) + u'.', panel);
         number->setFont(stepFont);
-        QLabel *label = WorkspaceLabel(labels[i], fixed[i], panel);
+        QLabel *label = WorkspaceLabel(labels[i], WelcomeStepLabel(i + 1, false), panel);
         label->setFont(stepFont);
         steps->addWidget(number, i, 0, Qt::AlignRight);
         steps->addWidget(label, i, 1);
     }
 
-    auto *intro = new QCheckBox(QStringLiteral("Show introduction screen"), panel);
+    auto *intro = new QCheckBox(WorkspaceText::IntroScreen, panel);
     intro->setObjectName(QStringLiteral("IntroScreen"));
 
-    QPushButton *start =
-        WorkspaceButton(u"BitBtn22", u"&Start Project", u"Proceed to Step 1.", panel);
+    QPushButton *start = WorkspaceButton(QLatin1StringView("BitBtn22"), panel);
     start->setDefault(true);
-    QPushButton *help = WorkspaceButton(u"BitBtn4", u"&Help", nullptr, panel);
-    QPushButton *mainMenu =
-        WorkspaceButton(u"BitBtn23", u"&Main Menu", u"Go back to the main menu", panel);
+    QPushButton *help = WorkspaceButton(QLatin1StringView("BitBtn4"), panel);
+    QPushButton *mainMenu = WorkspaceButton(QLatin1StringView("BitBtn23"), panel);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(intro);

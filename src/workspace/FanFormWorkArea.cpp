@@ -1,5 +1,6 @@
 #include "workspace/FanForm.h"
 #include "workspace/FanFormControls.h"
+#include "workspace/model/WorkspaceTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -86,13 +87,10 @@ QWidget *TFanForm::BuildSteps()
     PageControl1->tabBar()->setExpanding(false);
     // Hot tracking: the tab under the mouse lights up, as the steps are meant to be clicked.
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
-    // Steps 1 and 3 are captioned when the workspace is shown, after the project type.
+    // Steps 1 and 3 are captioned again when the workspace is shown, after the project type.
     const char16_t *names[] = {u"Step1", u"Step2", u"Step3", u"Step4", u"Step5"};
-    const char16_t *captions[] = {u"Step 1. ", u"Step 2. Utility Information", u"Step 3. ",
-                                  u"Step 4. Energy Estimation", u"Step 5. Final Report"};
     for (int i = 0; i < 5; ++i)
-        PageControl1->addTab(WorkspacePanel(names[i], PageControl1),
-                             QString::fromUtf16(captions[i]));
+        PageControl1->addTab(WorkspacePanel(names[i], PageControl1), StepTabCaption(i + 1, false));
 
     step3View_ = new QStackedWidget(StepPage(3));
     step3View_->setObjectName(QStringLiteral("Step3View"));
@@ -146,34 +144,28 @@ QWidget *TFanForm::BuildButtonPanel()
     buttonBars_ = new QStackedWidget(panel);
     buttonBars_->setObjectName(QStringLiteral("ButtonBars"));
 
-    QPushButton *close =
-        WorkspaceButton(u"CloseButton", u"&Close", u"Close active project", nullptr);
+    QPushButton *close = WorkspaceButton(QLatin1StringView("CloseButton"), nullptr);
     close->hide();
-    buttonBars_->addWidget(ButtonBar(
-        u"StandardButtonBar",
-        {WorkspaceButton(u"GoBack", u"&Go Back", u"Go back one step", nullptr),
-         WorkspaceButton(u"Continue", u"&Continue", u"Continue to next step!", nullptr), close},
-        new QWidget(buttonBars_)));
+    buttonBars_->addWidget(
+        ButtonBar(u"StandardButtonBar",
+                  {WorkspaceButton(QLatin1StringView("GoBack"), nullptr),
+                   WorkspaceButton(QLatin1StringView("Continue"), nullptr), close},
+                  new QWidget(buttonBars_)));
     buttonBars_->addWidget(
         ButtonBar(u"pnlAddSystemButtons",
-                  {WorkspaceButton(u"bibAddSystem", u"&Add System",
-                                   u"Add this system to the active project", nullptr),
-                   WorkspaceButton(u"AddSystemGoBack", u"&Go Back",
-                                   u"Go back to the previous screen", nullptr)},
+                  {WorkspaceButton(QLatin1StringView("bibAddSystem"), nullptr),
+                   WorkspaceButton(QLatin1StringView("AddSystemGoBack"), nullptr)},
                   new QWidget(buttonBars_)));
     buttonBars_->addWidget(
         ButtonBar(u"pnlUpdateSystemButtons",
-                  {WorkspaceButton(u"bibUpdateSystem", u"&Update System",
-                                   u"Apply changes to system", nullptr),
-                   WorkspaceButton(u"BitBtn11", u"&Go Back",
-                                   u"Go back to the previous screen / Cancel changes", nullptr)},
+                  {WorkspaceButton(QLatin1StringView("bibUpdateSystem"), nullptr),
+                   WorkspaceButton(QLatin1StringView("BitBtn11"), nullptr)},
                   new QWidget(buttonBars_)));
 
-    QWidget *help = ButtonBar(
-        u"ButtonPanel2",
-        {WorkspaceButton(u"HelpButton", u"&Help", u"Get Help!", nullptr),
-         WorkspaceButton(u"CalculatorButton", u"&Calculator", u"Use calculator", nullptr)},
-        new QWidget(panel), false);
+    QWidget *help = ButtonBar(u"ButtonPanel2",
+                              {WorkspaceButton(QLatin1StringView("HelpButton"), nullptr),
+                               WorkspaceButton(QLatin1StringView("CalculatorButton"), nullptr)},
+                              new QWidget(panel), false);
 
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 0);

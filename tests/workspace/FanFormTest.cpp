@@ -63,8 +63,9 @@ TEST_F(FanFormTest, StepsAndChartSheetsInTheirOrder)
 {
     const QTabWidget *steps = form.Steps();
     ASSERT_EQ(steps->count(), 5);
-    const char16_t *captions[] = {u"Step 1. ", u"Step 2. Utility Information", u"Step 3. ",
-                                  u"Step 4. Energy Estimation", u"Step 5. Final Report"};
+    const char16_t *captions[] = {u"Step 1. Customer Information", u"Step 2. Utility Information",
+                                  u"Step 3. Define System", u"Step 4. Energy Estimation",
+                                  u"Step 5. Final Report"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(steps->widget(i)->objectName(), QStringLiteral("Step%1").arg(i + 1));
         EXPECT_EQ(steps->tabText(i), QString::fromUtf16(captions[i]));

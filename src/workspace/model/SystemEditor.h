@@ -5,7 +5,6 @@
 #include "workspace/model/DutyCycleChart.h"
 #include "workspace/model/DutyCycleLayout.h"
 #include "workspace/model/EditorChoice.h"
-#include "workspace/model/EditorSelector.h"
 #include "workspace/model/SystemEditorLayout.h"
 #include "workspace/model/SystemEditorStore.h"
 
@@ -159,8 +158,8 @@ private:
     TNrxEnergyProjectAnalysis &analysis_;
     TProject &project_;
     TNrxEnergySystem &scratch_;
-    TEditorSelector<TApplicationControls> application_;
-    TEditorSelector<THoursEntry> hours_;
+    TViewSelector<TApplicationControls> application_;
+    TViewSelector<THoursEntry> hours_;
     TDutyCycleDisplay display_;
     bool autoSearchChanged_ = false;
     // Values remembered on entering a field, compared on leaving it.

@@ -2,6 +2,7 @@
 
 #include "engine/FeatureSwitches.h"
 #include "project/ParameterDefinitions.h"
+#include "workspace/model/WorkspaceViews.h"
 
 #include <QString>
 #include <optional>
@@ -21,21 +22,6 @@ struct TEditorUnits
 
 // The text of a unit label of `unit` (`fixedText` for fixed units).
 QString UnitLabelText(TParameterUnit unit, const QString &fixedText, const TEditorUnits &units);
-
-// The states of SetApplicationControls.
-enum class TApplicationControls
-{
-    Fan,
-    Pump,
-    CoolingTower,
-};
-
-// The states of SetHoursEntry.
-enum class THoursEntry
-{
-    PerDay,  // "1": hours per day, days per week, weeks per year
-    PerYear, // "2": hours per year
-};
 
 // The state for an application code; none for a code that is no application.
 std::optional<TApplicationControls> ApplicationControlsFor(int applicationCode);

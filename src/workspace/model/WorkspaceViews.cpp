@@ -86,35 +86,6 @@ QStringList PanelsOf(TStep4View view)
     return {u"pnlStp4_SystCalc"_s};
 }
 
-QStringList PanelsOf(THoursEntry entry)
-{
-    return {entry == THoursEntry::PerDay ? u"Hrs1"_s : u"Hrs2"_s};
-}
-
-QStringList PanelsOf(TApplicationControls controls, const TFeatureSwitches &switches)
-{
-    QStringList panels;
-    const auto addRow = [&](QLatin1StringView row) {
-        if (!IsControlHidden(row, switches))
-            panels.append(row);
-    };
-    switch (controls) {
-    case TApplicationControls::Fan:
-        panels.append(FanFlowControl);
-        addRow(SwitchedRow::EditorFlowControl);
-        break;
-    case TApplicationControls::Pump:
-        addRow(SwitchedRow::EditorFlowControl);
-        panels.append(PumpFlowControl);
-        addRow(SwitchedRow::EditorMinimumHead);
-        break;
-    case TApplicationControls::CoolingTower:
-        panels.append(WetBulbColumn);
-        break;
-    }
-    return panels;
-}
-
 template <> QStringList GroupPanels<TTopView>()
 {
     return {u"ProjectPanel"_s, u"MainPage"_s};
@@ -148,17 +119,6 @@ template <> QStringList GroupPanels<TStep3View>()
 template <> QStringList GroupPanels<TStep4View>()
 {
     return {u"pnlStp4_Over"_s, ProjectChartBar, SystemChartBar, u"pnlStp4_SystCalc"_s};
-}
-
-template <> QStringList GroupPanels<THoursEntry>()
-{
-    return {u"Hrs1"_s, u"Hrs2"_s};
-}
-
-template <> QStringList GroupPanels<TApplicationControls>()
-{
-    return {FanFlowControl, PumpFlowControl, QString(SwitchedRow::EditorFlowControl),
-            QString(SwitchedRow::EditorMinimumHead), WetBulbColumn};
 }
 
 TWorkspaceViews::TWorkspaceViews(QObject *parent) : QObject(parent) {}
@@ -196,15 +156,4 @@ bool TWorkspaceViews::SetStep3View(std::optional<TStep3View> view)
 bool TWorkspaceViews::SetStep4View(std::optional<TStep4View> view)
 {
     return Apply(this, step4View_, view, &TWorkspaceViews::Step4ViewChanged);
-}
-
-bool TWorkspaceViews::SetHoursEntry(std::optional<THoursEntry> entry)
-{
-    return Apply(this, hoursEntry_, entry, &TWorkspaceViews::HoursEntryChanged);
-}
-
-bool TWorkspaceViews::SetApplicationControls(std::optional<TApplicationControls> controls)
-{
-    return Apply(this, applicationControls_, controls,
-                 &TWorkspaceViews::ApplicationControlsChanged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FeatureSwitches.h"
+#include "workspace/model/ViewSelector.h"
 
 #include <QObject>
 #include <QStringList>
@@ -53,10 +54,11 @@ enum class TStep4View
     SystemCalculation, // pnlStp4_SystCalc
 };
 
+// The system editor's two selectors (it holds them itself).
 enum class THoursEntry
 {
-    PerDay,  // Hrs1
-    PerYear, // Hrs2
+    PerDay,  // Hrs1: hours per day, days per week, weeks per year
+    PerYear, // Hrs2: hours per year
 };
 
 enum class TApplicationControls
@@ -64,27 +66,6 @@ enum class TApplicationControls
     Fan,
     Pump,
     CoolingTower,
-};
-
-// One selector: remembers the state it last applied. A request without a state, or for
-// the remembered state, does nothing, so a panel already shown is not built again.
-template <typename TState> class TViewSelector
-{
-public:
-    std::optional<TState> State() const { return state_; }
-    bool Is(TState state) const { return state_ == state; }
-
-    // True when the request changed the state (the caller then switches the panels).
-    bool Request(std::optional<TState> state)
-    {
-        if (!state || state == state_)
-            return false;
-        state_ = state;
-        return true;
-    }
-
-private:
-    std::optional<TState> state_;
 };
 
 // The panels a selector state shows, and every panel of the selector's group (which a
@@ -96,9 +77,6 @@ QStringList PanelsOf(THelpBar bar);
 QStringList PanelsOf(TContinueOrClose choice);
 QStringList PanelsOf(TStep3View view);
 QStringList PanelsOf(TStep4View view);
-QStringList PanelsOf(THoursEntry entry);
-// Rows whose feature switch is disabled stay hidden in every state.
-QStringList PanelsOf(TApplicationControls controls, const TFeatureSwitches &switches);
 
 template <typename TState> QStringList GroupPanels();
 template <> QStringList GroupPanels<TTopView>();
@@ -108,8 +86,6 @@ template <> QStringList GroupPanels<THelpBar>();
 template <> QStringList GroupPanels<TContinueOrClose>();
 template <> QStringList GroupPanels<TStep3View>();
 template <> QStringList GroupPanels<TStep4View>();
-template <> QStringList GroupPanels<THoursEntry>();
-template <> QStringList GroupPanels<TApplicationControls>();
 
 // The view selectors of the workspace. The window maps each state to its panels (pages
 // of stacked widgets, or the PanelsOf names) when a selector announces a change; a
@@ -129,8 +105,6 @@ public:
     bool SetContinueOrClose(std::optional<TContinueOrClose> choice);
     bool SetStep3View(std::optional<TStep3View> view);
     bool SetStep4View(std::optional<TStep4View> view);
-    bool SetHoursEntry(std::optional<THoursEntry> entry);
-    bool SetApplicationControls(std::optional<TApplicationControls> controls);
 
     std::optional<TTopView> TopView() const { return topView_.State(); }
     std::optional<TWorkView> WorkView() const { return workView_.State(); }
@@ -139,11 +113,6 @@ public:
     std::optional<TContinueOrClose> ContinueOrClose() const { return continueOrClose_.State(); }
     std::optional<TStep3View> Step3View() const { return step3View_.State(); }
     std::optional<TStep4View> Step4View() const { return step4View_.State(); }
-    std::optional<THoursEntry> HoursEntry() const { return hoursEntry_.State(); }
-    std::optional<TApplicationControls> ApplicationControls() const
-    {
-        return applicationControls_.State();
-    }
 
 Q_SIGNALS:
     void TopViewChanged(TTopView view);
@@ -153,10 +122,6 @@ Q_SIGNALS:
     void ContinueOrCloseChanged(TContinueOrClose choice);
     void Step3ViewChanged(TStep3View view);
     void Step4ViewChanged(TStep4View view);
-    void HoursEntryChanged(THoursEntry entry);
-    // The window also re-stacks the "System Data" rows, the left column groups and the
-    // duty-cycle columns.
-    void ApplicationControlsChanged(TApplicationControls controls);
 
 private:
     TViewSelector<TTopView> topView_;
@@ -166,6 +131,4 @@ private:
     TViewSelector<TContinueOrClose> continueOrClose_;
     TViewSelector<TStep3View> step3View_;
     TViewSelector<TStep4View> step4View_;
-    TViewSelector<THoursEntry> hoursEntry_;
-    TViewSelector<TApplicationControls> applicationControls_;
 };

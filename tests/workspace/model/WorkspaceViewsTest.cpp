@@ -37,8 +37,6 @@ TEST(WorkspaceViewsTest, EachSelectorRemembersItsOwnState)
     QObject::connect(&views, &TWorkspaceViews::HelpBarChanged, count);
     QObject::connect(&views, &TWorkspaceViews::ContinueOrCloseChanged, count);
     QObject::connect(&views, &TWorkspaceViews::Step3ViewChanged, count);
-    QObject::connect(&views, &TWorkspaceViews::HoursEntryChanged, count);
-    QObject::connect(&views, &TWorkspaceViews::ApplicationControlsChanged, count);
 
     for (int round = 0; round < 2; ++round) {
         views.SetTopView(TTopView::Work);
@@ -47,18 +45,14 @@ TEST(WorkspaceViewsTest, EachSelectorRemembersItsOwnState)
         views.SetHelpBar(THelpBar::Hidden);
         views.SetContinueOrClose(TContinueOrClose::Close);
         views.SetStep3View(TStep3View::Overview);
-        views.SetHoursEntry(THoursEntry::PerYear);
-        views.SetApplicationControls(TApplicationControls::Pump);
     }
-    EXPECT_EQ(changes, 8);
+    EXPECT_EQ(changes, 6);
     EXPECT_EQ(views.TopView(), TTopView::Work);
     EXPECT_EQ(views.WorkView(), TWorkView::SystemCharts);
     EXPECT_EQ(views.ButtonBar(), TButtonBar::UpdateSystem);
     EXPECT_EQ(views.HelpBar(), THelpBar::Hidden);
     EXPECT_EQ(views.ContinueOrClose(), TContinueOrClose::Close);
     EXPECT_EQ(views.Step3View(), TStep3View::Overview);
-    EXPECT_EQ(views.HoursEntry(), THoursEntry::PerYear);
-    EXPECT_EQ(views.ApplicationControls(), TApplicationControls::Pump);
 }
 
 // Every state shows panels of its own group only.
@@ -81,41 +75,8 @@ TEST(WorkspaceViewsTest, StatesShowPanelsOfTheirGroup)
     ExpectPanelsInGroup({TStep3View::Editor, TStep3View::Overview});
     ExpectPanelsInGroup(
         {TStep4View::MultiOverview, TStep4View::SingleOverview, TStep4View::SystemCalculation});
-    ExpectPanelsInGroup({THoursEntry::PerDay, THoursEntry::PerYear});
     EXPECT_EQ(PanelsOf(TWorkView::Steps), QStringList({u"ButtonPanel"_s, u"PageControl1"_s}));
     EXPECT_TRUE(PanelsOf(THelpBar::Hidden).isEmpty());
-}
-
-struct TApplicationCase
-{
-    TApplicationControls controls;
-    QStringList allEnabled;
-    QStringList runTime;
-};
-
-TEST(WorkspaceViewsTest, ApplicationControlsKeepSwitchedOffRowsHidden)
-{
-    const QString fanList = u"FanFlowControl"_s;
-    const QString pumpList = u"PumpFlowControl"_s;
-    const QString flowRow = u"pnlStp3_EditSyst_FlowType"_s;
-    const QString headRow = u"pnlStp3_EditSyst_FlowMiniHead"_s;
-    const QString wetBulb = u"pnlStp3_EditSyst_WetBulbTemp"_s;
-    const TApplicationCase cases[] = {
-        {TApplicationControls::Fan, {fanList, flowRow}, {fanList, flowRow}},
-        // The minimum head is switched off at run time.
-        {TApplicationControls::Pump, {flowRow, pumpList, headRow}, {flowRow, pumpList}},
-        {TApplicationControls::CoolingTower, {wetBulb}, {wetBulb}},
-    };
-    const QStringList group = GroupPanels<TApplicationControls>();
-    for (const TApplicationCase &c : cases) {
-        EXPECT_EQ(PanelsOf(c.controls, TFeatureSwitches{}), c.allEnabled);
-        EXPECT_EQ(PanelsOf(c.controls, TFeatureSwitches::RunTime()), c.runTime);
-        for (const QString &panel : c.allEnabled)
-            EXPECT_TRUE(group.contains(panel));
-    }
-    const auto noFlowControl = TFeatureSwitches::FromList({TFeature::FlowControlChoice});
-    EXPECT_EQ(PanelsOf(TApplicationControls::Pump, noFlowControl),
-              QStringList({pumpList, headRow}));
 }
 
 } // namespace

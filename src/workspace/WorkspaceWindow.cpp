@@ -1,0 +1,206 @@
+#include "workspace/WorkspaceWindow.h"
+
+#include "engine/FeatureSwitches.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/ParameterTable.h"
+#include "project/Project.h"
+#include "project/ProjectDocument.h"
+#include "workspace/FanForm.h"
+#include "workspace/NewProjectRequest.h"
+#include "workspace/SystemEditorPanel.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+
+TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
+    : QObject(parent), parameters_(parameters), form_(new TFanForm(parent)),
+      scratch_(scratchCreated_)
+{
+    editor_ =
+        std::make_unique<TSystemEditor>(parameters_, ProjectAnalysis(), ActiveProject(), scratch_);
+    editorPanel_ = new TSystemEditorPanel(*editor_);
+    form_->InstallSystemEditor(editorPanel_);
+    // Every numeric edit exists now, so the parameter table can find them by name.
+    fieldSource_ = std::make_unique<TWidgetParameterFieldSource>(form_);
+
+    flow_ = std::make_unique<TWorkspaceFlow>(ActiveProject(), ProjectAnalysis(), parameters_,
+                                             store_, FeatureSwitches(), this);
+    flow_->SetStepValidator(this);
+    flow_->SetParts(this);
+    results_ = std::make_unique<TResults>(ActiveProject(), ProjectAnalysis(), &parameters_);
+    results_->StepInputs = [this] {
+        TResultStepInputs inputs;
+        inputs.projectName = ProjectName();
+        inputs.oneTimeRebate = flow_->Utility().IncentiveOneTime();
+        inputs.kvaKwIndex = flow_->Utility().DemandChargeUnit();
+        return inputs;
+    };
+
+    BindViews();
+    BindButtons();
+    BindFlow();
+    form_->installEventFilter(this);
+}
+
+TWorkspaceWindow::~TWorkspaceWindow()
+{
+    form_->removeEventFilter(this);
+}
+
+void TWorkspaceWindow::Initialise()
+{
+    editor_->Initialise();
+    parameters_.PushValuesIntoFields();
+    editor_->ValidateDutyCycle(true);
+    editorPanel_->Refresh();
+}
+
+TEditorUtilityLink TWorkspaceWindow::UtilityLink() const
+{
+    TEditorUtilityLink link;
+    link.utilityName = flow_->Utility().UtilityName();
+    link.incentiveOneTime = flow_->Utility().IncentiveOneTime();
+    link.demandChargeUnit = flow_->Utility().DemandChargeUnit();
+    return link;
+}
+
+// IEstimationWorkspace
+
+void TWorkspaceWindow::ClearInfo()
+{
+    flow_->Customer().Clear();
+}
+
+void TWorkspaceWindow::LoadCustomerInfo()
+{
+    flow_->LoadCustomerInfo(ProjectDocument().LoadedInfo());
+}
+
+void TWorkspaceWindow::SelectSystem(int system)
+{
+    flow_->SetCurrentSystem(system);
+    TEditorUtilityLink link = UtilityLink();
+    if (editor_->LoadSystemIntoEditor(system, link)) {
+        flow_->Utility().SetIncentiveOneTime(link.incentiveOneTime);
+        flow_->Utility().SetDemandChargeUnit(link.demandChargeUnit);
+        parameters_.PushValuesIntoFields();
+        editorPanel_->Refresh();
+    }
+}
+
+void TWorkspaceWindow::RefreshSystemCount()
+{
+    RefreshSystemCounter();
+}
+
+void TWorkspaceWindow::ShowWorkspace(bool existingProject)
+{
+    TNewProjectRequest &request = NewProjectRequest();
+    TWorkspaceShowRequest show;
+    show.ExistingProject = existingProject;
+    show.NewProjectPending = request.NewProjectPending;
+    show.NewProjectApplication = request.NewProjectApplication;
+    request.Consume();
+    flow_->ShowWorkspace(show);
+    editorPanel_->Refresh();
+    form_->exec();
+}
+
+QString TWorkspaceWindow::ProjectName() const
+{
+    return flow_->Customer().Text(TCustomerField::ProjectName);
+}
+
+// IStepValidator
+
+bool TWorkspaceWindow::ValidateDutyCycle(bool silent)
+{
+    return editor_->ValidateDutyCycle(silent);
+}
+
+// IWorkspaceParts
+
+void TWorkspaceWindow::ApplySetupCaptions()
+{
+    editor_->RefreshIncentiveUnitTexts();
+    editorPanel_->RefreshLayout();
+}
+
+void TWorkspaceWindow::ApplyApplicationControls()
+{
+    editor_->ApplyApplicationControls();
+}
+
+void TWorkspaceWindow::SelectApplication(int application)
+{
+    editor_->SelectApplication(application);
+}
+
+void TWorkspaceWindow::RestoreDutyCycleDefaults()
+{
+    editor_->RestoreDutyCycleDefaults();
+}
+
+void TWorkspaceWindow::PrepareNewProjectEditor()
+{
+    TSystemEditorControls &controls = editor_->Controls;
+    controls.AutoSearch = false;
+    controls.Bypass_Option = false;
+    controls.IncentiveOneTime = true;
+    editorPanel_->RefreshControls();
+}
+
+void TWorkspaceWindow::EstimateMotorDefaults()
+{
+    editor_->EstimateFullLoadCurrent();
+}
+
+void TWorkspaceWindow::PushValuesIntoFields()
+{
+    parameters_.PushValuesIntoFields();
+}
+
+void TWorkspaceWindow::StoreEditorIntoSystem(int system)
+{
+    editor_->StoreEditorIntoSystem(system, UtilityLink());
+}
+
+void TWorkspaceWindow::ClearDutyCycleMarks()
+{
+    editor_->ResetDutyCycleMarkers();
+}
+
+void TWorkspaceWindow::AddSystem() {}
+
+void TWorkspaceWindow::UpdateSystem(int) {}
+
+void TWorkspaceWindow::BuildSystemsTree() {}
+
+void TWorkspaceWindow::RefreshSystemCounter() {}
+
+void TWorkspaceWindow::ResetResults()
+{
+    results_->ResetResults();
+}
+
+void TWorkspaceWindow::ShowResults(int system)
+{
+    results_->ShowResults(system);
+}
+
+void TWorkspaceWindow::ResetPaybackAxes()
+{
+    results_->ResetPaybackAxes();
+}
+
+bool TWorkspaceWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == form_ && event->type() == QEvent::Close) {
+        if (!flow_->CloseQuery()) {
+            event->ignore();
+            return true;
+        }
+        flow_->Closed();
+    }
+    return QObject::eventFilter(watched, event);
+}

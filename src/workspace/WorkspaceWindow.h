@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/NrxEnergySystem.h"
+#include "project/Reg.h"
+#include "widgets/WidgetParameterFieldSource.h"
+#include "workspace/EstimationWorkspace.h"
+#include "workspace/model/Results.h"
+#include "workspace/model/SystemEditor.h"
+#include "workspace/model/WorkspaceFlow.h"
+#include "workspace/model/WorkspaceParts.h"
+
+#include <QObject>
+#include <memory>
+
+class TFanForm;
+class TParameterTable;
+class TSystemEditorPanel;
+
+// The estimation workspace as the main window uses it: the window TFanForm with its
+// panels, bound to the workspace's models (flow, editor, results). The models decide;
+// this class shows what they say and hands the window's events to them.
+class TWorkspaceWindow final : public QObject,
+                               public IEstimationWorkspace,
+                               public IStepValidator,
+                               public IWorkspaceParts
+{
+    Q_OBJECT
+
+public:
+    // `parameters` is built after the window exists (its fields are the window's edits)
+    // and must outlive it; Initialise runs once it is.
+    TWorkspaceWindow(TParameterTable &parameters, QWidget *parent = nullptr);
+    ~TWorkspaceWindow() override;
+
+    // The parameter table has been built over FieldSource(): the editor fills its lists
+    // and shows the parameters' values.
+    void Initialise();
+
+    TFanForm &Form() { return *form_; }
+    TWorkspaceFlow &Flow() { return *flow_; }
+    TSystemEditor &Editor() { return *editor_; }
+    TResults &Results() { return *results_; }
+
+    // IEstimationWorkspace
+    IParameterFieldSource *FieldSource() override { return fieldSource_.get(); }
+    void ClearInfo() override;
+    void LoadCustomerInfo() override;
+    void SelectSystem(int system) override;
+    void RefreshSystemCount() override;
+    void ShowWorkspace(bool existingProject) override;
+    QString ProjectName() const override;
+
+    // IStepValidator
+    bool ValidateDutyCycle(bool silent) override;
+
+    // IWorkspaceParts
+    void ApplySetupCaptions() override;
+    void ApplyApplicationControls() override;
+    void SelectApplication(int application) override;
+    void RestoreDutyCycleDefaults() override;
+    void PrepareNewProjectEditor() override;
+    void EstimateMotorDefaults() override;
+    void PushValuesIntoFields() override;
+    void StoreEditorIntoSystem(int system) override;
+    void ClearDutyCycleMarks() override;
+    void AddSystem() override;
+    void UpdateSystem(int system) override;
+    void BuildSystemsTree() override;
+    void RefreshSystemCounter() override;
+    void ResetResults() override;
+    void ShowResults(int system) override;
+    void ResetPaybackAxes() override;
+
+Q_SIGNALS:
+    // What the main window does for the workspace.
+    void HelpRequested(const QString &topic);
+    void CalculatorRequested();
+    void SaveRequested();
+    void SaveAsRequested();
+    void StatusPanelsChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BindViews();
+    void BindButtons();
+    void BindFlow();
+    TEditorUtilityLink UtilityLink() const;
+
+    TParameterTable &parameters_;
+    TFanForm *form_;
+    TReg store_;
+    std::unique_ptr<TWidgetParameterFieldSource> fieldSource_;
+    bool scratchCreated_ = false;
+    TNrxEnergySystem scratch_;
+    std::unique_ptr<TSystemEditor> editor_;
+    TSystemEditorPanel *editorPanel_ = nullptr;
+    std::unique_ptr<TWorkspaceFlow> flow_;
+    std::unique_ptr<TResults> results_;
+};
