@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpTopics.h"
+#include "widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ THelpWindow::THelpWindow(QWidget *parent)
 
     const int line = fontMetrics().height();
     resize(line * 50, line * 40);
+    FitToScreenOnShow(*this, TCentreOn::Parent);
     UpdateTitle();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
+#include "widgets/ScreenFit.h"
 #include "workspace/NewProjectRequest.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@ TWorkspacePlaceholder::TWorkspacePlaceholder(QWidget *parent)
 {
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Wattmere"));
+    FitToScreenOnShow(*this, TCentreOn::Parent);
     ProjectNameEdit->setObjectName(QStringLiteral("ProjectName"));
     ProjectNameEdit->setMaxLength(ProjectNameLength);
     connect(ProjectNameEdit, &QLineEdit::textEdited, this,

@@ -1,6 +1,7 @@
 #include "update/DownloadProgress.h"
 
 #include "update/UpdateTexts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@ TDownloadProgress::TDownloadProgress(QWidget *parent)
     layout->addWidget(bar_);
     layout->addLayout(buttons);
     bar_->setMinimumWidth(label_->sizeHint().width() * 2);
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 }
 
 void TDownloadProgress::SetProgress(qint64 received, qint64 total)

@@ -6,6 +6,7 @@
 #include "update/UpdateComponent.h"
 #include "update/UpdateSettings.h"
 #include "update/UpdateTexts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,9 +34,7 @@ QLineEdit *NewEdit(const char *name, int maxLength, QWidget *parent)
 } // namespace
 
 TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidget *parent)
-    : QDialog(parent)
-    , component_(component)
-    , secrets_(secrets)
+    : QDialog(parent), component_(component), secrets_(secrets)
 {
     setObjectName(QStringLiteral("ProxyForm"));
     setWindowTitle(UpdateText::ProxyCaption);
@@ -49,7 +48,8 @@ TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidg
     ProxyPassword = NewEdit("ProxyPassword", MaxProxyTextLength, this);
     ProxyPassword->setEchoMode(QLineEdit::Password);
     ProxyPortNumber->installEventFilter(this);
-    ProxyPortNumber->setMaximumWidth(ProxyPortNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    ProxyPortNumber->setMaximumWidth(
+        ProxyPortNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     ProxyAddress->setMinimumWidth(ProxyAddress->fontMetrics().averageCharWidth() * 40);
     connect(ProxyPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
 
@@ -91,6 +91,7 @@ TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidg
     layout->addStretch(1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 }
 
 TProxySettings TProxyForm::ControlSettings() const
@@ -122,10 +123,12 @@ void TProxyForm::Load_Proxy_settings()
         return;
     }
     QPointer<TProxyForm> self(this);
-    secrets_->Read(SecretKey::ProxyPassword, [self, load](TSecretStatus status, const QString &secret) {
-        if (self)
-            self->OnPasswordRead(load, status == TSecretStatus::Ok, status != TSecretStatus::Unavailable, secret);
-    });
+    secrets_->Read(SecretKey::ProxyPassword,
+                   [self, load](TSecretStatus status, const QString &secret) {
+                       if (self)
+                           self->OnPasswordRead(load, status == TSecretStatus::Ok,
+                                                status != TSecretStatus::Unavailable, secret);
+                   });
 }
 
 void TProxyForm::OnPasswordRead(int load, bool found, bool available, const QString &secret)
@@ -226,7 +229,8 @@ void TProxyForm::ProxyPortNumberExit()
 bool TProxyForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ProxyPortNumber) {
-        if (event->type() == QEvent::KeyPress && ProxyPortNumberKeyPress(*static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress &&
+            ProxyPortNumberKeyPress(*static_cast<QKeyEvent *>(event)))
             return true;
         if (event->type() == QEvent::FocusOut)
             ProxyPortNumberExit();

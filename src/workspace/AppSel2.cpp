@@ -3,6 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "project/Project.h"
 #include "widgets/CodedList.h"
+#include "widgets/ScreenFit.h"
 #include "workspace/NewProjectRequest.h"
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AppSel2"));
     setWindowTitle(QStringLiteral("Wattmere"));
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 
     auto *single = new QGroupBox(QStringLiteral("Single System Project"), this);
     single->setObjectName(QStringLiteral("grpSingleSystem"));
