@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -32,6 +33,8 @@ THelpWindow::THelpWindow(QWidget *parent)
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::UpdateTitle);
+    // Esc closes the help as it closes the program's dialogs.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -67,7 +70,5 @@ void THelpWindow::ShowTopic(const QString &topic)
 
 void THelpWindow::UpdateTitle()
 {
-    const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? QStringLiteral("Wattmere Help")
-                                  : QStringLiteral("Wattmere Help - ") + page);
+    setWindowTitle(HelpWindowTitle(browser_->documentTitle()));
 }
