@@ -6,6 +6,7 @@
 #include "update/UpdateComponent.h"
 #include "update/UpdateSettings.h"
 #include "update/UpdateTexts.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/ScreenFit.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +87,10 @@ TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidg
     buttons->addWidget(CtrlOK);
 
     auto *layout = new QVBoxLayout(this);
+    // Wide enough for the whole caption in the title bar; the spacer takes no height.
+    const QMargins margins = layout->contentsMargins();
+    layout->addSpacerItem(new QSpacerItem(CaptionWidth(*this) - margins.left() - margins.right(), 0,
+                                          QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(UseProxy);
     layout->addLayout(fields);
     layout->addWidget(lblPasswordNote);
