@@ -9,7 +9,6 @@
 #include "app/Multip.h"
 #include "app/ProgramFolders.h"
 #include "app/ShellTexts.h"
-#include "update/UpdateVersion.h"
 #include "app/StatusPanel.h"
 #include "project/ProgramSetup.h"
 #include "project/Reg.h"
@@ -21,6 +20,7 @@
 #include "update/ProxyForm.h"
 #include "update/UpdateIndicator.h"
 #include "update/UpdateSettings.h"
+#include "update/UpdateVersion.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -7,9 +7,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 // An update component against a loopback server, with scripted answers and an installer
@@ -21,8 +19,8 @@ protected:
 
     // The description document for `version` with a download at `url` whose SHA-256 is
     // that of `installer`.
-    static QByteArray Description(const QString &version, const QString &url, const QByteArray &installer,
-                                  const QString &notes = QString());
+    static QByteArray Description(const QString &version, const QString &url,
+                                  const QByteArray &installer, const QString &notes = QString());
     // Points the component at `path` on the test server.
     void UseServer(const QString &path);
     // Runs a check to its end; the update-available result, nothing when it never ended.
