@@ -2,6 +2,7 @@
 
 #include "update/UpdateTexts.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/WidgetBuilders.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,15 +20,14 @@ constexpr int BarSteps = 1000;
 
 TDownloadProgress::TDownloadProgress(QWidget *parent)
     : QDialog(parent), label_(new QLabel(UpdateText::DownloadProgress, this)),
-      bar_(new QProgressBar(this)), cancel_(new QPushButton(UpdateText::CancelButton, this))
+      bar_(new QProgressBar(this)),
+      cancel_(NewButton(QStringLiteral("DownloadCancel"), UpdateText::CancelButton, this))
 {
     setObjectName(QStringLiteral("UpdateDownloadProgress"));
     setWindowTitle(UpdateText::ProgramTitle);
     setWindowModality(Qt::ApplicationModal);
     bar_->setObjectName(QStringLiteral("DownloadBar"));
     bar_->setRange(0, 0);
-    cancel_->setObjectName(QStringLiteral("DownloadCancel"));
-    cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &TDownloadProgress::reject);
 
     auto *buttons = new QHBoxLayout;

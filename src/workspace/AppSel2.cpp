@@ -4,6 +4,7 @@
 #include "project/Project.h"
 #include "widgets/CodedList.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/WidgetBuilders.h"
 #include "workspace/NewProjectRequest.h"
 
 #include <QComboBox>
@@ -20,14 +21,6 @@ QLabel *NewText(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
-}
-
-QPushButton *NewButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 } // namespace
 
