@@ -3,13 +3,13 @@
 #include "app/Link.h"
 #include "app/Loading.h"
 #include "app/ShellTexts.h"
-#include "update/UpdateVersion.h"
 #include "app/SvgPicture.h"
+#include "update/UpdateVersion.h"
+#include "widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
@@ -56,11 +56,5 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     layout->addWidget(picture);
     layout->addLayout(row);
     layout->addLayout(buttons);
-}
-
-void TAboutBox::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreenOnShow(*this, TCentreOn::Screen);
 }

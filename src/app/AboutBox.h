@@ -15,9 +15,6 @@ class TAboutBox final : public QDialog
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QLabel *Version = nullptr;
     TLink *WebLink = nullptr;

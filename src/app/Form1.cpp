@@ -15,12 +15,11 @@
 #include "update/UpdateComponent.h"
 #include "update/UpdateIndicator.h"
 #include "update/UpdateTexts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -59,10 +58,10 @@ TForm1::TForm1(ISecretStore *secrets, QWidget *parent)
     FormCreate();
 
     setWindowTitle(ShellText::MainCaption);
-    // The client size takes in the menu, tool and status bars.
+    // The client size takes in the menu, tool and status bars; a smaller screen (or a
+    // larger scale) shrinks it when it is shown.
     resize(ClientWidth, ClientHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreenOnShow(*this, TCentreOn::Screen);
 }
 
 TForm1::~TForm1() = default;

@@ -25,3 +25,12 @@ QUrl HelpPageUrl(const QString &topic)
     const QString page = HelpTopic::All().contains(topic) ? topic : HelpTopic::MainWindow;
     return QUrl(QStringLiteral("qrc:/help/") + page + QStringLiteral(".html"));
 }
+
+QString HelpWindowTitle(const QString &pageTitle)
+{
+    const QString caption = QStringLiteral("Wattmere Help");
+    const QString page = pageTitle.simplified();
+    if (page.isEmpty() || caption.contains(page, Qt::CaseInsensitive))
+        return caption;
+    return caption + QStringLiteral(" - ") + page;
+}

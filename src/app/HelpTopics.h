@@ -17,3 +17,7 @@ QStringList All();
 
 // The page of `topic`; an unknown topic opens the main window's page.
 QUrl HelpPageUrl(const QString &topic);
+
+// The help window's caption for a page titled `pageTitle`: "Wattmere Help", followed by
+// the page's title unless that says nothing more (the main page is titled "Wattmere").
+QString HelpWindowTitle(const QString &pageTitle);

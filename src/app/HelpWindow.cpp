@@ -1,10 +1,12 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpTopics.h"
+#include "widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -31,6 +33,8 @@ THelpWindow::THelpWindow(QWidget *parent)
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::UpdateTitle);
+    // Esc closes the help as it closes the program's dialogs.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -44,6 +48,7 @@ THelpWindow::THelpWindow(QWidget *parent)
 
     const int line = fontMetrics().height();
     resize(line * 50, line * 40);
+    FitToScreenOnShow(*this, TCentreOn::Parent);
     UpdateTitle();
 }
 
@@ -65,7 +70,5 @@ void THelpWindow::ShowTopic(const QString &topic)
 
 void THelpWindow::UpdateTitle()
 {
-    const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? QStringLiteral("Wattmere Help")
-                                  : QStringLiteral("Wattmere Help - ") + page);
+    setWindowTitle(HelpWindowTitle(browser_->documentTitle()));
 }

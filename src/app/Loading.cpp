@@ -3,9 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/ShellTexts.h"
 #include "app/SvgPicture.h"
+#include "widgets/ScreenFit.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TLoading::TLoading(const QStringList &arguments, QWidget *parent)
@@ -28,8 +28,7 @@ TLoading::TLoading(const QStringList &arguments, QWidget *parent)
 
 void TLoading::ShowAndPaint()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreen(*this, TCentreOn::Screen);
     show();
     raise();
     repaint();

@@ -5,6 +5,7 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "widgets/KeyFilter.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/TabStepping.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -163,11 +163,7 @@ void TMultip::showEvent(QShowEvent *event)
     ShowProjectSettingsMarks();
     QDialog::showEvent(event);
     // Centred on the screen rather than over the main window.
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    FitToScreen(*this, TCentreOn::Screen);
 }
 
 void TMultip::changeEvent(QEvent *event)

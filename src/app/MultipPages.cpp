@@ -3,10 +3,10 @@
 #include "app/Multip.h"
 #include "engine/FeatureSwitches.h"
 #include "widgets/KeyFilter.h"
+#include "widgets/WidgetBuilders.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,32 +29,6 @@ QString PercentText(int percent)
 QLabel *NewLabel(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
-}
-
-QRadioButton *NewRadio(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(name);
-    return radio;
-}
-
-QCheckBox *NewCheck(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    return check;
-}
-
-QPushButton *NewButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    // Some styles leave long captions touching the button's edges.
-    const QFontMetrics metrics = button->fontMetrics();
-    button->setMinimumWidth(metrics.horizontalAdvance(QString(caption).remove(u'&')) +
-                            metrics.horizontalAdvance(QStringLiteral("MM")));
-    return button;
 }
 
 QHBoxLayout *RightAligned(QWidget *widget)

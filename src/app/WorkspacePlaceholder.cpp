@@ -2,6 +2,7 @@
 
 #include "app/StatusTexts.h"
 #include "project/Project.h"
+#include "widgets/ScreenFit.h"
 #include "workspace/NewProjectRequest.h"
 
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@ TWorkspacePlaceholder::TWorkspacePlaceholder(QWidget *parent)
 {
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Wattmere"));
+    FitToScreenOnShow(*this, TCentreOn::Parent);
     ProjectNameEdit->setObjectName(QStringLiteral("ProjectName"));
     ProjectNameEdit->setMaxLength(ProjectNameLength);
     connect(ProjectNameEdit, &QLineEdit::textEdited, this,

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
-
 #include <algorithm>
 #include <cmath>
 
@@ -60,22 +59,11 @@ const TSettingEntry *CatalogEntry(QAnyStringView section, QAnyStringView name)
 
 } // namespace
 
-TReg::TReg()
-    : TReg(TRoot::rHKEY_CURRENT_USER)
-{
-}
+TReg::TReg() : TReg(TRoot::rHKEY_CURRENT_USER) {}
 
-TReg::TReg(TRoot root)
-    : path_(SettingsPath)
-    , root_(root)
-{
-}
+TReg::TReg(TRoot root) : path_(SettingsPath), root_(root) {}
 
-TReg::TReg(const QString &iniFileName)
-    : path_(SettingsPath)
-    , iniFileName_(iniFileName)
-{
-}
+TReg::TReg(const QString &iniFileName) : path_(SettingsPath), iniFileName_(iniFileName) {}
 
 TReg::~TReg()
 {
@@ -128,9 +116,10 @@ std::unique_ptr<QSettings> TReg::OpenStore() const
                                            QSettings::NativeFormat);
     }
 #endif
-    const QSettings::Scope scope = root_ == TRoot::rHKEY_CURRENT_USER ? QSettings::UserScope
-                                                                      : QSettings::SystemScope;
-    return std::make_unique<QSettings>(QSettings::defaultFormat(), scope, Organisation, Application);
+    const QSettings::Scope scope =
+        root_ == TRoot::rHKEY_CURRENT_USER ? QSettings::UserScope : QSettings::SystemScope;
+    return std::make_unique<QSettings>(QSettings::defaultFormat(), scope, Organisation,
+                                       Application);
 }
 
 QSettings &TReg::Store(std::unique_ptr<QSettings> &owner) const

@@ -5,13 +5,16 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
-
 #include <memory>
 
 class QSettings;
 
 // Root of the store: the user's own part or the machine-wide part.
-enum class TRoot { rHKEY_CURRENT_USER, rHKEY_LOCAL_MACHINE };
+enum class TRoot
+{
+    rHKEY_CURRENT_USER,
+    rHKEY_LOCAL_MACHINE
+};
 
 // The settings store. Every value is kept as text under Root / Path / section / name.
 // Reads never fail: a missing value, a malformed value or an unreadable store gives the

@@ -4,6 +4,8 @@
 #include "tools/FormulaPages.h"
 #include "tools/FormulaTables.h"
 #include "widgets/KeyFilter.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/ScrollPage.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -48,6 +50,7 @@ TFormulasWindow::TFormulasWindow(TFormulaBook &book, QWidget *parent) : QDialog(
     layout->addWidget(pages_);
     BuildPages();
     layout->addLayout(BuildPageButtons());
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 }
 
 int TFormulasWindow::ExecOnFirstPage()
@@ -77,7 +80,7 @@ void TFormulasWindow::BuildPages()
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
         grid->setRowStretch(grid->rowCount(), 1);
-        pages_->addTab(sheet, Text(metric ? page.metricTitle : page.englishTitle));
+        pages_->addTab(new TScrollPage(sheet), Text(metric ? page.metricTitle : page.englishTitle));
     }
     for (QLineEdit *field : fields_) {
         keyFilter->InstallOn(field);

@@ -4,15 +4,13 @@
 #include "update/ProxyForm.h"
 #include "update/UpdateSettings.h"
 #include "update/UpdateTexts.h"
+#include "widgets/ScreenFit.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -34,8 +32,7 @@ QLabel *NewText(const QString &text, const char *name, QWidget *parent, bool bol
 } // namespace
 
 TAutoUpdateSelection::TAutoUpdateSelection(TProxyForm *proxyForm, QWidget *parent)
-    : QDialog(parent)
-    , proxyForm_(proxyForm)
+    : QDialog(parent), proxyForm_(proxyForm)
 {
     FormCreate();
 }
@@ -52,7 +49,8 @@ void TAutoUpdateSelection::FormCreate()
     setObjectName(QStringLiteral("AutoUpdateSelection"));
     setWindowTitle(UpdateText::AutoUpdateCaption);
     // A dialog frame with a title but no title-bar buttons: "&Close" is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     lblTitle = NewText(UpdateText::ProgramTitle, "lblTitle", this, true);
     QFont titleFont = lblTitle->font();
@@ -68,7 +66,8 @@ void TAutoUpdateSelection::FormCreate()
     Url = new QLabel(this);
     Url->setObjectName(QStringLiteral("Url"));
     Url->setTextFormat(Qt::RichText);
-    Url->setText(QStringLiteral("<a href=\"proxy\">%1</a>").arg(UpdateText::UseProxyLink.toHtmlEscaped()));
+    Url->setText(
+        QStringLiteral("<a href=\"proxy\">%1</a>").arg(UpdateText::UseProxyLink.toHtmlEscaped()));
     Url->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(Url, &QLabel::linkActivated, this, &TAutoUpdateSelection::UrlClick);
 
@@ -102,9 +101,9 @@ void TAutoUpdateSelection::FormCreate()
     layout->addLayout(buttons);
 
     // Wide enough for the longer choice on one line; the notes wrap to that width.
-    const int width = std::max(R2->sizeHint().width(), fontMetrics().averageCharWidth() * 70)
-                      + layout->contentsMargins().left() + layout->contentsMargins().right()
-                      + choices->contentsMargins().left();
+    const int width = std::max(R2->sizeHint().width(), fontMetrics().averageCharWidth() * 70) +
+                      layout->contentsMargins().left() + layout->contentsMargins().right() +
+                      choices->contentsMargins().left();
     setFixedWidth(width);
     setFixedHeight(layout->totalHeightForWidth(width));
 }
@@ -122,8 +121,7 @@ void TAutoUpdateSelection::FormShow()
     TReg reg;
     if (ReadFirstRun(reg))
         WriteFirstRun(reg, false);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreen(*this, TCentreOn::Screen);
 }
 
 void TAutoUpdateSelection::CloseBClick()

@@ -1,6 +1,7 @@
 #include "update/CredentialDialog.h"
 
 #include "update/UpdateTexts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,10 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TCredentialDialog::TCredentialDialog(QWidget *parent)
-    : parent_(parent)
-{
-}
+TCredentialDialog::TCredentialDialog(QWidget *parent) : parent_(parent) {}
 
 bool TCredentialDialog::Ask(TCredentialTarget target, const QString &host, const QString &realm,
                             QString &userName, QString &password)
@@ -21,6 +19,7 @@ bool TCredentialDialog::Ask(TCredentialTarget target, const QString &host, const
     QDialog dialog(parent_);
     dialog.setObjectName(QStringLiteral("CredentialDialog"));
     dialog.setWindowTitle(UpdateText::PasswordRequestCaption);
+    FitToScreenOnShow(dialog, TCentreOn::Parent);
 
     auto *question = new QLabel(UpdateText::PasswordRequest(target, host, realm), &dialog);
     question->setObjectName(QStringLiteral("lblPasswordRequest"));

@@ -1,10 +1,8 @@
 #include "update/KeychainSecretStore.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QTimer>
-
 #include <memory>
+#include <qt6keychain/keychain.h>
 
 namespace {
 
@@ -36,11 +34,12 @@ void RunGuarded(QKeychain::Job *job, int timeoutMs, QObject *context,
     // Owned by the job, so it lives exactly as long as the job it guards.
     auto *timer = new QTimer(job);
     timer->setSingleShot(true);
-    QObject::connect(job, &QKeychain::Job::finished, context, [takePending, timer](QKeychain::Job *finished) {
-        timer->stop();
-        if (auto callback = takePending())
-            callback(finished);
-    });
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [takePending, timer](QKeychain::Job *finished) {
+                         timer->stop();
+                         if (auto callback = takePending())
+                             callback(finished);
+                     });
     QObject::connect(timer, &QTimer::timeout, context, [takePending] {
         if (auto callback = takePending())
             callback(nullptr);
@@ -52,9 +51,7 @@ void RunGuarded(QKeychain::Job *job, int timeoutMs, QObject *context,
 } // namespace
 
 TKeychainSecretStore::TKeychainSecretStore(const QString &service, int timeoutMs, QObject *parent)
-    : QObject(parent)
-    , service_(service)
-    , timeoutMs_(timeoutMs)
+    : QObject(parent), service_(service), timeoutMs_(timeoutMs)
 {
 }
 

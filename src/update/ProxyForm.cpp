@@ -6,6 +6,8 @@
 #include "update/UpdateComponent.h"
 #include "update/UpdateSettings.h"
 #include "update/UpdateTexts.h"
+#include "widgets/CaptionWidth.h"
+#include "widgets/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,9 +36,7 @@ QLineEdit *NewEdit(const char *name, int maxLength, QWidget *parent)
 } // namespace
 
 TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidget *parent)
-    : QDialog(parent)
-    , component_(component)
-    , secrets_(secrets)
+    : QDialog(parent), component_(component), secrets_(secrets)
 {
     setObjectName(QStringLiteral("ProxyForm"));
     setWindowTitle(UpdateText::ProxyCaption);
@@ -49,7 +50,8 @@ TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidg
     ProxyPassword = NewEdit("ProxyPassword", MaxProxyTextLength, this);
     ProxyPassword->setEchoMode(QLineEdit::Password);
     ProxyPortNumber->installEventFilter(this);
-    ProxyPortNumber->setMaximumWidth(ProxyPortNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    ProxyPortNumber->setMaximumWidth(
+        ProxyPortNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     ProxyAddress->setMinimumWidth(ProxyAddress->fontMetrics().averageCharWidth() * 40);
     connect(ProxyPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
 
@@ -85,12 +87,17 @@ TProxyForm::TProxyForm(TUpdateComponent &component, ISecretStore *secrets, QWidg
     buttons->addWidget(CtrlOK);
 
     auto *layout = new QVBoxLayout(this);
+    // Wide enough for the whole caption in the title bar; the spacer takes no height.
+    const QMargins margins = layout->contentsMargins();
+    layout->addSpacerItem(new QSpacerItem(CaptionWidth(*this) - margins.left() - margins.right(), 0,
+                                          QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(UseProxy);
     layout->addLayout(fields);
     layout->addWidget(lblPasswordNote);
     layout->addStretch(1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 }
 
 TProxySettings TProxyForm::ControlSettings() const
@@ -122,10 +129,12 @@ void TProxyForm::Load_Proxy_settings()
         return;
     }
     QPointer<TProxyForm> self(this);
-    secrets_->Read(SecretKey::ProxyPassword, [self, load](TSecretStatus status, const QString &secret) {
-        if (self)
-            self->OnPasswordRead(load, status == TSecretStatus::Ok, status != TSecretStatus::Unavailable, secret);
-    });
+    secrets_->Read(SecretKey::ProxyPassword,
+                   [self, load](TSecretStatus status, const QString &secret) {
+                       if (self)
+                           self->OnPasswordRead(load, status == TSecretStatus::Ok,
+                                                status != TSecretStatus::Unavailable, secret);
+                   });
 }
 
 void TProxyForm::OnPasswordRead(int load, bool found, bool available, const QString &secret)
@@ -226,7 +235,8 @@ void TProxyForm::ProxyPortNumberExit()
 bool TProxyForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ProxyPortNumber) {
-        if (event->type() == QEvent::KeyPress && ProxyPortNumberKeyPress(*static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress &&
+            ProxyPortNumberKeyPress(*static_cast<QKeyEvent *>(event)))
             return true;
         if (event->type() == QEvent::FocusOut)
             ProxyPortNumberExit();

@@ -10,8 +10,7 @@
 #include "update/UpdateVersion.h"
 
 TUpdateComponent::TUpdateComponent(QObject *parent)
-    : QObject(parent)
-    , transfer_(new TUpdateTransfer(this))
+    : QObject(parent), transfer_(new TUpdateTransfer(this))
 {
 }
 
@@ -31,13 +30,14 @@ void TUpdateComponent::LoadServerSettings(const TReg &reg, ISecretStore *secrets
     if (secrets == nullptr)
         return;
     QPointer<TUpdateComponent> self(this);
-    secrets->Read(SecretKey::UpdateServerPassword, [self](TSecretStatus status, const QString &secret) {
-        if (self && status == TSecretStatus::Ok) {
-            TUpdateServerSettings withPassword = self->server_;
-            withPassword.Password = secret;
-            self->SetServer(withPassword);
-        }
-    });
+    secrets->Read(SecretKey::UpdateServerPassword,
+                  [self](TSecretStatus status, const QString &secret) {
+                      if (self && status == TSecretStatus::Ok) {
+                          TUpdateServerSettings withPassword = self->server_;
+                          withPassword.Password = secret;
+                          self->SetServer(withPassword);
+                      }
+                  });
 }
 
 void TUpdateComponent::SetProxy(const TProxySettings &proxy)
@@ -130,10 +130,11 @@ void TUpdateComponent::OnDescription(const TTransferResult &result)
         return;
     }
 
-    const TMessageAnswer answer = UserMessages().Ask(
-        TMessageKind::Confirmation,
-        UpdateText::UpgradeQuestion(description->Version, description->Date, description->ReleaseNotes),
-        TMessageButtons::YesNo, TMessageAnswer::Yes);
+    const TMessageAnswer answer =
+        UserMessages().Ask(TMessageKind::Confirmation,
+                           UpdateText::UpgradeQuestion(description->Version, description->Date,
+                                                       description->ReleaseNotes),
+                           TMessageButtons::YesNo, TMessageAnswer::Yes);
     if (answer != TMessageAnswer::Yes) {
         EndCheck(true);
         return;

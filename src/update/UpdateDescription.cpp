@@ -38,10 +38,12 @@ std::optional<QString> TextField(const QJsonObject &object, QLatin1StringView na
 bool IsUpdateTransferAddress(const QUrl &address)
 {
     const QString scheme = address.scheme().toLower();
-    return address.isValid() && (scheme == u"http" || scheme == u"https") && !address.host().isEmpty();
+    return address.isValid() && (scheme == u"http" || scheme == u"https") &&
+           !address.host().isEmpty();
 }
 
-std::optional<TUpdateDescription> ParseUpdateDescription(const QByteArray &data, const QUrl &address)
+std::optional<TUpdateDescription> ParseUpdateDescription(const QByteArray &data,
+                                                         const QUrl &address)
 {
     if (data.size() > MaxUpdateDescriptionBytes)
         return std::nullopt;

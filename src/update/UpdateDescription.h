@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-
 #include <optional>
 
 // What the update server says about the newest release. The file is a JSON object:
@@ -30,7 +29,8 @@ inline constexpr qint64 MaxUpdateDescriptionBytes = 64 * 1024;
 
 // Reads a description fetched from `address`. Nothing when the text is not a JSON object,
 // a required field is missing or malformed, or the download address is not http(s).
-std::optional<TUpdateDescription> ParseUpdateDescription(const QByteArray &data, const QUrl &address);
+std::optional<TUpdateDescription> ParseUpdateDescription(const QByteArray &data,
+                                                         const QUrl &address);
 
 // Whether `address` may serve update descriptions and downloads: http or https with a host.
 bool IsUpdateTransferAddress(const QUrl &address);

@@ -5,22 +5,24 @@
 #include "update/UpdateTexts.h"
 
 TUpdateIndicator::TUpdateIndicator(TUpdateComponent &component, QObject *parent)
-    : QObject(parent)
-    , component_(component)
+    : QObject(parent), component_(component)
 {
     checkUpdateStartTimer_.setObjectName(QStringLiteral("CheckUpdateStartTimer"));
     checkUpdateStartTimer_.setSingleShot(true);
     checkUpdateStartTimer_.setInterval(StartDelayMs);
     flashTimer_.setObjectName(QStringLiteral("FlashTimer"));
     flashTimer_.setInterval(FlashIntervalMs);
-    connect(&checkUpdateStartTimer_, &QTimer::timeout, this, &TUpdateIndicator::CheckUpdateStartTimerTimer);
+    connect(&checkUpdateStartTimer_, &QTimer::timeout, this,
+            &TUpdateIndicator::CheckUpdateStartTimerTimer);
     connect(&flashTimer_, &QTimer::timeout, this, &TUpdateIndicator::FlashTimerTimer);
-    connect(&component_, &TUpdateComponent::CheckFinished, this, &TUpdateIndicator::OnCheckFinished);
+    connect(&component_, &TUpdateComponent::CheckFinished, this,
+            &TUpdateIndicator::OnCheckFinished);
 }
 
 QString TUpdateIndicator::Hint() const
 {
-    return state_ == TUpdateIndicatorState::UpdateAvailable ? UpdateText::DownloadHint : UpdateText::CheckHint;
+    return state_ == TUpdateIndicatorState::UpdateAvailable ? UpdateText::DownloadHint
+                                                            : UpdateText::CheckHint;
 }
 
 void TUpdateIndicator::ScheduleStartupCheck()
@@ -59,7 +61,8 @@ void TUpdateIndicator::CheckUpdateStartTimerTimer()
 
 void TUpdateIndicator::FlashTimerTimer()
 {
-    SetState(state_, text_ == UpdateText::UpdateAvailable ? QString() : UpdateText::UpdateAvailable);
+    SetState(state_,
+             text_ == UpdateText::UpdateAvailable ? QString() : UpdateText::UpdateAvailable);
 }
 
 void TUpdateIndicator::OnCheckFinished(bool silent, bool updateAvailable)

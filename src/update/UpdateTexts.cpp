@@ -31,9 +31,10 @@ QString UpgradeQuestion(const QString &version, const QString &date, const QStri
 
 QString PasswordRequest(TCredentialTarget target, const QString &host, const QString &realm)
 {
-    QString text = target == TCredentialTarget::ProxyServer
-                       ? QStringLiteral("The proxy server %1 asks for a user name and password.").arg(host)
-                       : QStringLiteral("The update server %1 asks for a user name and password.").arg(host);
+    QString text =
+        target == TCredentialTarget::ProxyServer
+            ? QStringLiteral("The proxy server %1 asks for a user name and password.").arg(host)
+            : QStringLiteral("The update server %1 asks for a user name and password.").arg(host);
     if (!realm.isEmpty())
         text += QStringLiteral("\nIt says: %1").arg(realm);
     return text;

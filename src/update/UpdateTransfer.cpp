@@ -26,8 +26,7 @@ public:
 } // namespace
 
 TUpdateTransfer::TUpdateTransfer(QObject *parent)
-    : QObject(parent)
-    , manager_(std::make_unique<QNetworkAccessManager>())
+    : QObject(parent), manager_(std::make_unique<QNetworkAccessManager>())
 {
     connect(manager_.get(), &QNetworkAccessManager::authenticationRequired, this,
             &TUpdateTransfer::OnAuthenticationRequired);
@@ -85,7 +84,8 @@ void TUpdateTransfer::Start(const QUrl &address, QIODevice *sink, qint64 maxByte
     // they cannot show up in an error text.
     QNetworkRequest request(address.adjusted(QUrl::RemoveUserInfo));
     request.setTransferTimeout(idleTimeoutMs_);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Wattmere-Update"));
     reply_ = manager_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &TUpdateTransfer::OnReadyRead);
@@ -136,7 +136,8 @@ void TUpdateTransfer::OnFinished()
         return;
     case QNetworkReply::AuthenticationRequiredError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        Finish(userDeclined_ ? TTransferStatus::Cancelled : TTransferStatus::AuthenticationFailed, QString());
+        Finish(userDeclined_ ? TTransferStatus::Cancelled : TTransferStatus::AuthenticationFailed,
+               QString());
         return;
     case QNetworkReply::OperationCanceledError:
         // Only the idle time-out cancels a reply that Finish has not taken away.
@@ -199,11 +200,12 @@ void TUpdateTransfer::OnAuthenticationRequired(QNetworkReply *reply, QAuthentica
         return;
     }
     const int prompt = serverUser_.isEmpty() ? serverAttempts_ : serverAttempts_ - 1;
-    AskUser(TCredentialTarget::UpdateServer, reply->url().host(), authenticator->realm(), authenticator,
-            prompt);
+    AskUser(TCredentialTarget::UpdateServer, reply->url().host(), authenticator->realm(),
+            authenticator, prompt);
 }
 
-void TUpdateTransfer::OnProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator)
+void TUpdateTransfer::OnProxyAuthenticationRequired(const QNetworkProxy &proxy,
+                                                    QAuthenticator *authenticator)
 {
     if (!reply_)
         return;
@@ -214,5 +216,6 @@ void TUpdateTransfer::OnProxyAuthenticationRequired(const QNetworkProxy &proxy, 
         return;
     }
     const int prompt = proxy_.UserName.isEmpty() ? proxyAttempts_ : proxyAttempts_ - 1;
-    AskUser(TCredentialTarget::ProxyServer, proxy.hostName(), authenticator->realm(), authenticator, prompt);
+    AskUser(TCredentialTarget::ProxyServer, proxy.hostName(), authenticator->realm(), authenticator,
+            prompt);
 }

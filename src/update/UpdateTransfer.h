@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-
 #include <memory>
 
 class QAuthenticator;

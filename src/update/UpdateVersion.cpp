@@ -1,7 +1,6 @@
 #include "update/UpdateVersion.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QLatin1StringView>
 #include <QString>
-
 #include <optional>
 
 // The version this build reports to the update check, and its release date.

@@ -1,6 +1,7 @@
 #include "update/UpgradeWizard.h"
 
 #include "project/UserMessages.h"
+#include "update/DownloadProgress.h"
 #include "update/UpdateTexts.h"
 #include "update/UpdateTransfer.h"
 
@@ -8,13 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
-
-// The progress bar counts KiB so that large files fit its int range.
-constexpr qint64 ProgressUnit = 1024;
 
 QString TransferFailureText(const TTransferResult &result)
 {
@@ -47,8 +44,8 @@ QString DownloadFileName(const QUrl &address)
 {
     QString name;
     for (QChar c : address.fileName()) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                           || c == u'.' || c == u'-' || c == u'_';
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'_';
         if (plain)
             name += c;
     }
@@ -59,11 +56,8 @@ QString DownloadFileName(const QUrl &address)
 
 TUpgradeWizard::TUpgradeWizard(TUpdateTransfer &transfer, QString folder, TInstallerOpener opener,
                                QWidget *parentWindow, QObject *parent)
-    : QObject(parent)
-    , transfer_(transfer)
-    , folder_(std::move(folder))
-    , opener_(std::move(opener))
-    , parentWindow_(parentWindow)
+    : QObject(parent), transfer_(transfer), folder_(std::move(folder)), opener_(std::move(opener)),
+      parentWindow_(parentWindow)
 {
 }
 
@@ -82,37 +76,23 @@ void TUpgradeWizard::Run(const TUpdateDescription &description)
         End(false);
         return;
     }
-    file_ = std::make_unique<QFile>(QDir(folder_).filePath(DownloadFileName(description.DownloadUrl)));
+    file_ =
+        std::make_unique<QFile>(QDir(folder_).filePath(DownloadFileName(description.DownloadUrl)));
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserMessages().Show(TMessageKind::Error, UpdateText::DownloadNotSaved);
         End(false);
         return;
     }
 
-    progress_ = new QProgressDialog(UpdateText::DownloadProgress, UpdateText::CancelButton, 0, 0, parentWindow_);
-    progress_->setObjectName(QStringLiteral("UpdateDownloadProgress"));
-    progress_->setWindowTitle(UpdateText::ProgramTitle);
-    progress_->setWindowModality(Qt::ApplicationModal);
-    progress_->setAutoReset(false);
-    progress_->setAutoClose(false);
-    progress_->setMinimumDuration(0);
-    connect(progress_, &QProgressDialog::canceled, &transfer_, &TUpdateTransfer::Abort);
+    progress_ = new TDownloadProgress(parentWindow_);
+    connect(progress_, &TDownloadProgress::Cancelled, &transfer_, &TUpdateTransfer::Abort);
     progress_->show();
 
     connections_ = {
         connect(&transfer_, &TUpdateTransfer::Finished, this, &TUpgradeWizard::OnFinished),
-        connect(&transfer_, &TUpdateTransfer::Progress, this, &TUpgradeWizard::OnProgress),
+        connect(&transfer_, &TUpdateTransfer::Progress, progress_, &TDownloadProgress::SetProgress),
     };
     transfer_.Start(description.DownloadUrl, file_.get(), MaxInstallerBytes);
-}
-
-void TUpgradeWizard::OnProgress(qint64 received, qint64 total)
-{
-    if (!progress_)
-        return;
-    if (total > 0)
-        progress_->setMaximum(static_cast<int>(total / ProgressUnit) + 1);
-    progress_->setValue(static_cast<int>(received / ProgressUnit));
 }
 
 void TUpgradeWizard::OnFinished(const TTransferResult &result)
@@ -121,8 +101,7 @@ void TUpgradeWizard::OnFinished(const TTransferResult &result)
         disconnect(connection);
     connections_.clear();
     if (progress_) {
-        progress_->disconnect(&transfer_);
-        progress_->hide();
+        progress_->Finish();
         progress_->deleteLater();
     }
 
@@ -131,6 +110,15 @@ void TUpgradeWizard::OnFinished(const TTransferResult &result)
     file_->close();
     file_.reset();
 
+    // Messages and questions wait for the event loop: they must not run inside the
+    // transfer's report or inside the Cancel click that ended it.
+    QMetaObject::invokeMethod(
+        this, [this, result, filePath, stored] { Conclude(result, filePath, stored); },
+        Qt::QueuedConnection);
+}
+
+void TUpgradeWizard::Conclude(const TTransferResult &result, const QString &filePath, bool stored)
+{
     if (result.Status != TTransferStatus::Ok || !stored) {
         QFile::remove(filePath);
         const QString text = stored ? TransferFailureText(result) : UpdateText::DownloadNotSaved;
@@ -145,8 +133,9 @@ void TUpgradeWizard::OnFinished(const TTransferResult &result)
         End(false);
         return;
     }
-    const TMessageAnswer answer = UserMessages().Ask(TMessageKind::Confirmation, UpdateText::InstallQuestion,
-                                                     TMessageButtons::YesNo, TMessageAnswer::Yes);
+    const TMessageAnswer answer =
+        UserMessages().Ask(TMessageKind::Confirmation, UpdateText::InstallQuestion,
+                           TMessageButtons::YesNo, TMessageAnswer::Yes);
     if (answer != TMessageAnswer::Yes) {
         End(false);
         return;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "update/DownloadProgress.h"
 #include "update/UpdateDescription.h"
 
 #include <QObject>
-#include <QProgressDialog>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -41,7 +40,7 @@ public:
 
     void Run(const TUpdateDescription &description);
     // The progress window while a download runs.
-    QProgressDialog *ProgressWindow() const { return progress_; }
+    TDownloadProgress *ProgressWindow() const { return progress_; }
 
 signals:
     // The wizard has ended, whatever the outcome; `installing` when the installer was handed over.
@@ -49,7 +48,8 @@ signals:
 
 private:
     void OnFinished(const TTransferResult &result);
-    void OnProgress(qint64 received, qint64 total);
+    // What follows the download: messages, the question and handing the file over.
+    void Conclude(const TTransferResult &result, const QString &filePath, bool stored);
     void End(bool installing);
 
     TUpdateTransfer &transfer_;
@@ -58,6 +58,6 @@ private:
     QPointer<QWidget> parentWindow_;
     TUpdateDescription description_;
     std::unique_ptr<QFile> file_;
-    QPointer<QProgressDialog> progress_;
+    QPointer<TDownloadProgress> progress_;
     QList<QMetaObject::Connection> connections_;
 };

@@ -1,14 +1,13 @@
 #include "widgets/MessageBoxUserMessages.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
-namespace
-{
+namespace {
 QMessageBox::Icon IconOf(TMessageKind kind)
 {
-    switch (kind)
-    {
+    switch (kind) {
     case TMessageKind::Information:
         return QMessageBox::Information;
     case TMessageKind::Warning:
@@ -23,8 +22,7 @@ QMessageBox::Icon IconOf(TMessageKind kind)
 
 QMessageBox::StandardButtons ButtonsOf(TMessageButtons buttons)
 {
-    switch (buttons)
-    {
+    switch (buttons) {
     case TMessageButtons::Ok:
         return QMessageBox::Ok;
     case TMessageButtons::OkCancel:
@@ -41,8 +39,7 @@ QMessageBox::StandardButtons ButtonsOf(TMessageButtons buttons)
 
 QMessageBox::StandardButton ButtonOf(TMessageAnswer answer)
 {
-    switch (answer)
-    {
+    switch (answer) {
     case TMessageAnswer::Ok:
         return QMessageBox::Ok;
     case TMessageAnswer::Cancel:
@@ -59,8 +56,7 @@ QMessageBox::StandardButton ButtonOf(TMessageAnswer answer)
 // the most cautious button it offers.
 TMessageAnswer EscapeAnswer(TMessageButtons buttons)
 {
-    switch (buttons)
-    {
+    switch (buttons) {
     case TMessageButtons::Ok:
         return TMessageAnswer::Ok;
     case TMessageButtons::OkCancel:
@@ -77,16 +73,14 @@ TMessageAnswer EscapeAnswer(TMessageButtons buttons)
 TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &text,
                                             TMessageButtons buttons, TMessageAnswer defaultAnswer)
 {
-    QMessageBox box(IconOf(kind), TitleOf(kind), text, ButtonsOf(buttons),
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), TitleOf(kind), text, ButtonsOf(buttons), BoxParent());
     // Texts may carry file names or a server's words; none of them is markup.
     box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton preferred = ButtonOf(defaultAnswer);
     if (box.standardButtons().testFlag(preferred))
         box.setDefaultButton(preferred);
     box.exec();
-    switch (box.standardButton(box.clickedButton()))
-    {
+    switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return TMessageAnswer::Ok;
     case QMessageBox::Cancel:
@@ -100,6 +94,21 @@ TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &te
     }
 }
 
+QWidget *TMessageBoxUserMessages::BoxParent()
+{
+    for (QWidget *window = QApplication::activeWindow(); window != nullptr;) {
+        if (window->isVisible())
+            return window;
+        QWidget *owner = window->parentWidget();
+        window = owner != nullptr ? owner->window() : nullptr;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(window) != nullptr && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 void TMessageBoxUserMessages::Beep()
 {
     QApplication::beep();
@@ -107,8 +116,7 @@ void TMessageBoxUserMessages::Beep()
 
 QString TMessageBoxUserMessages::TitleOf(TMessageKind kind)
 {
-    switch (kind)
-    {
+    switch (kind) {
     case TMessageKind::Information:
         return QStringLiteral("Information");
     case TMessageKind::Warning:

@@ -15,4 +15,8 @@ public:
 
     // The title of a box of `kind`: "Information", "Warning", "Error" or "Confirm".
     static QString TitleOf(TMessageKind kind);
+    // The window a box opens over: the active window, else the visible window it belongs
+    // to, else the visible main window. A box without a visible parent can open behind the
+    // program's windows, for instance right after a progress window has closed.
+    static QWidget *BoxParent();
 };

@@ -3,6 +3,8 @@
 #include "engine/FeatureSwitches.h"
 #include "project/Project.h"
 #include "widgets/CodedList.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/WidgetBuilders.h"
 #include "workspace/NewProjectRequest.h"
 
 #include <QComboBox>
@@ -20,20 +22,13 @@ QLabel *NewText(const QString &text, QWidget *parent)
     label->setWordWrap(true);
     return label;
 }
-
-QPushButton *NewButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AppSel2"));
     setWindowTitle(QStringLiteral("Wattmere"));
+    FitToScreenOnShow(*this, TCentreOn::Parent);
 
     auto *single = new QGroupBox(QStringLiteral("Single System Project"), this);
     single->setObjectName(QStringLiteral("grpSingleSystem"));

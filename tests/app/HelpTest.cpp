@@ -1,11 +1,15 @@
 #include "app/ApplicationShell.h"
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
+#include "app/Multip.h"
 #include "common/TestEnvironment.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,8 +74,51 @@ TEST_F(HelpTest, WindowOpensAtTheTopic)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Browser()->source(), HelpPageUrl(QStringLiteral("Step_4")));
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Payback")));
-    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Energy estimation")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Wattmere Help - Step 4: Energy estimation"));
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
+}
+
+TEST_F(HelpTest, CaptionNamesTheHelpOnce)
+{
+    const struct
+    {
+        const char *pageTitle;
+        const char *caption;
+    } cases[] = {
+        {"Wattmere", "Wattmere Help"},
+        {"", "Wattmere Help"},
+        {"wattmere help", "Wattmere Help"},
+        {"New project", "Wattmere Help - New project"},
+        {"  Step 1:\n Customer information ", "Wattmere Help - Step 1: Customer information"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pageTitle);
+        EXPECT_EQ(HelpWindowTitle(QString::fromUtf8(c.pageTitle)), QString::fromUtf8(c.caption));
+    }
+    THelpWindow window;
+    window.ShowTopic(HelpTopic::MainWindow);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Wattmere Help"));
+    window.close();
+}
+
+TEST_F(HelpTest, EscClosesTheWindow)
+{
+    THelpWindow window;
+    window.ShowTopic(HelpTopic::NewProject);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// The help speaks of the program setup's check box by the caption the user sees there.
+TEST_F(HelpTest, NewProjectPageNamesTheIntroductionCheckBoxAsShown)
+{
+    TMultip multip;
+    const auto *check = multip.findChild<QCheckBox *>(QStringLiteral("L2"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(PageText(HelpPageUrl(HelpTopic::NewProject))
+                    .contains(QStringLiteral("<i>") + check->text() + QStringLiteral("</i>")));
 }
 
 TEST_F(HelpTest, WindowIsUsableAboveAModalWindow)

@@ -1,8 +1,7 @@
-#include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include "common/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {

@@ -3,15 +3,13 @@
 #include "common/TestEnvironment.h"
 #include "project/SettingsCatalog.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,7 +223,8 @@ TEST_F(RegTest, ValuesLiveUnderPathAndSection)
     reg_.WriteInteger(u"PROXY", u"PORT", 8080);
     EXPECT_TRUE(reg_.OpenPathKey());
     QSettings raw(FileName(), QSettings::IniFormat);
-    EXPECT_EQ(raw.value(u"SOFTWARE/CORVANEK/WMR/SETUP2/PROXY/ADDR"_s), QVariant(u"proxy.example.com"_s));
+    EXPECT_EQ(raw.value(u"SOFTWARE/CORVANEK/WMR/SETUP2/PROXY/ADDR"_s),
+              QVariant(u"proxy.example.com"_s));
     // Stored as text, not as a number.
     EXPECT_EQ(raw.value(u"SOFTWARE/CORVANEK/WMR/SETUP2/PROXY/PORT"_s).typeId(), QMetaType::QString);
 
@@ -277,7 +276,8 @@ TEST_F(RegTest, WritesToAReadOnlyStoreAreDropped)
     EXPECT_EQ(missing.ReadString(u"FHIS", u"H1", u"none"_s), u"none"_s);
     EXPECT_FALSE(QDir(dir_.filePath(u"sub"_s)).exists());
 
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -285,7 +285,9 @@ TEST_F(RegTest, RewritingTheStoredValueLeavesTheFileAlone)
 {
     // The store is replaced as a whole on every disk write, so its inode tells.
     auto inode = [&] {
-        struct stat info{};
+        struct stat info
+        {
+        };
         return ::stat(QFile::encodeName(FileName()).constData(), &info) == 0 ? info.st_ino : 0;
     };
     reg_.WriteString(u"FHIS", u"H1", u"same"_s);
@@ -329,7 +331,8 @@ TEST_F(RegTest, AFailedBatchLeavesEveryValueAsItWas)
     reg_.ClosePathKey();
     EXPECT_EQ(reg_.ReadString(u"FHIS", u"H1", u""_s), u"kept"_s);
     EXPECT_FALSE(reg_.ValueExists(u"FHIS", u"H2"));
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -344,7 +347,8 @@ TEST(RegStore, UserStoreAndMachineStoreAreSeparate)
     EXPECT_EQ(user.Path(), u"SOFTWARE/CORVANEK/WMR/SETUP2"_s);
     user.WriteString(u"PROGRAM", u"PROGRAMVERSION", u"2.11.00"_s);
     const QString userFile =
-        QSettings(QSettings::defaultFormat(), QSettings::UserScope, u"CORVANEK"_s, u"WMR"_s).fileName();
+        QSettings(QSettings::defaultFormat(), QSettings::UserScope, u"CORVANEK"_s, u"WMR"_s)
+            .fileName();
     EXPECT_TRUE(userFile.startsWith(TestSettingsFolder() + u"/CORVANEK/WMR."_s));
     ASSERT_TRUE(QFile::exists(userFile));
     QSettings raw(userFile, QSettings::IniFormat);

@@ -15,7 +15,10 @@ namespace {
 class AutoUpdateSelection : public UpdateStoreFixture
 {
 protected:
-    QRadioButton *Radio(const char *name) { return window.findChild<QRadioButton *>(QLatin1StringView(name)); }
+    QRadioButton *Radio(const char *name)
+    {
+        return window.findChild<QRadioButton *>(QLatin1StringView(name));
+    }
     QPushButton *CloseB() { return window.findChild<QPushButton *>(QStringLiteral("CloseB")); }
 
     TAutoUpdateSelection window{nullptr};
@@ -24,13 +27,17 @@ protected:
 TEST_F(AutoUpdateSelection, TextsAndFirstChoice)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Automatic Updates"));
-    EXPECT_EQ(Radio("R1")->text(), QStringLiteral("Yes, I would like to enable the automatic update notification."));
-    EXPECT_EQ(Radio("R2")->text(), QStringLiteral("No, I would like to check for updates manually. (See info below)"));
+    EXPECT_EQ(Radio("R1")->text(),
+              QStringLiteral("Yes, I would like to enable the automatic update notification."));
+    EXPECT_EQ(Radio("R2")->text(),
+              QStringLiteral("No, I would like to check for updates manually. (See info below)"));
     EXPECT_FALSE(Radio("R1")->isChecked());
     EXPECT_TRUE(Radio("R2")->isChecked());
     EXPECT_EQ(CloseB()->text(), QStringLiteral("&Close"));
     EXPECT_EQ(CloseB()->toolTip(), QStringLiteral("Close user information screen"));
-    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("Url"))->text().contains(QStringLiteral("Use Proxy Server")));
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("Url"))
+                    ->text()
+                    .contains(QStringLiteral("Use Proxy Server")));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-
 #include <optional>
 
 namespace {

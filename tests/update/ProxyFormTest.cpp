@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -22,17 +23,25 @@ const QString Password = QStringLiteral("Pr0xy-Secret!42");
 class ProxyForm : public UpdateStoreFixture
 {
 protected:
-    QLineEdit *Edit(const char *name) const { return form->findChild<QLineEdit *>(QLatin1StringView(name)); }
+    QLineEdit *Edit(const char *name) const
+    {
+        return form->findChild<QLineEdit *>(QLatin1StringView(name));
+    }
     QCheckBox *UseProxy() const { return form->findChild<QCheckBox *>(QStringLiteral("UseProxy")); }
     QLabel *Note() const { return form->findChild<QLabel *>(QStringLiteral("lblPasswordNote")); }
-    void Click(const char *button) { QTest::mouseClick(form->findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton); }
+    void Click(const char *button)
+    {
+        QTest::mouseClick(form->findChild<QPushButton *>(QLatin1StringView(button)),
+                          Qt::LeftButton);
+    }
     // Leaves the port field as tabbing away would.
     void LeavePort()
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(Edit("ProxyPortNumber"), &out);
     }
-    void Fill(bool use, const QString &address, const QString &port, const QString &user, const QString &password)
+    void Fill(bool use, const QString &address, const QString &port, const QString &user,
+              const QString &password)
     {
         UseProxy()->setChecked(use);
         Edit("ProxyAddress")->setText(address);
@@ -51,9 +60,24 @@ TEST_F(ProxyForm, ControlsAndTexts)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Automatic Update: Proxy Server Configuration"));
     EXPECT_EQ(UseProxy()->text(), QStringLiteral("Use Proxy Server"));
-    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("CtrlOK"))->text(), QStringLiteral("&Accept"));
-    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("Cancel"))->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("CtrlOK"))->text(),
+              QStringLiteral("&Accept"));
+    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("Cancel"))->text(),
+              QStringLiteral("&Cancel"));
     EXPECT_EQ(Edit("ProxyPassword")->echoMode(), QLineEdit::Password);
+}
+
+// The title bar shows "Automatic Update: Proxy Server Configuration" whole: the window is
+// at least as wide as the caption in bold with the title bar's icon and buttons.
+TEST_F(ProxyForm, WindowIsWideEnoughForItsCaption)
+{
+    form->show();
+    QFont bold = form->font();
+    bold.setBold(true);
+    const int buttons =
+        4 * form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form.get());
+    EXPECT_GE(form->width(), QFontMetrics(bold).horizontalAdvance(form->windowTitle()) + buttons);
+    form->hide();
 }
 
 TEST_F(ProxyForm, PortTakesDigitsOnlyAndIsBoundedOnLeaving)
@@ -86,7 +110,8 @@ TEST_F(ProxyForm, TextsStopAtSixtyCharacters)
 
 TEST_F(ProxyForm, AcceptStoresTheSettingsAndHandsThemOn)
 {
-    Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("8,080"), QStringLiteral("me"), Password);
+    Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("8,080"), QStringLiteral("me"),
+         Password);
     Click("CtrlOK");
 
     const TReg reg;
@@ -95,8 +120,8 @@ TEST_F(ProxyForm, AcceptStoresTheSettingsAndHandsThemOn)
     EXPECT_EQ(reg.ReadString(SettingSection::Proxy, u"PORT", QString()), QStringLiteral("8080"));
     EXPECT_EQ(reg.ReadString(SettingSection::Proxy, u"UN"), QStringLiteral("me"));
     EXPECT_EQ(keyring.Entries.value(SecretKey::ProxyPassword), Password);
-    EXPECT_EQ(component.Proxy(),
-              (TProxySettings{true, QStringLiteral("proxy.example.org"), 8080, QStringLiteral("me"), Password}));
+    EXPECT_EQ(component.Proxy(), (TProxySettings{true, QStringLiteral("proxy.example.org"), 8080,
+                                                 QStringLiteral("me"), Password}));
     EXPECT_FALSE(Note()->isVisibleTo(form.get()));
 
     // A fresh window gets everything back, the password from the keyring.
@@ -112,7 +137,8 @@ TEST_F(ProxyForm, PasswordNeverReachesTheSettingsFile)
     for (const bool keyringAnswers : {true, false}) {
         SCOPED_TRACE(keyringAnswers);
         keyring.Available = keyringAnswers;
-        Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("3128"), QStringLiteral("me"), Password);
+        Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("3128"),
+             QStringLiteral("me"), Password);
         Click("CtrlOK");
         const QByteArray bytes = StoreFileBytes();
         EXPECT_TRUE(bytes.contains("proxy.example.org"));
@@ -126,9 +152,13 @@ TEST_F(ProxyForm, WithoutKeyringThePasswordLastsForTheSessionAndTheWindowSaysSo)
     form->Load_Proxy_settings();
     EXPECT_TRUE(form->PasswordSessionOnly());
     EXPECT_TRUE(Note()->isVisibleTo(form.get()));
-    EXPECT_EQ(Note()->text(), QStringLiteral("No system keyring is available: the password is kept only until the program closes."));
+    EXPECT_EQ(
+        Note()->text(),
+        QStringLiteral(
+            "No system keyring is available: the password is kept only until the program closes."));
 
-    Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("3128"), QStringLiteral("me"), Password);
+    Fill(true, QStringLiteral("proxy.example.org"), QStringLiteral("3128"), QStringLiteral("me"),
+         Password);
     Click("CtrlOK");
     form->Load_Proxy_settings();
     EXPECT_EQ(Edit("ProxyPassword")->text(), Password);
@@ -162,7 +192,8 @@ TEST_F(ProxyForm, PlainPasswordStaysWhereNoKeyringTakesIt)
 
 TEST_F(ProxyForm, TurningTheProxyOffKeepsItsValuesButHandsNoneOn)
 {
-    Fill(false, QStringLiteral("proxy.example.org"), QStringLiteral("3128"), QStringLiteral("me"), Password);
+    Fill(false, QStringLiteral("proxy.example.org"), QStringLiteral("3128"), QStringLiteral("me"),
+         Password);
     Click("CtrlOK");
     const TReg reg;
     EXPECT_FALSE(reg.ReadBool(SettingSection::Proxy, u"USE"));

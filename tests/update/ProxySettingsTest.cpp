@@ -11,8 +11,7 @@ namespace {
 class SeparatorsScope
 {
 public:
-    SeparatorsScope(const char *decimal, const char *thousands)
-        : saved_(NumberSeparators())
+    SeparatorsScope(const char *decimal, const char *thousands) : saved_(NumberSeparators())
     {
         NumberSeparators() = TNumberSeparators{decimal, thousands};
     }
@@ -32,9 +31,10 @@ TEST(ProxySettings, PortTextReadsWithTheLocaleAndIsBounded)
 {
     const SeparatorsScope english(".", ",");
     const TPortCase cases[] = {
-        {"8080", 8080}, {"8,080", 8080}, {" 443 ", 443},  {"99999", 32768}, {"32768", 32768},
-        {"32769", 32768}, {"0", 0},      {"", 0},         {"abc", 0},       {"80a", 0},
-        {"-5", 0},      {"12.5", 0},     {"99999999999", 0}, // beyond a 32-bit number: not a number
+        {"8080", 8080},     {"8,080", 8080},  {" 443 ", 443}, {"99999", 32768},
+        {"32768", 32768},   {"32769", 32768}, {"0", 0},       {"", 0},
+        {"abc", 0},         {"80a", 0},       {"-5", 0},      {"12.5", 0},
+        {"99999999999", 0}, // beyond a 32-bit number: not a number
     };
     for (const TPortCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,8 +53,8 @@ TEST(ProxySettings, GermanSeparators)
 
 TEST(ProxySettings, WithoutProxyNothingOfItIsHandedOn)
 {
-    const TProxySettings typed{false, QStringLiteral("proxy.example.org"), 3128, QStringLiteral("me"),
-                               QStringLiteral("secret")};
+    const TProxySettings typed{false, QStringLiteral("proxy.example.org"), 3128,
+                               QStringLiteral("me"), QStringLiteral("secret")};
     const TProxySettings handed = TransferredProxy(typed);
     EXPECT_FALSE(handed.UseProxy);
     EXPECT_TRUE(handed.Address.isEmpty());

@@ -2,7 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
-
+#include <QTimer>
 #include <memory>
 
 TTestHttpServer::TTestHttpServer()
@@ -35,6 +35,22 @@ quint16 TTestHttpServer::ClosedPort()
     return port;
 }
 
+void TTestHttpServer::SendInChunks(QTcpSocket *socket, const QByteArray &body, int chunkBytes,
+                                   int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, chunkBytes, sent] {
+        socket->write(body.mid(*sent, chunkBytes));
+        *sent += chunkBytes;
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(intervalMs);
+}
+
 void TTestHttpServer::OnConnection()
 {
     while (QTcpSocket *socket = server_.nextPendingConnection()) {
@@ -54,19 +70,25 @@ void TTestHttpServer::OnConnection()
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const qsizetype colon = lines[i].indexOf(':');
                 if (colon > 0)
-                    request.Headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+                    request.Headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                           lines[i].mid(colon + 1).trimmed());
             }
             requests_.append(request);
 
             const TTestResponse response = handler_(request);
-            QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' + response.Reason + "\r\n";
+            QByteArray answer =
+                "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' + response.Reason + "\r\n";
             for (const auto &[name, value] : response.Headers)
                 answer += name + ": " + value + "\r\n";
             answer += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
             answer += "Connection: close\r\n\r\n";
-            answer += response.Body;
+            if (response.ChunkBytes <= 0) {
+                socket->write(answer + response.Body);
+                socket->disconnectFromHost();
+                return;
+            }
             socket->write(answer);
-            socket->disconnectFromHost();
+            SendInChunks(socket, response.Body, response.ChunkBytes, response.ChunkIntervalMs);
         });
     }
 }

@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QPair>
 #include <QTcpServer>
-#include <QUrl>
 
+class QTcpSocket;
+#include <QUrl>
 #include <functional>
 
 // One request as the server received it.
@@ -26,6 +27,10 @@ struct TTestResponse
     QByteArray Reason = "OK";
     QList<QPair<QByteArray, QByteArray>> Headers;
     QByteArray Body;
+    // With a chunk size, the body goes out in pieces of that size, one every
+    // `ChunkIntervalMs`, as over a slow line; otherwise all at once.
+    int ChunkBytes = 0;
+    int ChunkIntervalMs = 0;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: answers every request with what the
@@ -49,6 +54,7 @@ public:
 
 private:
     void OnConnection();
+    void SendInChunks(QTcpSocket *socket, const QByteArray &body, int chunkBytes, int intervalMs);
 
     QTcpServer server_;
     THandler handler_;

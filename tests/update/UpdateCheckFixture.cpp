@@ -16,15 +16,16 @@ UpdateCheckFixture::UpdateCheckFixture()
     component.SetIdleTimeout(10000);
 }
 
-QByteArray UpdateCheckFixture::Description(const QString &version, const QString &url, const QByteArray &installer,
-                                           const QString &notes)
+QByteArray UpdateCheckFixture::Description(const QString &version, const QString &url,
+                                           const QByteArray &installer, const QString &notes)
 {
     QJsonObject object;
     object.insert(QStringLiteral("version"), version);
     object.insert(QStringLiteral("date"), QStringLiteral("03/15/2025"));
     object.insert(QStringLiteral("url"), url);
     object.insert(QStringLiteral("sha256"),
-                  QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex()));
+                  QString::fromLatin1(
+                      QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex()));
     object.insert(QStringLiteral("notes"), notes);
     return QJsonDocument(object).toJson();
 }

@@ -2,9 +2,8 @@
 
 #include "common/TestEnvironment.h"
 
-#include <gtest/gtest.h>
-
 #include <QCryptographicHash>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,12 +14,14 @@ TEST(UpdateDescription, ReadsEveryField)
 {
     const QByteArray json = R"({"version": "2.12.00", "date": "03/15/2025",
         "url": "https://downloads.example.org/wattmere-2.12.00.exe",
-        "sha256": ")" + Hex + R"(", "notes": "Faster reports.\nNew charts."})";
+        "sha256": ")" + Hex +
+                            R"(", "notes": "Faster reports.\nNew charts."})";
     const auto description = ParseUpdateDescription(json, Address);
     ASSERT_TRUE(description);
     EXPECT_EQ(description->Version, QStringLiteral("2.12.00"));
     EXPECT_EQ(description->Date, QStringLiteral("03/15/2025"));
-    EXPECT_EQ(description->DownloadUrl, QUrl(QStringLiteral("https://downloads.example.org/wattmere-2.12.00.exe")));
+    EXPECT_EQ(description->DownloadUrl,
+              QUrl(QStringLiteral("https://downloads.example.org/wattmere-2.12.00.exe")));
     EXPECT_EQ(description->Sha256, QByteArray::fromHex(Hex));
     EXPECT_EQ(description->Sha256.size(), 32);
     EXPECT_EQ(description->ReleaseNotes, QStringLiteral("Faster reports.\nNew charts."));
@@ -28,7 +29,8 @@ TEST(UpdateDescription, ReadsEveryField)
 
 TEST(UpdateDescription, RelativeDownloadResolvesAgainstTheDescription)
 {
-    const QByteArray json = R"({"version": "2.12", "url": "setup/wattmere.exe", "sha256": ")" + Hex + R"("})";
+    const QByteArray json =
+        R"({"version": "2.12", "url": "setup/wattmere.exe", "sha256": ")" + Hex + R"("})";
     const auto description = ParseUpdateDescription(json, Address);
     ASSERT_TRUE(description);
     EXPECT_EQ(description->DownloadUrl,
@@ -45,11 +47,11 @@ TEST(UpdateDescription, RefusesWhatIsNotADescription)
         "",
         "not json at all",
         "[\"2.12.00\"]",
-        "{" + url + ", " + sha + "}",                                          // no version
-        "{\"version\": 2.12, " + url + ", " + sha + "}",                       // version not text
+        "{" + url + ", " + sha + "}",                    // no version
+        "{\"version\": 2.12, " + url + ", " + sha + "}", // version not text
         "{\"version\": \"2.12 beta\", " + url + ", " + sha + "}",
-        "{\"version\": \"2.12\", " + sha + "}",                                // no download
-        "{\"version\": \"2.12\", " + url + "}",                                // no checksum
+        "{\"version\": \"2.12\", " + sha + "}", // no download
+        "{\"version\": \"2.12\", " + url + "}", // no checksum
         "{\"version\": \"2.12\", " + url + ", \"sha256\": \"" + Hex.left(62) + "\"}",
         "{\"version\": \"2.12\", " + url + ", \"sha256\": \"" + Hex.left(63) + "Z\"}",
         "{\"version\": \"2.12\", \"url\": \"file:///etc/passwd\", " + sha + "}",
@@ -68,7 +70,8 @@ TEST(UpdateDescription, RefusesWhatIsNotADescription)
 TEST(UpdateDescription, OnlyHttpAddressesWithAHostTransfer)
 {
     EXPECT_TRUE(IsUpdateTransferAddress(QUrl(QStringLiteral("http://updates.example.org/u.json"))));
-    EXPECT_TRUE(IsUpdateTransferAddress(QUrl(QStringLiteral("HTTPS://updates.example.org/u.json"))));
+    EXPECT_TRUE(
+        IsUpdateTransferAddress(QUrl(QStringLiteral("HTTPS://updates.example.org/u.json"))));
     EXPECT_FALSE(IsUpdateTransferAddress(QUrl(QStringLiteral("file:///tmp/u.json"))));
     EXPECT_FALSE(IsUpdateTransferAddress(QUrl(QStringLiteral("updates.example.org/u.json"))));
     EXPECT_FALSE(IsUpdateTransferAddress(QUrl(QStringLiteral("http:///u.json"))));

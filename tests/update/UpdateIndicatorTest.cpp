@@ -28,7 +28,8 @@ protected:
     void OfferVersion(const char *version)
     {
         UseServer(QStringLiteral("/u.json"));
-        server.Serve("/u.json", Description(QString::fromLatin1(version), QStringLiteral("s.exe"), "x"));
+        server.Serve("/u.json",
+                     Description(QString::fromLatin1(version), QStringLiteral("s.exe"), "x"));
     }
 
     TUpdateIndicator indicator{component};
@@ -58,7 +59,8 @@ TEST_F(UpdateIndicator, ShowsCheckingUntilTheStartupCheckEnds)
 
     // A request for a check meanwhile is refused.
     indicator.CheckForUpdateClick();
-    EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Automatic Update is currently running.")});
+    EXPECT_EQ(messages.ShownTexts(),
+              QStringList{QStringLiteral("Automatic Update is currently running.")});
     EXPECT_TRUE(server.Requests().isEmpty());
     EXPECT_EQ(indicator.State(), TUpdateIndicatorState::Checking);
 }
@@ -74,7 +76,8 @@ TEST_F(UpdateIndicator, NoUpdateHidesIt)
 
 TEST_F(UpdateIndicator, UnreachableServerHidesItQuietly)
 {
-    component.SetServer({QStringLiteral("http://127.0.0.1:%1/u.json").arg(TTestHttpServer::ClosedPort()), {}, {}});
+    component.SetServer(
+        {QStringLiteral("http://127.0.0.1:%1/u.json").arg(TTestHttpServer::ClosedPort()), {}, {}});
     RunStartupCheck();
     EXPECT_FALSE(indicator.Visible());
     EXPECT_TRUE(messages.Shown().empty());
@@ -91,11 +94,13 @@ TEST_F(UpdateIndicator, UpdateFoundBlinksInRedUntilClicked)
     EXPECT_TRUE(indicator.FlashTimer().isActive());
 
     QStringList seen;
-    QObject::connect(&indicator, &TUpdateIndicator::Changed, &indicator, [&] { seen.append(indicator.Text()); });
+    QObject::connect(&indicator, &TUpdateIndicator::Changed, &indicator,
+                     [&] { seen.append(indicator.Text()); });
     QSignalSpy changed(&indicator, &TUpdateIndicator::Changed);
     while (changed.size() < 3)
         ASSERT_TRUE(changed.wait(5000));
-    EXPECT_EQ(seen.mid(0, 3), (QStringList{QString(), QStringLiteral("Update Available"), QString()}));
+    EXPECT_EQ(seen.mid(0, 3),
+              (QStringList{QString(), QStringLiteral("Update Available"), QString()}));
 
     // The click stops the blinking with the text shown and starts the interactive check.
     messages.QueueAnswer(TMessageAnswer::No);

@@ -25,7 +25,8 @@ void UpdateStoreFixture::Plant(const QString &section, const QString &name, cons
 QByteArray UpdateStoreFixture::StoreFileBytes()
 {
     QByteArray bytes;
-    QDirIterator files(TestSettingsFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(TestSettingsFolder(), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (file.open(QIODevice::ReadOnly))

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <gtest/gtest.h>
 
 // Tests that use the per-user settings store start with an empty one.

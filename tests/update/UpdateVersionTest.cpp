@@ -17,11 +17,11 @@ TEST(UpdateVersion, ComparesPartByPartAsNumbers)
 {
     const TVersionCase cases[] = {
         {"2.11.00", "2.11.00", 0},
-        {"2.11", "2.11.00", 0},       // missing parts count as 0
-        {"02.011.0", "2.11", 0},      // leading zeros do not matter
+        {"2.11", "2.11.00", 0},  // missing parts count as 0
+        {"02.011.0", "2.11", 0}, // leading zeros do not matter
         {"2.12.00", "2.11.00", 1},
         {"2.11.01", "2.11.00", 1},
-        {"2.9", "2.11.00", -1},       // 9 < 11, although "2.9" > "2.11" as text
+        {"2.9", "2.11.00", -1}, // 9 < 11, although "2.9" > "2.11" as text
         {"10.0", "9.99", 1},
         {"3", "2.11.00", 1},
         {" 2.12 ", "2.11.00", 1},
@@ -36,7 +36,8 @@ TEST(UpdateVersion, ComparesPartByPartAsNumbers)
     };
     for (const TVersionCase &c : cases) {
         SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
-        EXPECT_EQ(CompareVersions(QString::fromLatin1(c.left), QString::fromLatin1(c.right)), c.order);
+        EXPECT_EQ(CompareVersions(QString::fromLatin1(c.left), QString::fromLatin1(c.right)),
+                  c.order);
     }
 }
 

@@ -1,8 +1,8 @@
-#include "update/UpdateCheckFixture.h"
+#include "update/UpgradeWizard.h"
 
 #include "common/TestEnvironment.h"
+#include "update/UpdateCheckFixture.h"
 #include "update/UpdateTexts.h"
-#include "update/UpgradeWizard.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +19,23 @@ protected:
     void Offer(const QByteArray &published, const QByteArray &delivered)
     {
         const QByteArray description =
-            Description(QStringLiteral("2.12.00"), QStringLiteral("files/wattmere-2.12.00-setup.exe"), published);
+            Description(QStringLiteral("2.12.00"),
+                        QStringLiteral("files/wattmere-2.12.00-setup.exe"), published);
         server.SetHandler([description, delivered](const TReceivedRequest &request) {
             if (request.Target == "/wattmere/update.json")
                 return TTestResponse{200, "OK", {}, description};
             if (request.Target == "/wattmere/files/wattmere-2.12.00-setup.exe")
-                return TTestResponse{200, "OK", {{"Content-Type", "application/octet-stream"}}, delivered};
+                return TTestResponse{
+                    200, "OK", {{"Content-Type", "application/octet-stream"}}, delivered};
             return TTestResponse{404, "Not Found", {}, {}};
         });
         UseServer(QStringLiteral("/wattmere/update.json"));
     }
 
-    QString DownloadPath() const { return QDir(downloads.path()).filePath(QStringLiteral("wattmere-2.12.00-setup.exe")); }
+    QString DownloadPath() const
+    {
+        return QDir(downloads.path()).filePath(QStringLiteral("wattmere-2.12.00-setup.exe"));
+    }
 };
 
 TEST_F(UpgradeWizard, VerifiedInstallerIsHandedToTheSystemAfterTheUserAgrees)
@@ -76,7 +81,8 @@ TEST_F(UpgradeWizard, NothingIsStartedWhenTheUserDeclinesTheInstallation)
 
 TEST_F(UpgradeWizard, MissingInstallerIsReportedAndLeavesNoFile)
 {
-    const QByteArray description = Description(QStringLiteral("2.12.00"), QStringLiteral("gone.exe"), Installer);
+    const QByteArray description =
+        Description(QStringLiteral("2.12.00"), QStringLiteral("gone.exe"), Installer);
     server.Serve("/wattmere/update.json", description);
     UseServer(QStringLiteral("/wattmere/update.json"));
     messages.QueueAnswer(TMessageAnswer::Yes);
@@ -102,7 +108,8 @@ TEST(DownloadFileName, StaysInsideTheDownloadFolder)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address);
-        EXPECT_EQ(DownloadFileName(QUrl(QString::fromLatin1(c.address))), QString::fromLatin1(c.name));
+        EXPECT_EQ(DownloadFileName(QUrl(QString::fromLatin1(c.address))),
+                  QString::fromLatin1(c.name));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "common/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -85,5 +87,38 @@ TEST(MessageBoxUserMessagesTest, ShowUsesAnOkBoxWithTheKindsIcon)
     messages.Show(TMessageKind::Error, QStringLiteral("File does not exist."));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(offered, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(MessageBoxUserMessagesTest, BoxOpensOverAVisibleWindow)
+{
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("Form1"));
+    main.show();
+    QDialog dialog(&main);
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    const struct
+    {
+        const char *situation;
+        bool dialogShown;
+        const QWidget *parent;
+    } cases[] = {
+        {"over the active dialog", true, &dialog},
+        {"a dialog just closed", false, &main},
+    };
+    TMessageBoxUserMessages messages;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.situation);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        dialog.setVisible(c.dialogShown);
+        const QWidget *parent = nullptr;
+        AnswerNextBox([&parent](QMessageBox &box) {
+            parent = box.parentWidget();
+            box.button(QMessageBox::Ok)->click();
+        });
+        messages.Show(TMessageKind::Information, QStringLiteral("Project Saved!"));
+        EXPECT_EQ(parent, c.parent);
+    }
 }
 } // namespace

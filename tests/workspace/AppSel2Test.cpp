@@ -5,7 +5,9 @@
 #include "project/Project.h"
 #include "workspace/NewProjectRequest.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,4 +182,26 @@ TEST_F(AppSel2Test, CaptionsAndHints)
         EXPECT_EQ(button->toolTip(), QString::fromUtf16(c.hint));
     }
 }
+// At a large font every caption is long; no button may cut its caption or let it touch
+// the button's edges.
+TEST_F(AppSel2Test, LongCaptionsKeepRoomInsideTheirButtons)
+{
+    const QFont previous = QApplication::font();
+    QFont large = previous;
+    large.setPointSize(28);
+    QApplication::setFont(large);
+    Create({});
+    dialog->show();
+    const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (const QPushButton *button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QFontMetrics metrics = button->fontMetrics();
+        const int caption = metrics.horizontalAdvance(button->text().remove(u'&'));
+        EXPECT_GE(button->width() - caption, 2 * metrics.averageCharWidth());
+    }
+    dialog->hide();
+    QApplication::setFont(previous);
+}
+
 } // namespace
