@@ -1,9 +1,8 @@
 #include "engine/NumberText.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,10 @@ TEST_F(SeparatorsTest, FormatNumberInBothLocales)
         {1234567.891, 0, 2, 0, "1,234,567.89", "1.234.567,89"},
         {-1234.5, 0, 1, 0, "-1,234.5", "-1.234,5"},
         {999.995, 0, 2, 0, "1,000.00", "1.000,00"},
-        {0.125, 0, 2, 0, "0.13", "0,13"},   // exact half rounds away from zero
+        {0.125, 0, 2, 0, "0.13", "0,13"}, // exact half rounds away from zero
         {-0.125, 0, 2, 0, "-0.13", "-0,13"},
-        {2.675, 0, 2, 0, "2.67", "2,67"},   // the double lies just below the half
-        {-0.001, 0, 2, 0, "0.00", "0,00"},  // no negative zero
+        {2.675, 0, 2, 0, "2.67", "2,67"},  // the double lies just below the half
+        {-0.001, 0, 2, 0, "0.00", "0,00"}, // no negative zero
         {123.0, 8, 0, 0, "     123", "     123"},
         {1234.5, 10, 2, NumberFixed, "   1234.50", "   1234.50"},
         {0.5, 0, 0, NumberFixed, "1", "1"},
@@ -75,10 +74,18 @@ TEST_F(SeparatorsTest, ParseFloatEnglish)
 {
     Use(".", ",");
     const std::vector<ParseCase> cases{
-        {"1,234.5", 0, 1234.5f}, {"1,234.5", NumberFixed, -1.0f}, {"1234.5", NumberFixed, 1234.5f},
-        {"  42 ", 0, 42.0f},     {"+7.25", 0, 7.25f},             {"abc", 0, -1.0f},
-        {"", 0, -1.0f},          {"1.5e2", NumberFixed, 150.0f},  {"1e39", 0, -1.0f},
-        {"12abc", 0, -1.0f},     {"inf", NumberFixed, -1.0f},     {"-0.5", NumberFixed, -0.5f},
+        {"1,234.5", 0, 1234.5f},
+        {"1,234.5", NumberFixed, -1.0f},
+        {"1234.5", NumberFixed, 1234.5f},
+        {"  42 ", 0, 42.0f},
+        {"+7.25", 0, 7.25f},
+        {"abc", 0, -1.0f},
+        {"", 0, -1.0f},
+        {"1.5e2", NumberFixed, 150.0f},
+        {"1e39", 0, -1.0f},
+        {"12abc", 0, -1.0f},
+        {"inf", NumberFixed, -1.0f},
+        {"-0.5", NumberFixed, -0.5f},
     };
     for (const ParseCase &c : cases)
         EXPECT_EQ(ParseFloat(c.text, c.flags, -1.0f), c.expected) << c.text;

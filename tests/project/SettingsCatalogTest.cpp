@@ -2,9 +2,8 @@
 
 #include "common/TestEnvironment.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +11,8 @@ namespace {
 
 TEST(SettingsCatalog, EachValueOnceInAKnownSection)
 {
-    const QSet<QString> sections{u"PROGRAM"_s, u"FHIS"_s, u"PRG"_s, u"CARBONFP2"_s,
-                                 u"EFF2"_s, u"USER"_s, u"CUSTOMREP"_s, u"PROXY"_s};
+    const QSet<QString> sections{u"PROGRAM"_s, u"FHIS"_s, u"PRG"_s,       u"CARBONFP2"_s,
+                                 u"EFF2"_s,    u"USER"_s, u"CUSTOMREP"_s, u"PROXY"_s};
     QSet<QString> seen;
     for (const TSettingEntry &entry : SettingsCatalog()) {
         const QString key = entry.Section + u'/' + entry.Name;
@@ -88,8 +87,8 @@ TEST(SettingsCatalog, EfficiencyPoints)
         EXPECT_EQ(entry->Decimals, c.Decimals);
         EXPECT_EQ(entry->Entry, c.Entry);
     }
-    const QLatin1StringView prefixes[] = {EfficiencyPrefix::Damper, EfficiencyPrefix::InletVane,
-                                          EfficiencyPrefix::Valve, EfficiencyPrefix::Custom1,
+    const QLatin1StringView prefixes[] = {EfficiencyPrefix::Damper,  EfficiencyPrefix::InletVane,
+                                          EfficiencyPrefix::Valve,   EfficiencyPrefix::Custom1,
                                           EfficiencyPrefix::Custom2, EfficiencyPrefix::Drive};
     for (QLatin1StringView prefix : prefixes) {
         for (int point = 1; point <= 10; ++point)

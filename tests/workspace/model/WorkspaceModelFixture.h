@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/ScriptedUserMessages.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/Reg.h"
-#include "common/ScriptedUserMessages.h"
 #include "project/TextParameterFieldSource.h"
 #include "workspace/model/WorkspaceParts.h"
 
