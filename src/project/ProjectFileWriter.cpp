@@ -16,12 +16,6 @@ namespace {
 using S = TFileSection;
 
 constexpr int PointCount = TNrxEnergySystem::PointCount;
-constexpr int DriveEfficiencyEntry = 11;
-// Entries of the CO2 factors in the order written: coal, natural gas, oil, user defined.
-constexpr int CoalFactorEntry = 39;
-constexpr int GasFactorEntry = 40;
-constexpr int OilFactorEntry = 41;
-constexpr int CustomFactorEntry = 38;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -139,16 +133,11 @@ void TProjectFileWriter::AppendSettings()
     AppendSection(FileSectionHeader(S::DimensionMode), Flag(globals.DimensionMode == 1));
     AppendSection(FileSectionHeader(S::CarbonFootprintMode), Number(analysis_.CarbonMode()));
     AppendSection(FileSectionHeader(S::CarbonFootprintTitle), globals.CarbonFootprintTitle);
-    AppendSection(FileSectionHeader(S::Cfp01),
-                  Real(parameters_.Value(CoalFactorEntry), CoalFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp02),
-                  Real(parameters_.Value(GasFactorEntry), GasFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp03),
-                  Real(parameters_.Value(OilFactorEntry), OilFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfpc1),
-                  Real(parameters_.Value(CustomFactorEntry), CustomFactorEntry));
-    AppendSection(FileSectionHeader(S::DriveEfficiency),
-                  Real(parameters_.Value(DriveEfficiencyEntry), DriveEfficiencyEntry));
+    AppendSection(FileSectionHeader(S::Cfp01), EntryValue(ParameterId::Co2FactorCoal));
+    AppendSection(FileSectionHeader(S::Cfp02), EntryValue(ParameterId::Co2FactorNaturalGas));
+    AppendSection(FileSectionHeader(S::Cfp03), EntryValue(ParameterId::Co2FactorOil));
+    AppendSection(FileSectionHeader(S::Cfpc1), EntryValue(ParameterId::Co2FactorUserDefined));
+    AppendSection(FileSectionHeader(S::DriveEfficiency), EntryValue(ParameterId::DriveEfficiency));
     AppendSection(FileSectionHeader(S::ProjectType), Flag(project_.IsMultiSystem()));
 }
 
@@ -331,13 +320,18 @@ QString TProjectFileWriter::Real(double value, int entry) const
     return FormatFileReal(value, parameters_.Decimals(entry));
 }
 
+QString TProjectFileWriter::EntryValue(int entry) const
+{
+    return Real(parameters_.Value(entry), entry);
+}
+
 QString TProjectFileWriter::EntryList(int firstEntry) const
 {
     QString list;
     for (int entry = firstEntry; entry < firstEntry + PointCount; ++entry) {
         if (entry != firstEntry)
             list += u',';
-        list += Real(parameters_.Value(entry), entry);
+        list += EntryValue(entry);
     }
     return list;
 }

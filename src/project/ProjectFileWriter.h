@@ -42,6 +42,8 @@ private:
     void AppendCustomer();
     void AppendSystem(const TNrxEnergySystem &system);
     QString Real(double value, int entry) const;
+    // The current value of a parameter with its decimals.
+    QString EntryValue(int entry) const;
     QString EntryList(int firstEntry) const;
 
     TProject &project_;

@@ -32,7 +32,7 @@ struct TSettingEntry
     // Integers: a stored value outside Minimum..Maximum reads as the default.
     int Minimum = INT_MIN;
     int Maximum = INT_MAX;
-    // Parameter-table entry bound to the value; 0 when none.
+    // Parameter-table entry bound to the value (a ParameterId); 0 when none.
     int Entry = 0;
     // Part of a project's settings: not written while a project's own settings are active.
     bool Project = false;

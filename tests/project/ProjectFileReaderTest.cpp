@@ -227,7 +227,7 @@ TEST_F(ProjectFileTest, CheckPassStoresNothing)
     EXPECT_EQ(Slot(1).SystemName(), "");
     EXPECT_EQ(project_.Globals, globalsBefore);
     EXPECT_EQ(project_.Loaded, loadedBefore);
-    EXPECT_FLOAT_EQ(parameters_.Value(41), 0.55f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Co2FactorOil), 0.55f);
 }
 
 TEST_F(ProjectFileTest, LoadPassSetsSettingsSystemsAndStaging)

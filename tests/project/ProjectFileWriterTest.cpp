@@ -251,9 +251,9 @@ TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
         TProgramSetup setup(project_, analysis_, parameters, store);
         setup.ReloadAllFromStore();
         project_.ProjectSettingsActive = true;
-        setup.ShowEntryValue(39, 0.812);
-        setup.ShowEntryValue(11, 1095.5);
-        setup.ShowEntryValue(43, 0.75);
+        setup.ShowEntryValue(ParameterId::Co2FactorCoal, 0.812);
+        setup.ShowEntryValue(ParameterId::DriveEfficiency, 1095.5);
+        setup.ShowEntryValue(ParameterId::OutletDamperEfficiency1 + 1, 0.75);
         setup.Controls.Kw = true;
         setup.ApplySettings();
         BuildSampleProject();
