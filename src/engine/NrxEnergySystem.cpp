@@ -1,6 +1,5 @@
 #include "engine/NrxEnergySystem.h"
 
-#include "engine/ProjectAnalysisInstance.h"
 #include "engine/Units.h"
 
 #include <new>
@@ -127,14 +126,14 @@ std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystem::FlowTimeValues
     return values;
 }
 
-float TNrxEnergySystem::MotorPower() const
+float TNrxEnergySystem::MotorPower(bool kw) const
 {
-    return ProjectPowerUnitKw() ? MotorPowerKw() : MotorPowerHp();
+    return kw ? MotorPowerKw() : MotorPowerHp();
 }
 
-void TNrxEnergySystem::SetMotorPower(float value)
+void TNrxEnergySystem::SetMotorPower(float value, bool kw)
 {
-    if (ProjectPowerUnitKw())
+    if (kw)
         SetMotorPowerKw(value);
     else
         SetMotorPowerHp(value);

@@ -99,9 +99,9 @@ public:
     std::array<float, PointCount> FlowPercentValues() const;
     std::array<float, PointCount> FlowTimeValues() const;
 
-    // The motor power in the project's unit (kW or HP).
-    float MotorPower() const;
-    void SetMotorPower(float value);
+    // The motor power in kW when `kw`, else in HP: the caller hands in the project's unit.
+    float MotorPower(bool kw) const;
+    void SetMotorPower(float value, bool kw);
 
     // Setters that tell the listeners.
     void SetApplicationType(std::int32_t value);

@@ -165,6 +165,22 @@ TEST_F(NrxEnergySystemTest, MotorPowerUnitsFollowEachOtherWithOneCode)
     EXPECT_TRUE(log.codes.empty());
 }
 
+// The caller hands in the project's unit; both directions take the matching setter.
+TEST_F(NrxEnergySystemTest, MotorPowerInTheUnitHandedIn)
+{
+    system.SetMotorPowerHp(100);
+    EXPECT_EQ(system.MotorPower(false), 100.0f);
+    EXPECT_EQ(system.MotorPower(true), 74.6f);
+
+    log.codes.clear();
+    system.SetMotorPower(7.46f, true);
+    EXPECT_EQ(system.MotorPowerKw(), 7.46f);
+    EXPECT_EQ(system.MotorPowerHp(), 10.0f);
+    system.SetMotorPower(20, false);
+    EXPECT_EQ(system.MotorPowerHp(), 20.0f);
+    EXPECT_EQ(log.codes, (std::vector<int>{22, 21}));
+}
+
 TEST_F(NrxEnergySystemTest, ListenersSeeTheStoredBothUnits)
 {
     float seenKw = 0;
