@@ -10,6 +10,9 @@ namespace {
 // the two motor power fields in step.
 constexpr int PowerKindRating = 0;
 
+// What an unusable record or an invalid point answers for a text.
+const std::string NoText;
+
 } // namespace
 
 TNrxEnergySystem::TNrxEnergySystem(bool &created)
@@ -75,39 +78,24 @@ void TNrxEnergySystem::StoreAmount(float &field, float value, int code)
     Notify(code);
 }
 
-std::string TNrxEnergySystem::SystemName() const
+const std::string &TNrxEnergySystem::SystemName() const
 {
-    return Ready() ? systemName_ : std::string();
+    return Ready() ? systemName_ : NoText;
 }
 
-std::string TNrxEnergySystem::CatalogNumber() const
+const std::string &TNrxEnergySystem::CatalogNumber() const
 {
-    return Ready() ? catalogNumber_ : std::string();
+    return Ready() ? catalogNumber_ : NoText;
 }
 
-std::string TNrxEnergySystem::UtilityName() const
+const std::string &TNrxEnergySystem::UtilityName() const
 {
-    return Ready() ? utilityName_ : std::string();
+    return Ready() ? utilityName_ : NoText;
 }
 
-std::int16_t TNrxEnergySystem::FlowPercent(int point) const
+const std::string &TNrxEnergySystem::FlowPercentLabel(int point) const
 {
-    return Ready() && ValidPoint(point) ? flowPercent_[point - 1] : std::int16_t{0};
-}
-
-std::int16_t TNrxEnergySystem::FlowTime(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowTime_[point - 1] : std::int16_t{0};
-}
-
-bool TNrxEnergySystem::IsPeak(int point) const
-{
-    return Ready() && ValidPoint(point) && isPeak_[point - 1];
-}
-
-std::string TNrxEnergySystem::FlowPercentLabel(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : std::string();
+    return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : NoText;
 }
 
 std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystem::FlowPercentValues() const

@@ -86,16 +86,22 @@ public:
     float MotorPowerRebate() const { return Ready() ? motorPowerRebate_ : 0.0f; }
     float UtilityRate() const { return Ready() ? utilityRate_ : 0.0f; }
 
-    // Texts (8-bit).
-    std::string SystemName() const;
-    std::string CatalogNumber() const;
-    std::string UtilityName() const;
+    // Texts (8-bit), valid until the record changes.
+    const std::string &SystemName() const;
+    const std::string &CatalogNumber() const;
+    const std::string &UtilityName() const;
 
     // Flow points 1..10; any other point answers 0, false or "".
-    std::int16_t FlowPercent(int point) const;
-    std::int16_t FlowTime(int point) const;
-    bool IsPeak(int point) const;
-    std::string FlowPercentLabel(int point) const;
+    std::int16_t FlowPercent(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowPercent_[point - 1] : std::int16_t{0};
+    }
+    std::int16_t FlowTime(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowTime_[point - 1] : std::int16_t{0};
+    }
+    bool IsPeak(int point) const { return Ready() && ValidPoint(point) && isPeak_[point - 1]; }
+    const std::string &FlowPercentLabel(int point) const;
     std::array<float, PointCount> FlowPercentValues() const;
     std::array<float, PointCount> FlowTimeValues() const;
 
