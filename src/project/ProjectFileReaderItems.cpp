@@ -1,3 +1,4 @@
+// Key lines of system items: matched, checked and stored into the scratch and staging records.
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
@@ -8,9 +9,6 @@
 
 #include <array>
 #include <cmath>
-
-// Key lines of system items: matching, checks and storing into the scratch record and
-// the staging record.
 
 namespace {
 
