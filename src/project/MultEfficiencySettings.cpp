@@ -45,7 +45,8 @@ TMultEfficiencySettings TMultEfficiencySettings::ForKind(int kind,
     // The drive efficiency is one entry shown at all ten points.
     const int firstEntry = EfficiencyFirstId(kind);
     for (int i = 0; i < PointCount; ++i) {
-        const int entry = firstEntry == 0 ? ParameterId::DriveEfficiency : firstEntry + i;
+        const int entry =
+            firstEntry == ParameterId::None ? ParameterId::DriveEfficiency : firstEntry + i;
         table.Entries[i] = entry;
         table.DefaultTexts[i] = parameters.DefaultText(entry);
     }

@@ -158,7 +158,7 @@ int EfficiencyFirstId(int kind)
     case MethodKind::ThrottlingValve:
         return ParameterId::ThrottlingValveEfficiency1;
     default:
-        return 0;
+        return ParameterId::None;
     }
 }
 
@@ -179,7 +179,7 @@ std::vector<int> IdsOf(const TParameterDefinition &definition)
         break;
     case TParameterSeries::Efficiency:
         first = EfficiencyFirstId(definition.id);
-        if (first == 0)
+        if (first == ParameterId::None)
             return {};
         break;
     }

@@ -128,8 +128,7 @@ std::vector<int> IdsOf(const TParameterDefinition &definition);
 QStringList FieldNamesOf(const TParameterDefinition &definition);
 
 // The id of point 1 of the efficiency curve of a flow-control method kind
-// (0 custom 1, 1 custom 2, 2 inlet vane, 4 outlet damper, 5 throttling valve);
-// 0 for kinds that have no ten-point curve.
+// (MethodKind); ParameterId::None for kinds that have no ten-point curve.
 int EfficiencyFirstId(int kind);
 
 // The flow percentage of a point (1 to 10): 100, 90 ... 10.

@@ -72,7 +72,8 @@ QString TParameterTable::CreateParameters(const TParameterDefinition &definition
     if (definition.series == TParameterSeries::Flow && definition.id != ParameterId::FlowTime1 &&
         definition.id != ParameterId::FlowPercent1)
         return FlowBadFirstIndex;
-    if (definition.series == TParameterSeries::Efficiency && EfficiencyFirstId(definition.id) == 0)
+    if (definition.series == TParameterSeries::Efficiency &&
+        EfficiencyFirstId(definition.id) == ParameterId::None)
         return EfficiencyBadType;
 
     const QString &invalid = InvalidTextOf(definition.series);

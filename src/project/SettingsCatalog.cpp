@@ -1,7 +1,5 @@
 #include "project/SettingsCatalog.h"
 
-#include "project/ParameterDefinitions.h"
-
 #include <QLocale>
 #include <array>
 
