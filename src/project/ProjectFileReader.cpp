@@ -16,8 +16,6 @@ namespace {
 constexpr int CurrencyDollar = 1;
 constexpr int DimensionEnglish = 0;
 
-// Feature switches that offer a table in the program setup.
-
 } // namespace
 
 TProjectFileReader::TProjectFileReader(TProgramSetup &setup, TNrxEnergySystem &record, bool load)
