@@ -10,9 +10,6 @@ namespace {
 // the two motor power fields in step.
 constexpr int PowerKindRating = 0;
 
-// What an unusable record or an invalid point answers for a text.
-const std::string NoText;
-
 } // namespace
 
 TNrxEnergySystem::TNrxEnergySystem(bool &created)
@@ -76,26 +73,6 @@ void TNrxEnergySystem::StoreAmount(float &field, float value, int code)
         return;
     field = value;
     Notify(code);
-}
-
-const std::string &TNrxEnergySystem::SystemName() const
-{
-    return Ready() ? systemName_ : NoText;
-}
-
-const std::string &TNrxEnergySystem::CatalogNumber() const
-{
-    return Ready() ? catalogNumber_ : NoText;
-}
-
-const std::string &TNrxEnergySystem::UtilityName() const
-{
-    return Ready() ? utilityName_ : NoText;
-}
-
-const std::string &TNrxEnergySystem::FlowPercentLabel(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : NoText;
 }
 
 std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystem::FlowPercentValues() const

@@ -87,9 +87,9 @@ public:
     float UtilityRate() const { return Ready() ? utilityRate_ : 0.0f; }
 
     // Texts (8-bit), valid until the record changes.
-    const std::string &SystemName() const;
-    const std::string &CatalogNumber() const;
-    const std::string &UtilityName() const;
+    const std::string &SystemName() const { return Ready() ? systemName_ : NoText; }
+    const std::string &CatalogNumber() const { return Ready() ? catalogNumber_ : NoText; }
+    const std::string &UtilityName() const { return Ready() ? utilityName_ : NoText; }
 
     // Flow points 1..10; any other point answers 0, false or "".
     std::int16_t FlowPercent(int point) const
@@ -101,7 +101,10 @@ public:
         return Ready() && ValidPoint(point) ? flowTime_[point - 1] : std::int16_t{0};
     }
     bool IsPeak(int point) const { return Ready() && ValidPoint(point) && isPeak_[point - 1]; }
-    const std::string &FlowPercentLabel(int point) const;
+    const std::string &FlowPercentLabel(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : NoText;
+    }
     std::array<float, PointCount> FlowPercentValues() const;
     std::array<float, PointCount> FlowTimeValues() const;
 
@@ -169,6 +172,9 @@ private:
         TSystemListener procedure = nullptr;
         void *context = nullptr;
     };
+
+    // What an unusable record or an invalid point answers for a text.
+    static inline const std::string NoText;
 
     void Notify(int code);
     void StoreAmount(float &field, float value, int code);
