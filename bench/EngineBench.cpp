@@ -143,3 +143,25 @@ void BM_WarmProjectTotal(benchmark::State &state)
 BENCHMARK(BM_WarmProjectTotal);
 
 } // namespace
+
+// The system editor's save and the reader's item end: a record copied over another that
+// differs in every field, compared, and set back to its defaults.
+void BM_SystemAssignSameAsDefaults(benchmark::State &state)
+{
+    auto project = MakeProject();
+    bool created = false;
+    TNrxEnergySystem scratch(created);
+    for (auto _ : state) {
+        bool same = true;
+        for (int k = 1; k <= Systems; ++k) {
+            scratch.Assign(project->System(k));
+            bool compared = false;
+            same = scratch.SameAs(project->System(k), compared) && same;
+            same = !scratch.SameAs(project->System(1 + k % Systems), compared) && same;
+            scratch.SetDefaults();
+        }
+        benchmark::DoNotOptimize(same);
+    }
+    state.SetItemsProcessed(state.iterations() * Systems);
+}
+BENCHMARK(BM_SystemAssignSameAsDefaults)->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int FirstCarbonEntry = 38;
-constexpr int LastCarbonEntry = 41;
 
 // Checks the button with `id`; an id without a button clears the whole group, which an
 // exclusive group does not allow by itself.
@@ -260,7 +258,7 @@ void TMultip::NumberEditExit(QLineEdit *edit)
     const int entry = setup.Parameters().IdOfField(fieldSource_.FieldOf(edit));
     if (entry == 0)
         return;
-    if (entry >= FirstCarbonEntry && entry <= LastCarbonEntry)
+    if (IsCo2FactorId(entry))
         setup.CarbonFactorExit(entry);
     else
         setup.Parameters().CheckRange(entry, TRangeInputs{});

@@ -1,6 +1,5 @@
 #include "engine/NrxEnergySystem.h"
 
-#include "engine/ProjectAnalysisInstance.h"
 #include "engine/Units.h"
 
 #include <new>
@@ -76,41 +75,6 @@ void TNrxEnergySystem::StoreAmount(float &field, float value, int code)
     Notify(code);
 }
 
-std::string TNrxEnergySystem::SystemName() const
-{
-    return Ready() ? systemName_ : std::string();
-}
-
-std::string TNrxEnergySystem::CatalogNumber() const
-{
-    return Ready() ? catalogNumber_ : std::string();
-}
-
-std::string TNrxEnergySystem::UtilityName() const
-{
-    return Ready() ? utilityName_ : std::string();
-}
-
-std::int16_t TNrxEnergySystem::FlowPercent(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowPercent_[point - 1] : std::int16_t{0};
-}
-
-std::int16_t TNrxEnergySystem::FlowTime(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowTime_[point - 1] : std::int16_t{0};
-}
-
-bool TNrxEnergySystem::IsPeak(int point) const
-{
-    return Ready() && ValidPoint(point) && isPeak_[point - 1];
-}
-
-std::string TNrxEnergySystem::FlowPercentLabel(int point) const
-{
-    return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : std::string();
-}
-
 std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystem::FlowPercentValues() const
 {
     std::array<float, PointCount> values{};
@@ -127,14 +91,14 @@ std::array<float, TNrxEnergySystem::PointCount> TNrxEnergySystem::FlowTimeValues
     return values;
 }
 
-float TNrxEnergySystem::MotorPower() const
+float TNrxEnergySystem::MotorPower(bool kw) const
 {
-    return ProjectPowerUnitKw() ? MotorPowerKw() : MotorPowerHp();
+    return kw ? MotorPowerKw() : MotorPowerHp();
 }
 
-void TNrxEnergySystem::SetMotorPower(float value)
+void TNrxEnergySystem::SetMotorPower(float value, bool kw)
 {
-    if (ProjectPowerUnitKw())
+    if (kw)
         SetMotorPowerKw(value);
     else
         SetMotorPowerHp(value);

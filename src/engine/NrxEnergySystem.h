@@ -86,22 +86,31 @@ public:
     float MotorPowerRebate() const { return Ready() ? motorPowerRebate_ : 0.0f; }
     float UtilityRate() const { return Ready() ? utilityRate_ : 0.0f; }
 
-    // Texts (8-bit).
-    std::string SystemName() const;
-    std::string CatalogNumber() const;
-    std::string UtilityName() const;
+    // Texts (8-bit), valid until the record changes.
+    const std::string &SystemName() const { return Ready() ? systemName_ : NoText; }
+    const std::string &CatalogNumber() const { return Ready() ? catalogNumber_ : NoText; }
+    const std::string &UtilityName() const { return Ready() ? utilityName_ : NoText; }
 
     // Flow points 1..10; any other point answers 0, false or "".
-    std::int16_t FlowPercent(int point) const;
-    std::int16_t FlowTime(int point) const;
-    bool IsPeak(int point) const;
-    std::string FlowPercentLabel(int point) const;
+    std::int16_t FlowPercent(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowPercent_[point - 1] : std::int16_t{0};
+    }
+    std::int16_t FlowTime(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowTime_[point - 1] : std::int16_t{0};
+    }
+    bool IsPeak(int point) const { return Ready() && ValidPoint(point) && isPeak_[point - 1]; }
+    const std::string &FlowPercentLabel(int point) const
+    {
+        return Ready() && ValidPoint(point) ? flowPercentLabel_[point - 1] : NoText;
+    }
     std::array<float, PointCount> FlowPercentValues() const;
     std::array<float, PointCount> FlowTimeValues() const;
 
-    // The motor power in the project's unit (kW or HP).
-    float MotorPower() const;
-    void SetMotorPower(float value);
+    // The motor power in kW when `kw`, else in HP: the caller hands in the project's unit.
+    float MotorPower(bool kw) const;
+    void SetMotorPower(float value, bool kw);
 
     // Setters that tell the listeners.
     void SetApplicationType(std::int32_t value);
@@ -163,6 +172,9 @@ private:
         TSystemListener procedure = nullptr;
         void *context = nullptr;
     };
+
+    // What an unusable record or an invalid point answers for a text.
+    static inline const std::string NoText;
 
     void Notify(int code);
     void StoreAmount(float &field, float value, int code);

@@ -1,8 +1,7 @@
 // Project totals: sums of the systems' all-units results over slots 1..SystemCount, plus
 // the project-level incentive rebate.
 #include "engine/NrxEnergyProjectAnalysis.h"
-
-#include <limits>
+#include "engine/NrxPayback.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ constexpr int TotalColumn = 6;
 constexpr int YearCount = LastYear - FirstYear + 1;
 constexpr std::int16_t OneTimeRebate = 1;
 constexpr std::int16_t YearlyRebate = 0;
-constexpr double Never = std::numeric_limits<double>::infinity();
 
 bool ValidMethod(int method)
 {
@@ -167,22 +165,10 @@ void TNrxEnergyProjectAnalysis::ComputePaybackTotal() const
         if (systems_[k]->MotorPowerRebateInterval() == YearlyRebate)
             allOneTime = false;
     }
-    for (int m = 0; m < MethodCount; ++m) {
-        const double s = totals_.costSavings[m];
-        const double c = totals_.equipmentAndInstallation[m][FirstYear];
-        const double r = totals_.rebates[m][FirstYear];
-        double years = 0;
-        if (allOneTime) {
-            const double x = c - r;
-            if (!(s > 0))
-                years = Never;
-            else
-                years = x > 0 ? x / s : 0.0;
-        } else {
-            years = r + s > 0 ? c / (r + s) : Never;
-        }
-        totals_.payback[m] = years;
-    }
+    for (int m = 0; m < MethodCount; ++m)
+        totals_.payback[m] =
+            PaybackYears(totals_.costSavings[m], totals_.equipmentAndInstallation[m][FirstYear],
+                         totals_.rebates[m][FirstYear], allOneTime);
 }
 
 double TNrxEnergyProjectAnalysis::AnnualCo2Total(int method) const

@@ -1,6 +1,7 @@
 // Savings against method 1, demand, costs, CO2 and the payback in years.
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystemAnalysis.h"
+#include "engine/NrxPayback.h"
 #include "engine/Units.h"
 
 #include <cmath>
@@ -125,8 +126,6 @@ void TNrxEnergySystemAnalysis::ComputeMotorPowerRebateAmount() const
     results_.motorPowerRebateAmount = amount;
 }
 
-// Demand savings stay out of the payback on purpose: only energy savings and rebates
-// pay back the drive.
 void TNrxEnergySystemAnalysis::ComputePayback() const
 {
     Ensure(BitCostSavings);
@@ -134,22 +133,10 @@ void TNrxEnergySystemAnalysis::ComputePayback() const
     Ensure(BitRebatesColumn);
     const bool oneTime = MotorPowerRebateInterval() == OneTimeRebate;
     results_.payback[0] = Never;
-    for (int m = 1; m < MethodCount; ++m) {
-        const double s = results_.costSavings[m];
-        const double c = results_.equipmentAndInstallationColumn[m][1];
-        const double r = results_.rebatesColumn[m][1];
-        double years = 0;
-        if (oneTime) {
-            const double x = c - r;
-            if (!(s > 0))
-                years = Never;
-            else
-                years = x > 0 ? x / s : 0.0;
-        } else {
-            years = r + s > 0 ? c / (r + s) : Never;
-        }
-        results_.payback[m] = years;
-    }
+    for (int m = 1; m < MethodCount; ++m)
+        results_.payback[m] =
+            PaybackYears(results_.costSavings[m], results_.equipmentAndInstallationColumn[m][1],
+                         results_.rebatesColumn[m][1], oneTime);
 }
 
 void TNrxEnergySystemAnalysis::ComputeCo2Factor() const

@@ -14,10 +14,6 @@ struct TProjectObjects
     TNrxEnergySystem reader{readerCreated};
 };
 
-// Set once the objects are complete, so that nothing reads the power unit of a project
-// analysis that is still being built.
-const TProjectObjects *completeObjects = nullptr;
-
 TProjectObjects &Objects()
 {
     static TProjectObjects objects;
@@ -32,7 +28,6 @@ bool InitProjectAnalysis()
         TProjectObjects &objects = Objects();
         const bool ok = objects.analysisCreated && objects.editorCreated && objects.readerCreated &&
                         objects.analysis.SetStartupDefaults();
-        completeObjects = &objects;
         return ok;
     }();
     return initialised;
@@ -54,9 +49,4 @@ TNrxEnergySystem &ReaderScratchSystem()
 {
     InitProjectAnalysis();
     return Objects().reader;
-}
-
-bool ProjectPowerUnitKw()
-{
-    return completeObjects != nullptr && completeObjects->analysis.PowerUnitKw();
 }

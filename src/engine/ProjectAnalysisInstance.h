@@ -17,7 +17,3 @@ TNrxEnergyProjectAnalysis &ProjectAnalysis();
 TNrxEnergySystem &EditorScratchSystem();
 // The record the project file reader gathers each system item in.
 TNrxEnergySystem &ReaderScratchSystem();
-
-// True when the project works in kW; HP before the project analysis exists. System
-// records read the power unit here so that they need not know the project analysis.
-bool ProjectPowerUnitKw();

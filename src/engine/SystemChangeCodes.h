@@ -3,6 +3,8 @@
 // The codes a system record sends to its listeners, one per input with a setter.
 // The numbers are fixed: listeners elsewhere decide by them what to drop.
 namespace ChangeCode {
+// Never sent: the field is stored without telling anyone.
+inline constexpr int None = 0;
 inline constexpr int ApplicationType = 1;
 inline constexpr int DriveInstallationCost = 6;
 inline constexpr int DriveMotorEfficiency = 7;

@@ -9,27 +9,23 @@ constexpr int Fan = 1;
 constexpr int Pump = 2;
 constexpr int CoolingTower = 3;
 
-// The drive efficiency is one entry shown at all ten points.
-constexpr int DriveEfficiencyEntry = 11;
-
 struct TKindRow
 {
     int application;
     int method;
     std::array<int, 2> copyTo;
     QLatin1StringView prefix;
-    int firstEntry;
 };
 
 // Indexed by kind; kind 3 (no control) has no table.
 constexpr std::array<TKindRow, MethodKind::Last + 1> KindRows{{
-    {Fan, 5, {Pump, 0}, EfficiencyPrefix::Custom1, 72},
-    {Fan, 6, {Pump, 0}, EfficiencyPrefix::Custom2, 82},
-    {Fan, 3, {0, 0}, EfficiencyPrefix::InletVane, 52},
-    {0, 0, {0, 0}, QLatin1StringView(), 0},
-    {Fan, 4, {0, 0}, EfficiencyPrefix::Damper, 42},
-    {Pump, 3, {0, 0}, EfficiencyPrefix::Valve, 62},
-    {Fan, 1, {Pump, CoolingTower}, EfficiencyPrefix::Drive, 0},
+    {Fan, 5, {Pump, 0}, EfficiencyPrefix::Custom1},
+    {Fan, 6, {Pump, 0}, EfficiencyPrefix::Custom2},
+    {Fan, 3, {0, 0}, EfficiencyPrefix::InletVane},
+    {0, 0, {0, 0}, QLatin1StringView()},
+    {Fan, 4, {0, 0}, EfficiencyPrefix::Damper},
+    {Pump, 3, {0, 0}, EfficiencyPrefix::Valve},
+    {Fan, 1, {Pump, CoolingTower}, EfficiencyPrefix::Drive},
 }};
 
 } // namespace
@@ -46,8 +42,11 @@ TMultEfficiencySettings TMultEfficiencySettings::ForKind(int kind,
     table.Method = row.method;
     table.CopyTo = row.copyTo;
     table.Prefix = row.prefix;
+    // The drive efficiency is one entry shown at all ten points.
+    const int firstEntry = EfficiencyFirstId(kind);
     for (int i = 0; i < PointCount; ++i) {
-        const int entry = row.firstEntry == 0 ? DriveEfficiencyEntry : row.firstEntry + i;
+        const int entry =
+            firstEntry == ParameterId::None ? ParameterId::DriveEfficiency : firstEntry + i;
         table.Entries[i] = entry;
         table.DefaultTexts[i] = parameters.DefaultText(entry);
     }

@@ -1,9 +1,12 @@
 #include "project/ParameterDefinitions.h"
 
+#include "project/MultEfficiencySettings.h"
+
 namespace {
 using Series = TParameterSeries;
 using Owner = TParameterOwner;
 using Unit = TParameterUnit;
+namespace Id = ParameterId;
 
 TParameterDefinition Workspace(int id, const QString &caption, Unit unit, const QString &unitText,
                                double defaultValue, double minimum, double maximum, int scale)
@@ -76,42 +79,42 @@ std::vector<TParameterDefinition> BuildDefinitions()
     // (setup field,) caption, unit, unit text, default, minimum, maximum, scale.
     // clang-format off
     return {
-        Workspace(1, QStringLiteral("Hours per Day:"), Unit::Text, hours, 24, 1, 24, 1),
-        Workspace(2, QStringLiteral("Days per Week:"), Unit::Text, QStringLiteral("Days"), 7, 1, 7, 1),
-        Workspace(3, QStringLiteral("Weeks per Year:"), Unit::Text, QStringLiteral("Weeks"), 52, 1, 52, 1),
-        Workspace(4, QStringLiteral("Cost per kWh:"), Unit::Currency, none, 0.1, 0, 10, 100),
-        Workspace(5, QStringLiteral("Alternate Rate:"), Unit::Currency, none, 0.1, 0, 10, 100),
-        Workspace(6, QStringLiteral("Demand Charge:"), Unit::Currency, none, 0, 0, 100, 100),
-        Workspace(13, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 100, 100),
-        Workspace(8, QStringLiteral("Power:"), Unit::MotorPower, none, 20, 0.2, 5000, 10),
-        Workspace(9, QStringLiteral("FLA:"), Unit::Text, QStringLiteral("A"), 4, 0, 2000, 10),
-        Workspace(10, QStringLiteral("Efficiency:"), Unit::Text, percent, 95, 50, 100, 10),
-        Setup(11, QStringLiteral("VfdE100"), QStringLiteral("AFD / Inverter"), Unit::Text, percent, 97, 50, 100, 10),
-        Workspace(12, QStringLiteral("Drive Cost:"), Unit::Currency, none, 3000, 0, 1000000, 1),
-        Workspace(7, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 99999, 10),
-        Workspace(14, QStringLiteral("Install Cost:"), Unit::Currency, none, 0, 0, 1000000, 1),
-        Workspace(15, QStringLiteral("# Systems:"), Unit::Text, none, 1, 1, 100, 1),
-        Flow(16, {1, 2, 9, 17, 24, 17, 13, 11, 6, 0}),
-        Flow(26, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}),
-        Workspace(36, QStringLiteral("Min. Head:"), Unit::Head, none, 10, 0, 1000, 10),
-        Workspace(37, QStringLiteral("Hours per Year:"), Unit::Text, hours, 8760, 0, 8760, 1),
-        Setup(38, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0, 2, 1000),
-        Setup(39, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2, 1000),
-        Setup(40, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419, 0, 2, 1000),
-        Setup(41, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2, 1000),
-        Efficiency(4, QStringLiteral("DE"), QStringLiteral("Outlet Damper"), DamperOrValveCurve()),
-        Efficiency(2, QStringLiteral("IvE"), QStringLiteral("Inlet Vane"), InletVaneCurve()),
-        Efficiency(5, QStringLiteral("VaE"), QStringLiteral("Throttling Valve"), DamperOrValveCurve()),
-        Efficiency(0, QStringLiteral("C1E"), QStringLiteral("Custom Control 1"), CustomCurve()),
-        Efficiency(1, QStringLiteral("C2E"), QStringLiteral("Custom Control 2"), CustomCurve()),
-        Workspace(92, QStringLiteral("Utility Incentive:"), Unit::IncentivePerUnit, none, 0, 0, 9999, 10),
+        Workspace(Id::HoursPerDay, QStringLiteral("Hours per Day:"), Unit::Text, hours, 24, 1, 24, 1),
+        Workspace(Id::DaysPerWeek, QStringLiteral("Days per Week:"), Unit::Text, QStringLiteral("Days"), 7, 1, 7, 1),
+        Workspace(Id::WeeksPerYear, QStringLiteral("Weeks per Year:"), Unit::Text, QStringLiteral("Weeks"), 52, 1, 52, 1),
+        Workspace(Id::UtilityRate, QStringLiteral("Cost per kWh:"), Unit::Currency, none, 0.1, 0, 10, 100),
+        Workspace(Id::UtilityAlternateRate, QStringLiteral("Alternate Rate:"), Unit::Currency, none, 0.1, 0, 10, 100),
+        Workspace(Id::DemandCharge, QStringLiteral("Demand Charge:"), Unit::Currency, none, 0, 0, 100, 100),
+        Workspace(Id::DemandChargeRebate, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 100, 100),
+        Workspace(Id::MotorPower, QStringLiteral("Power:"), Unit::MotorPower, none, 20, 0.2, 5000, 10),
+        Workspace(Id::MotorFla, QStringLiteral("FLA:"), Unit::Text, QStringLiteral("A"), 4, 0, 2000, 10),
+        Workspace(Id::MotorEfficiency, QStringLiteral("Efficiency:"), Unit::Text, percent, 95, 50, 100, 10),
+        Setup(Id::DriveEfficiency, QStringLiteral("VfdE100"), QStringLiteral("AFD / Inverter"), Unit::Text, percent, 97, 50, 100, 10),
+        Workspace(Id::DrivePrice, QStringLiteral("Drive Cost:"), Unit::Currency, none, 3000, 0, 1000000, 1),
+        Workspace(Id::IncentiveRebate, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 99999, 10),
+        Workspace(Id::DriveInstallationCost, QStringLiteral("Install Cost:"), Unit::Currency, none, 0, 0, 1000000, 1),
+        Workspace(Id::NumberOfSystems, QStringLiteral("# Systems:"), Unit::Text, none, 1, 1, 100, 1),
+        Flow(Id::FlowTime1, {1, 2, 9, 17, 24, 17, 13, 11, 6, 0}),
+        Flow(Id::FlowPercent1, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}),
+        Workspace(Id::MinimumHead, QStringLiteral("Min. Head:"), Unit::Head, none, 10, 0, 1000, 10),
+        Workspace(Id::HoursPerYear, QStringLiteral("Hours per Year:"), Unit::Text, hours, 8760, 0, 8760, 1),
+        Setup(Id::Co2FactorUserDefined, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0, 2, 1000),
+        Setup(Id::Co2FactorCoal, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2, 1000),
+        Setup(Id::Co2FactorNaturalGas, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419, 0, 2, 1000),
+        Setup(Id::Co2FactorOil, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2, 1000),
+        Efficiency(MethodKind::OutletDamper, QStringLiteral("DE"), QStringLiteral("Outlet Damper"), DamperOrValveCurve()),
+        Efficiency(MethodKind::InletVane, QStringLiteral("IvE"), QStringLiteral("Inlet Vane"), InletVaneCurve()),
+        Efficiency(MethodKind::ThrottlingValve, QStringLiteral("VaE"), QStringLiteral("Throttling Valve"), DamperOrValveCurve()),
+        Efficiency(MethodKind::Custom1, QStringLiteral("C1E"), QStringLiteral("Custom Control 1"), CustomCurve()),
+        Efficiency(MethodKind::Custom2, QStringLiteral("C2E"), QStringLiteral("Custom Control 2"), CustomCurve()),
+        Workspace(Id::MotorPowerRebate, QStringLiteral("Utility Incentive:"), Unit::IncentivePerUnit, none, 0, 0, 9999, 10),
         // The calculation reads the drive motor efficiency as a percentage (0: not given),
         // so the field accepts 0 to 100.
-        Workspace(93, QStringLiteral(":"), Unit::Text, percent, 0, 0, 100, 10),
-        Workspace(94, QStringLiteral("Times Rewound:"), Unit::Text, none, 0, 0, 10, 1),
-        Workspace(95, QStringLiteral(":"), Unit::Currency, none, 0, 0, 1000000, 1),
-        Workspace(96, QStringLiteral("RPM:"), Unit::Text, none, 0, 0, 3600, 1),
-        Workspace(97, QStringLiteral("Eff. Lost/Rewind:"), Unit::Text, percent, 0, 0, 5, 1),
+        Workspace(Id::DriveMotorEfficiency, QStringLiteral(":"), Unit::Text, percent, 0, 0, 100, 10),
+        Workspace(Id::NumberOfTimesRewound, QStringLiteral("Times Rewound:"), Unit::Text, none, 0, 0, 10, 1),
+        Workspace(Id::MotorPrice, QStringLiteral(":"), Unit::Currency, none, 0, 0, 1000000, 1),
+        Workspace(Id::MotorRpm, QStringLiteral("RPM:"), Unit::Text, none, 0, 0, 3600, 1),
+        Workspace(Id::MotorEfficiencyLostPerRewind, QStringLiteral("Eff. Lost/Rewind:"), Unit::Text, percent, 0, 0, 5, 1),
     };
     // clang-format on
 }
@@ -144,18 +147,18 @@ QString WorkspaceFieldName(int id)
 int EfficiencyFirstId(int kind)
 {
     switch (kind) {
-    case 0:
-        return 72;
-    case 1:
-        return 82;
-    case 2:
-        return 52;
-    case 4:
-        return 42;
-    case 5:
-        return 62;
+    case MethodKind::Custom1:
+        return ParameterId::Custom1Efficiency1;
+    case MethodKind::Custom2:
+        return ParameterId::Custom2Efficiency1;
+    case MethodKind::InletVane:
+        return ParameterId::InletVaneEfficiency1;
+    case MethodKind::OutletDamper:
+        return ParameterId::OutletDamperEfficiency1;
+    case MethodKind::ThrottlingValve:
+        return ParameterId::ThrottlingValveEfficiency1;
     default:
-        return 0;
+        return ParameterId::None;
     }
 }
 
@@ -176,7 +179,7 @@ std::vector<int> IdsOf(const TParameterDefinition &definition)
         break;
     case TParameterSeries::Efficiency:
         first = EfficiencyFirstId(definition.id);
-        if (first == 0)
+        if (first == ParameterId::None)
             return {};
         break;
     }

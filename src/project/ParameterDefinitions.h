@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // The window whose edit fields show a parameter.
@@ -35,7 +36,7 @@ enum class TParameterUnit
 struct TParameterDefinition
 {
     TParameterSeries series = TParameterSeries::Single;
-    // Single: the id. Flow: the first id (16 time shares, 26 flows). Efficiency: the
+    // Single: the id. Flow: the first id (FlowTime1, FlowPercent1). Efficiency: the
     // flow-control method kind of the curve (see EfficiencyFirstId).
     int id = 0;
     TParameterOwner owner = TParameterOwner::Workspace;
@@ -57,6 +58,60 @@ inline constexpr int FirstParameterId = 1;
 inline constexpr int LastParameterId = 97;
 inline constexpr int FlowPointCount = 10;
 
+// The parameter ids, named after the value each one holds. Files, the settings store and
+// the edit fields ("A101" ...) know the parameters by these numbers, so they are fixed.
+namespace ParameterId {
+// No parameter: a value without limits or decimals of the table.
+inline constexpr int None = 0;
+inline constexpr int HoursPerDay = 1;
+inline constexpr int DaysPerWeek = 2;
+inline constexpr int WeeksPerYear = 3;
+inline constexpr int UtilityRate = 4;
+inline constexpr int UtilityAlternateRate = 5;
+inline constexpr int DemandCharge = 6;
+inline constexpr int IncentiveRebate = 7;
+inline constexpr int MotorPower = 8;
+inline constexpr int MotorFla = 9;
+inline constexpr int MotorEfficiency = 10;
+inline constexpr int DriveEfficiency = 11;
+inline constexpr int DrivePrice = 12;
+inline constexpr int DemandChargeRebate = 13;
+inline constexpr int DriveInstallationCost = 14;
+inline constexpr int NumberOfSystems = 15;
+// The ten points of the duty cycle: point p has the id of point 1 plus p - 1.
+inline constexpr int FlowTime1 = 16;
+inline constexpr int FlowPercent1 = 26;
+inline constexpr int MinimumHead = 36;
+inline constexpr int HoursPerYear = 37;
+// The CO2 factors; the program setup shows them in this order.
+inline constexpr int Co2FactorUserDefined = 38;
+inline constexpr int Co2FactorCoal = 39;
+inline constexpr int Co2FactorNaturalGas = 40;
+inline constexpr int Co2FactorOil = 41;
+// The ten points of each efficiency curve, as the duty cycle.
+inline constexpr int OutletDamperEfficiency1 = 42;
+inline constexpr int InletVaneEfficiency1 = 52;
+inline constexpr int ThrottlingValveEfficiency1 = 62;
+inline constexpr int Custom1Efficiency1 = 72;
+inline constexpr int Custom2Efficiency1 = 82;
+inline constexpr int MotorPowerRebate = 92;
+inline constexpr int DriveMotorEfficiency = 93;
+inline constexpr int NumberOfTimesRewound = 94;
+inline constexpr int MotorPrice = 95;
+inline constexpr int MotorRpm = 96;
+inline constexpr int MotorEfficiencyLostPerRewind = 97;
+} // namespace ParameterId
+
+// The four CO2 factors in id order: user defined, coal, natural gas, oil.
+inline constexpr std::array<int, 4> Co2FactorIds = {
+    ParameterId::Co2FactorUserDefined, ParameterId::Co2FactorCoal, ParameterId::Co2FactorNaturalGas,
+    ParameterId::Co2FactorOil};
+
+constexpr bool IsCo2FactorId(int id)
+{
+    return id >= ParameterId::Co2FactorUserDefined && id <= ParameterId::Co2FactorOil;
+}
+
 // The built-in rows in creation order; together they define ids 1 to 97.
 const std::vector<TParameterDefinition> &ParameterDefinitions();
 
@@ -73,8 +128,7 @@ std::vector<int> IdsOf(const TParameterDefinition &definition);
 QStringList FieldNamesOf(const TParameterDefinition &definition);
 
 // The id of point 1 of the efficiency curve of a flow-control method kind
-// (0 custom 1, 1 custom 2, 2 inlet vane, 4 outlet damper, 5 throttling valve);
-// 0 for kinds that have no ten-point curve.
+// (MethodKind); ParameterId::None for kinds that have no ten-point curve.
 int EfficiencyFirstId(int kind);
 
 // The flow percentage of a point (1 to 10): 100, 90 ... 10.

@@ -6,8 +6,6 @@
 namespace {
 constexpr double KwPerHp = 0.746;
 constexpr double IncentivePerPowerUnitLimit = 250;
-constexpr int MotorPowerId = 8;
-constexpr int UtilityIncentiveId = 92;
 
 // The construction messages name the routines of the original builder; support
 // staff know the boxes by these texts.
@@ -71,9 +69,11 @@ bool TParameterTable::Construct(IParameterFieldSource *workspace, IParameterFiel
 
 QString TParameterTable::CreateParameters(const TParameterDefinition &definition, int &failedId)
 {
-    if (definition.series == TParameterSeries::Flow && definition.id != 16 && definition.id != 26)
+    if (definition.series == TParameterSeries::Flow && definition.id != ParameterId::FlowTime1 &&
+        definition.id != ParameterId::FlowPercent1)
         return FlowBadFirstIndex;
-    if (definition.series == TParameterSeries::Efficiency && EfficiencyFirstId(definition.id) == 0)
+    if (definition.series == TParameterSeries::Efficiency &&
+        EfficiencyFirstId(definition.id) == ParameterId::None)
         return EfficiencyBadType;
 
     const QString &invalid = InvalidTextOf(definition.series);
@@ -310,9 +310,9 @@ void TParameterTable::PullFieldsIntoValues()
 double TParameterTable::EffectiveMaximum(int id, const TRangeInputs &inputs) const
 {
     double maximum = Maximum(id);
-    if (id == MotorPowerId && inputs.powerUnitKw)
+    if (id == ParameterId::MotorPower && inputs.powerUnitKw)
         maximum *= KwPerHp;
-    if (id == UtilityIncentiveId && inputs.incentivePerPowerUnit)
+    if (id == ParameterId::MotorPowerRebate && inputs.incentivePerPowerUnit)
         maximum = IncentivePerPowerUnitLimit;
     return maximum;
 }

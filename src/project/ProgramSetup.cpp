@@ -13,9 +13,6 @@ namespace {
 
 // Feature switches that the setup obeys.
 
-constexpr int FirstCarbonEntry = 38;
-constexpr int LastCarbonEntry = 41;
-
 QString Normalized(const QString &text)
 {
     return QString::fromStdString(NormalizeNumberText(text.toStdString()));
@@ -185,7 +182,7 @@ void TProgramSetup::WriteString(QAnyStringView section, QAnyStringView name, con
 
 void TProgramSetup::ResetCarbonFootprint()
 {
-    for (int entry = FirstCarbonEntry; entry <= LastCarbonEntry; ++entry)
+    for (int entry : Co2FactorIds)
         SetEditText(entry, parameters_.DefaultText(entry));
 }
 
@@ -217,7 +214,7 @@ void TProgramSetup::ResetEfficiencySetup()
 
 void TProgramSetup::CarbonFactorExit(int entry)
 {
-    if (entry < FirstCarbonEntry || entry > LastCarbonEntry)
+    if (!IsCo2FactorId(entry))
         return;
     const float typed = ParseLocal(EditText(entry), static_cast<float>(parameters_.Default(entry)));
     bool clamped = false;
@@ -230,7 +227,7 @@ void TProgramSetup::CarbonFactorExit(int entry)
 
 void TProgramSetup::Deactivate()
 {
-    for (int entry = FirstCarbonEntry; entry <= LastCarbonEntry; ++entry)
+    for (int entry : Co2FactorIds)
         parameters_.SetValue(entry, ParseLocal(EditText(entry), 0.0f));
 }
 

@@ -40,8 +40,8 @@ enum class TEfficiencySource
 // The project file reader takes a file's settings into the project through the
 // process-wide instance, each only when the file holds it:
 //   ShowEfficiencyTable(kind, values)   the five efficiency tables
-//   ShowEntryValue(11, value)           drive efficiency
-//   ShowEntryValue(38..41, value)       CO2 factors (38 user defined, 39 coal, 40 gas, 41 oil)
+//   ShowEntryValue(ParameterId::DriveEfficiency, value)
+//   ShowEntryValue(Co2FactorIds[i], value)   the four CO2 factors
 //   Controls.CustomTitle1/2, Cust1Select/Cust2Select, Kw, Metric, Currency, CurrCustom,
 //   Carbon, CfpDes
 // and then calls ApplySettings with ProjectSettingsActive set.

@@ -28,10 +28,10 @@ struct TCarbonFactor
 };
 
 constexpr std::array<TCarbonFactor, CarbonModeCount> CarbonFactors{{
-    {3, QLatin1StringView("CBFPCONV"), 38},
-    {0, QLatin1StringView("CBFPCONV1"), 39},
-    {1, QLatin1StringView("CBFPCONV2"), 40},
-    {2, QLatin1StringView("CBFPCONV3"), 41},
+    {3, QLatin1StringView("CBFPCONV"), ParameterId::Co2FactorUserDefined},
+    {0, QLatin1StringView("CBFPCONV1"), ParameterId::Co2FactorCoal},
+    {1, QLatin1StringView("CBFPCONV2"), ParameterId::Co2FactorNaturalGas},
+    {2, QLatin1StringView("CBFPCONV3"), ParameterId::Co2FactorOil},
 }};
 
 constexpr std::array TableKinds{MethodKind::Custom1,         MethodKind::Custom2,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergySystemFields.h"
 
 #include <QLatin1StringView>
+#include <optional>
 #include <span>
 
 // The forty key lines of a system item, in the order they are written and matched.
@@ -50,7 +52,9 @@ enum class TItemKey
     URT,
 };
 
-// How a key's value is written and checked.
+// How a key's value is written and checked. Values of a system field are written after
+// its kind: flags "0"/"1", 16-bit integers as unsigned numbers, reals with the entry's
+// decimals.
 enum class TItemKeyFormat
 {
     Text,        // any text, case kept
@@ -62,12 +66,25 @@ enum class TItemKeyFormat
     LabelList,   // ten texts
 };
 
+// Whose value a key carries.
+enum class TItemKeyScope
+{
+    System,       // the system's own input
+    SystemStaged, // the system's own input, which the reader also stages for the workspace
+    // A value of the whole project (the same in every item): written from the project,
+    // read into the staging record and into the system's field where the key has one.
+    Project,
+};
+
 struct TItemKeyInfo
 {
     TItemKey Key;
     QLatin1StringView Name;
     TItemKeyFormat Format;
-    // Parameter-table entry whose limits (and, for reals, decimals) apply; 0 for none.
+    // The system field the key writes and reads; none for a value of the project alone.
+    std::optional<TSystemField> Field;
+    TItemKeyScope Scope;
+    // Parameter whose limits (and, for reals, decimals) apply; ParameterId::None for none.
     int Entry;
     // Fixed limits of integers without an entry.
     int Minimum;
@@ -77,13 +94,14 @@ struct TItemKeyInfo
     // While either feature switch is disabled the line is skipped silently.
     TFeature SkipSwitch;
     TFeature SkipSwitch2;
-    // Written as an unsigned 16-bit number.
-    bool Unsigned16;
 };
 
 // Every key line, in table order.
 std::span<const TItemKeyInfo> ItemKeys();
 const TItemKeyInfo &ItemKeyInfo(TItemKey key);
+// The key that stores `field`; nullptr for fields the file does not hold (AcrossTheLine
+// follows FLW, MotorPowerKw follows MHP).
+const TItemKeyInfo *ItemKeyOfField(TSystemField field);
 // The list keys end with ";" when written.
 bool IsListKey(TItemKeyFormat format);
 // True when a disabled feature switch makes the reader skip the key.

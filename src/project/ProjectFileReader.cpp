@@ -15,9 +15,6 @@ namespace {
 
 constexpr int CurrencyDollar = 1;
 constexpr int DimensionEnglish = 0;
-constexpr int DriveEfficiencyEntry = 11;
-
-// Feature switches that offer a table in the program setup.
 
 } // namespace
 
@@ -193,7 +190,7 @@ void TProjectFileReader::ApplyStagedSettings()
     showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve,
               TFeature::ThrottlingValve);
     if (staged_.DriveEfficiency && !IsDisabled(TFeature::DriveEfficiency))
-        setup_.ShowEntryValue(DriveEfficiencyEntry, *staged_.DriveEfficiency);
+        setup_.ShowEntryValue(ParameterId::DriveEfficiency, *staged_.DriveEfficiency);
 
     TProgramSetupControls &controls = setup_.Controls;
     controls.CustomTitle1 = staged_.Custom1Title;
@@ -216,8 +213,7 @@ void TProjectFileReader::ApplyStagedSettings()
         controls.CfpDes = *staged_.CarbonFootprintTitle;
     for (std::size_t i = 0; i < staged_.Co2Factors.size(); ++i) {
         if (staged_.Co2Factors[i])
-            setup_.ShowEntryValue(FirstCo2FactorEntry + static_cast<int>(i),
-                                  *staged_.Co2Factors[i]);
+            setup_.ShowEntryValue(Co2FactorIds[i], *staged_.Co2Factors[i]);
     }
 
     // The file's settings belong to the project: the store must keep the user's defaults.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 class TNrxEnergySystem;
 class TProgramSetup;
@@ -66,6 +67,9 @@ private:
     bool StoreReal(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreList(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreApplicationType(int type, bool checked);
+    void StageInteger(TItemKey key, std::int32_t number);
+    void StageAmount(TItemKey key, float number);
+    void StageText(TItemKey key, const QString &text);
     bool StoreDriveEfficiency(const QString &value);
     bool StoreCo2Factor(int index, const QString &value, bool checked);
     void StoreSelected(bool custom2, const QString &value);

@@ -1,5 +1,7 @@
 #include "project/ProjectFileSections.h"
 
+#include "project/ParameterDefinitions.h"
+
 #include <QHash>
 #include <array>
 
@@ -73,11 +75,14 @@ struct TEfficiencyTableInfo
 };
 
 constexpr std::array<TEfficiencyTableInfo, EfficiencyTableCount> Tables = {{
-    {42, TFileSection::OutletDamperEfficiency, L("Outlet Damper Efficiency")},
-    {52, TFileSection::InletVaneEfficiency, L("Inlet Vane Efficiency")},
-    {62, TFileSection::ThrottlingValveEfficiency, L("Throttling Valve Efficiency")},
-    {72, TFileSection::Custom1Efficiency, L("Custom 1 Efficiency")},
-    {82, TFileSection::Custom2Efficiency, L("Custom 2 Efficiency")},
+    {ParameterId::OutletDamperEfficiency1, TFileSection::OutletDamperEfficiency,
+     L("Outlet Damper Efficiency")},
+    {ParameterId::InletVaneEfficiency1, TFileSection::InletVaneEfficiency,
+     L("Inlet Vane Efficiency")},
+    {ParameterId::ThrottlingValveEfficiency1, TFileSection::ThrottlingValveEfficiency,
+     L("Throttling Valve Efficiency")},
+    {ParameterId::Custom1Efficiency1, TFileSection::Custom1Efficiency, L("Custom 1 Efficiency")},
+    {ParameterId::Custom2Efficiency1, TFileSection::Custom2Efficiency, L("Custom 2 Efficiency")},
 }};
 
 } // namespace

@@ -72,7 +72,7 @@ enum class TEfficiencyTable
     Custom2,
 };
 inline constexpr int EfficiencyTableCount = 5;
-// Parameter-table entry of point 1 of each table (42, 52, 62, 72, 82).
+// Parameter-table entry of point 1 of each table.
 int EfficiencyTableFirstEntry(TEfficiencyTable table);
 TFileSection EfficiencyTableSection(TEfficiencyTable table);
 QLatin1StringView EfficiencyTableLabel(TEfficiencyTable table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/ParameterDefinitions.h"
 #include "project/ProjectFileSections.h"
 
 #include <QString>
@@ -18,9 +19,8 @@ struct TStagedFileSettings
     std::optional<int> DimensionMode;
     std::optional<int> CarbonMode;
     std::optional<QString> CarbonFootprintTitle;
-    // Index 0 to 3: parameter-table entries 38 (user defined), 39 (coal), 40 (natural
-    // gas), 41 (oil).
-    std::array<std::optional<double>, 4> Co2Factors;
+    // In the order of Co2FactorIds.
+    std::array<std::optional<double>, Co2FactorIds.size()> Co2Factors;
     std::optional<double> DriveEfficiency;
     // Indexed by TEfficiencyTable.
     std::array<std::optional<TTable>, EfficiencyTableCount> Efficiency;
@@ -30,6 +30,3 @@ struct TStagedFileSettings
     QString Custom1Title;
     QString Custom2Title;
 };
-
-// The first parameter-table entry of the CO2 factors (Co2Factors index 0).
-inline constexpr int FirstCo2FactorEntry = 38;

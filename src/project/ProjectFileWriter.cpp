@@ -16,12 +16,6 @@ namespace {
 using S = TFileSection;
 
 constexpr int PointCount = TNrxEnergySystem::PointCount;
-constexpr int DriveEfficiencyEntry = 11;
-// Entries of the CO2 factors in the order written: coal, natural gas, oil, user defined.
-constexpr int CoalFactorEntry = 39;
-constexpr int GasFactorEntry = 40;
-constexpr int OilFactorEntry = 41;
-constexpr int CustomFactorEntry = 38;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -139,16 +133,11 @@ void TProjectFileWriter::AppendSettings()
     AppendSection(FileSectionHeader(S::DimensionMode), Flag(globals.DimensionMode == 1));
     AppendSection(FileSectionHeader(S::CarbonFootprintMode), Number(analysis_.CarbonMode()));
     AppendSection(FileSectionHeader(S::CarbonFootprintTitle), globals.CarbonFootprintTitle);
-    AppendSection(FileSectionHeader(S::Cfp01),
-                  Real(parameters_.Value(CoalFactorEntry), CoalFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp02),
-                  Real(parameters_.Value(GasFactorEntry), GasFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfp03),
-                  Real(parameters_.Value(OilFactorEntry), OilFactorEntry));
-    AppendSection(FileSectionHeader(S::Cfpc1),
-                  Real(parameters_.Value(CustomFactorEntry), CustomFactorEntry));
-    AppendSection(FileSectionHeader(S::DriveEfficiency),
-                  Real(parameters_.Value(DriveEfficiencyEntry), DriveEfficiencyEntry));
+    AppendSection(FileSectionHeader(S::Cfp01), EntryValue(ParameterId::Co2FactorCoal));
+    AppendSection(FileSectionHeader(S::Cfp02), EntryValue(ParameterId::Co2FactorNaturalGas));
+    AppendSection(FileSectionHeader(S::Cfp03), EntryValue(ParameterId::Co2FactorOil));
+    AppendSection(FileSectionHeader(S::Cfpc1), EntryValue(ParameterId::Co2FactorUserDefined));
+    AppendSection(FileSectionHeader(S::DriveEfficiency), EntryValue(ParameterId::DriveEfficiency));
     AppendSection(FileSectionHeader(S::ProjectType), Flag(project_.IsMultiSystem()));
 }
 
@@ -182,153 +171,79 @@ void TProjectFileWriter::AppendCustomer()
 
 void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
 {
-    const TUtilityInfo &utility = project_.Utility;
-    QStringList peak;
-    QStringList flow;
-    QStringList labels;
-    QStringList time;
-    for (int point = 1; point <= PointCount; ++point) {
-        peak.append(Flag(system.IsPeak(point)));
-        flow.append(Unsigned16(system.FlowPercent(point)));
-        labels.append(Text(system.FlowPercentLabel(point)));
-        time.append(Unsigned16(system.FlowTime(point)));
-    }
-    const QString comma = QStringLiteral(",");
-
     AppendLine(FileSectionHeader(S::SystemItemStart));
-    for (const TItemKeyInfo &info : ItemKeys()) {
-        QString value;
-        switch (info.Key) {
-        case TItemKey::APP:
-            value = Text(system.SystemName());
-            break;
-        case TItemKey::ATP:
-            value = Number(system.ApplicationType());
-            break;
-        case TItemKey::ASC:
-            value = Flag(system.AutoSearchChanged());
-            break;
-        case TItemKey::ASD:
-            value = Flag(system.AutoSearchDrive());
-            break;
-        case TItemKey::BYR:
-            value = Unsigned16(system.BypassRequired());
-            break;
-        case TItemKey::CAT:
-            value = Text(system.CatalogNumber());
-            break;
-        case TItemKey::INC:
-            value = Real(system.DriveInstallationCost(), info.Entry);
-            break;
-        case TItemKey::DME:
-            value = Real(system.DriveMotorEfficiency(), info.Entry);
-            break;
-        case TItemKey::SPR:
-            value = Real(system.DrivePrice(), info.Entry);
-            break;
-        case TItemKey::PRS:
-            value = peak.join(comma);
-            break;
-        case TItemKey::MHR:
-            value = Real(system.MinimumHead(), info.Entry);
-            break;
-        case TItemKey::FTC:
-            value = flow.join(comma);
-            break;
-        case TItemKey::FPL:
-            value = labels.join(comma);
-            break;
-        case TItemKey::DTC:
-            value = time.join(comma);
-            break;
-        case TItemKey::FLW:
-            value = Number(system.FlowType());
-            break;
-        case TItemKey::CHU:
-            value = Number(utility.DemandChargeUnit);
-            break;
-        case TItemKey::MEF:
-            value = Real(system.MotorEfficiency(), info.Entry);
-            break;
-        case TItemKey::MEL:
-            value = Real(system.MotorEfficiencyLostPerRewind(), info.Entry);
-            break;
-        case TItemKey::MFL:
-            value = Real(system.MotorFla(), info.Entry);
-            break;
-        case TItemKey::MNR:
-            value = Real(system.NumberOfTimesRewound(), info.Entry);
-            break;
-        case TItemKey::MHP:
-            value = Real(system.MotorPowerHp(), info.Entry);
-            break;
-        case TItemKey::MPR:
-            value = Real(system.MotorPrice(), info.Entry);
-            break;
-        case TItemKey::MRM:
-            value = Number(system.MotorRpm());
-            break;
-        case TItemKey::MVL:
-            value = Number(system.MotorVoltage());
-            break;
-        case TItemKey::NSY:
-            value = Unsigned16(system.NumberOfSystems());
-            break;
-        case TItemKey::DPW:
-            value = Unsigned16(system.DaysPerWeek());
-            break;
-        case TItemKey::HPD:
-            value = Unsigned16(system.HoursPerDay());
-            break;
-        case TItemKey::HPY:
-            value = Unsigned16(system.HoursPerYear());
-            break;
-        case TItemKey::HSL:
-            value = Unsigned16(system.HoursSelection());
-            break;
-        case TItemKey::WPY:
-            value = Unsigned16(system.WeeksPerYear());
-            break;
-        case TItemKey::ART:
-            value = Real(utility.UtilityAlternateRate, info.Entry);
-            break;
-        case TItemKey::DCH:
-            value = Real(utility.DemandCharge, info.Entry);
-            break;
-        case TItemKey::DMR:
-            value = Real(system.DemandChargeRebate(), info.Entry);
-            break;
-        case TItemKey::URB:
-            value = Real(analysis_.IncentiveRebate(), info.Entry);
-            break;
-        case TItemKey::URI:
-            value = Flag(analysis_.IncentiveRebateInterval() != 0);
-            break;
-        case TItemKey::UMR:
-            value = Real(system.MotorPowerRebate(), info.Entry);
-            break;
-        case TItemKey::UMI:
-            value = Unsigned16(system.MotorPowerRebateInterval());
-            break;
-        case TItemKey::URP:
-            value = Number(system.MotorPowerRebatePer());
-            break;
-        case TItemKey::UNM:
-            value = utility.UtilityName;
-            break;
-        case TItemKey::URT:
-            value = Real(utility.UtilityRate, info.Entry);
-            break;
-        }
-        AppendKey(QString(info.Name), value, IsListKey(info.Format));
-    }
+    for (const TItemKeyInfo &info : ItemKeys())
+        AppendKey(QString(info.Name), KeyValue(info, system), IsListKey(info.Format));
     AppendLine(FileSectionHeader(S::SystemItemEnd));
     AppendLine(QString());
+}
+
+QString TProjectFileWriter::KeyValue(const TItemKeyInfo &info, const TNrxEnergySystem &system) const
+{
+    if (info.Scope == TItemKeyScope::Project)
+        return ProjectValue(info);
+    const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
+    if (!field.PerPoint)
+        return FieldValue(info, field, system, 0);
+    QString list;
+    for (int point = 1; point <= PointCount; ++point) {
+        if (point != 1)
+            list += u',';
+        list += FieldValue(info, field, system, point);
+    }
+    return list;
+}
+
+QString TProjectFileWriter::FieldValue(const TItemKeyInfo &info, const TSystemFieldInfo &field,
+                                       const TNrxEnergySystem &system, int point) const
+{
+    switch (field.Kind) {
+    case TSystemFieldKind::Flag:
+        return Flag(field.Integer(system, point) != 0);
+    case TSystemFieldKind::Integer16:
+        return Unsigned16(static_cast<std::int16_t>(field.Integer(system, point)));
+    case TSystemFieldKind::Integer32:
+        return Number(field.Integer(system, point));
+    case TSystemFieldKind::Amount:
+        return Real(field.Amount(system, point), info.Entry);
+    case TSystemFieldKind::Text:
+        return Text(field.Text(system, point));
+    }
+    return QString();
+}
+
+// The project's values as the workspace shows them, the same in every item.
+QString TProjectFileWriter::ProjectValue(const TItemKeyInfo &info) const
+{
+    const TUtilityInfo &utility = project_.Utility;
+    switch (info.Key) {
+    case TItemKey::CHU:
+        return Number(utility.DemandChargeUnit);
+    case TItemKey::ART:
+        return Real(utility.UtilityAlternateRate, info.Entry);
+    case TItemKey::DCH:
+        return Real(utility.DemandCharge, info.Entry);
+    case TItemKey::URB:
+        return Real(analysis_.IncentiveRebate(), info.Entry);
+    case TItemKey::URI:
+        return Flag(analysis_.IncentiveRebateInterval() != 0);
+    case TItemKey::UNM:
+        return utility.UtilityName;
+    case TItemKey::URT:
+        return Real(utility.UtilityRate, info.Entry);
+    default:
+        return QString();
+    }
 }
 
 QString TProjectFileWriter::Real(double value, int entry) const
 {
     return FormatFileReal(value, parameters_.Decimals(entry));
+}
+
+QString TProjectFileWriter::EntryValue(int entry) const
+{
+    return Real(parameters_.Value(entry), entry);
 }
 
 QString TProjectFileWriter::EntryList(int firstEntry) const
@@ -337,7 +252,7 @@ QString TProjectFileWriter::EntryList(int firstEntry) const
     for (int entry = firstEntry; entry < firstEntry + PointCount; ++entry) {
         if (entry != firstEntry)
             list += u',';
-        list += Real(parameters_.Value(entry), entry);
+        list += EntryValue(entry);
     }
     return list;
 }

@@ -9,6 +9,8 @@ class TNrxEnergyProjectAnalysis;
 class TNrxEnergySystem;
 class TParameterTable;
 class TProject;
+struct TItemKeyInfo;
+struct TSystemFieldInfo;
 
 // Writes a project in the current file layout. The project's values come from their
 // homes: the project (customer, utility, globals, type, order), the project analysis
@@ -41,7 +43,14 @@ private:
     void AppendSettings();
     void AppendCustomer();
     void AppendSystem(const TNrxEnergySystem &system);
+    // The value of a key line: a system field formatted after its kind, or a project value.
+    QString KeyValue(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
+    QString FieldValue(const TItemKeyInfo &info, const TSystemFieldInfo &field,
+                       const TNrxEnergySystem &system, int point) const;
+    QString ProjectValue(const TItemKeyInfo &info) const;
     QString Real(double value, int entry) const;
+    // The current value of a parameter with its decimals.
+    QString EntryValue(int entry) const;
     QString EntryList(int firstEntry) const;
 
     TProject &project_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FeatureSwitches.h"
+#include "project/ParameterDefinitions.h"
 
 #include <QAnyStringView>
 #include <QLatin1StringView>
@@ -32,8 +33,8 @@ struct TSettingEntry
     // Integers: a stored value outside Minimum..Maximum reads as the default.
     int Minimum = INT_MIN;
     int Maximum = INT_MAX;
-    // Parameter-table entry bound to the value; 0 when none.
-    int Entry = 0;
+    // Parameter-table entry bound to the value.
+    int Entry = ParameterId::None;
     // Part of a project's settings: not written while a project's own settings are active.
     bool Project = false;
     // Feature switch that, while disabled, keeps the program from reading the value

@@ -165,6 +165,22 @@ TEST_F(NrxEnergySystemTest, MotorPowerUnitsFollowEachOtherWithOneCode)
     EXPECT_TRUE(log.codes.empty());
 }
 
+// The caller hands in the project's unit; both directions take the matching setter.
+TEST_F(NrxEnergySystemTest, MotorPowerInTheUnitHandedIn)
+{
+    system.SetMotorPowerHp(100);
+    EXPECT_EQ(system.MotorPower(false), 100.0f);
+    EXPECT_EQ(system.MotorPower(true), 74.6f);
+
+    log.codes.clear();
+    system.SetMotorPower(7.46f, true);
+    EXPECT_EQ(system.MotorPowerKw(), 7.46f);
+    EXPECT_EQ(system.MotorPowerHp(), 10.0f);
+    system.SetMotorPower(20, false);
+    EXPECT_EQ(system.MotorPowerHp(), 20.0f);
+    EXPECT_EQ(log.codes, (std::vector<int>{22, 21}));
+}
+
 TEST_F(NrxEnergySystemTest, ListenersSeeTheStoredBothUnits)
 {
     float seenKw = 0;
@@ -364,6 +380,50 @@ TEST_F(NrxEnergySystemTest, AssignCopiesEveryFieldInTheFixedOrder)
     EXPECT_EQ(system.MotorVoltage(), 2);
     EXPECT_TRUE(system.AutoSearchChanged());
     EXPECT_EQ(system.MinimumHead(), 15.0f);
+}
+
+// Fields without a change code are cleared and copied as well; checked through their
+// getters, apart from SameAs.
+TEST_F(NrxEnergySystemTest, ResetAndAssignReachTheSilentFields)
+{
+    bool created2 = false;
+    TNrxEnergySystem source(created2);
+    FillDistinct(source);
+    source.SetMotorFla(28.5f);
+    ASSERT_TRUE(system.Assign(&source));
+    EXPECT_EQ(system.SystemName(), "Pump 7");
+    EXPECT_EQ(system.CatalogNumber(), "C-17");
+    EXPECT_EQ(system.UtilityName(), "Grid Co");
+    EXPECT_TRUE(system.AutoSearchChanged());
+    EXPECT_TRUE(system.AutoSearchDrive());
+    EXPECT_EQ(system.BypassRequired(), 1);
+    EXPECT_EQ(system.MotorVoltage(), 2);
+    EXPECT_EQ(system.MinimumHead(), 15.0f);
+    EXPECT_EQ(system.MotorFla(), 28.5f);
+
+    ASSERT_TRUE(system.Reset());
+    EXPECT_EQ(system.SystemName(), "");
+    EXPECT_EQ(system.CatalogNumber(), "");
+    EXPECT_EQ(system.UtilityName(), "");
+    EXPECT_FALSE(system.AutoSearchChanged());
+    EXPECT_FALSE(system.AutoSearchDrive());
+    EXPECT_EQ(system.BypassRequired(), 0);
+    EXPECT_EQ(system.MotorVoltage(), 0);
+    EXPECT_EQ(system.MinimumHead(), 0.0f);
+    EXPECT_EQ(system.MotorFla(), 0.0f);
+}
+
+// Reset announces in the record's declared order, the flow points last, point by point.
+TEST_F(NrxEnergySystemTest, ResetAnnouncesEachClearedInputInTheRecordsOrder)
+{
+    FillDistinct(system);
+    log.codes.clear();
+    ASSERT_TRUE(system.Reset());
+    std::vector<int> expected{9,  1,  15, 16, 24, 39, 6,  7,  8,  17, 18, 20, 21,
+                              23, 32, 33, 34, 37, 41, 26, 27, 28, 29, 30, 31};
+    for (int j = 1; j <= 10; ++j)
+        expected.insert(expected.end(), {12, 14, 13, 10});
+    EXPECT_EQ(log.codes, expected);
 }
 
 TEST_F(NrxEnergySystemTest, AssignEndsWithTheSourcesKwValue)

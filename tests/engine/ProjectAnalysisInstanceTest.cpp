@@ -24,36 +24,4 @@ TEST(ProjectAnalysisInstance, StartupCreatesOneProjectWithItsStartValues)
     EXPECT_NE(&EditorScratchSystem(), &ReaderScratchSystem());
 }
 
-// Every record, scratch or slot, gives and takes its motor power in the project's unit.
-TEST(ProjectAnalysisInstance, MotorPowerFollowsTheProjectsPowerUnit)
-{
-    TNrxEnergyProjectAnalysis &project = ProjectAnalysis();
-    TNrxEnergySystem &record = EditorScratchSystem();
-    record.SetMotorPowerHp(100);
-    EXPECT_FALSE(ProjectPowerUnitKw());
-    EXPECT_EQ(record.MotorPower(), 100.0f);
-
-    project.SetPowerUnitKw(true);
-    EXPECT_TRUE(ProjectPowerUnitKw());
-    EXPECT_EQ(record.MotorPower(), 74.6f);
-    record.SetMotorPower(7.46f);
-    EXPECT_EQ(record.MotorPowerKw(), 7.46f);
-    EXPECT_EQ(record.MotorPowerHp(), 10.0f);
-
-    project.SetPowerUnitKw(false);
-    record.SetMotorPower(20);
-    EXPECT_EQ(record.MotorPowerHp(), 20.0f);
-    record.SetDefaults();
-}
-
-TEST(ProjectAnalysisInstance, ALocalProjectDoesNotDecideThePowerUnit)
-{
-    InitProjectAnalysis();
-    bool created = false;
-    TNrxEnergyProjectAnalysis local(created);
-    ASSERT_TRUE(created);
-    local.SetPowerUnitKw(true);
-    EXPECT_FALSE(ProjectPowerUnitKw());
-}
-
 } // namespace

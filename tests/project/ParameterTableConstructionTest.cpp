@@ -1,7 +1,10 @@
 #include "ParameterTableFixture.h"
 #include "common/TestEnvironment.h"
+#include "project/MultEfficiencySettings.h"
 
 namespace {
+namespace P = ParameterId;
+
 std::vector<int> Range(int first, int last)
 {
     std::vector<int> ids;
@@ -27,18 +30,35 @@ using ParameterTableConstruction = ParameterTableFixture;
 TEST_F(ParameterTableConstruction, CreatesIdsOneToNinetySevenInTheirOrder)
 {
     Build();
-    std::vector<int> expected = {1, 2, 3, 4, 5, 6, 13, 8, 9, 10, 11, 12, 7, 14, 15};
-    for (int id : Range(16, 35))
+    std::vector<int> expected = {P::HoursPerDay,
+                                 P::DaysPerWeek,
+                                 P::WeeksPerYear,
+                                 P::UtilityRate,
+                                 P::UtilityAlternateRate,
+                                 P::DemandCharge,
+                                 P::DemandChargeRebate,
+                                 P::MotorPower,
+                                 P::MotorFla,
+                                 P::MotorEfficiency,
+                                 P::DriveEfficiency,
+                                 P::DrivePrice,
+                                 P::IncentiveRebate,
+                                 P::DriveInstallationCost,
+                                 P::NumberOfSystems};
+    for (int id : Range(P::FlowTime1, P::FlowPercent1 + 9))
         expected.push_back(id);
-    for (int id : {36, 37, 38, 39, 40, 41})
+    for (int id : {P::MinimumHead, P::HoursPerYear, P::Co2FactorUserDefined, P::Co2FactorCoal,
+                   P::Co2FactorNaturalGas, P::Co2FactorOil})
         expected.push_back(id);
-    for (int id : Range(42, 91))
+    for (int id : Range(P::OutletDamperEfficiency1, P::Custom2Efficiency1 + 9))
         expected.push_back(id);
-    for (int id : Range(92, 97))
+    for (int id : Range(P::MotorPowerRebate, P::MotorEfficiencyLostPerRewind))
         expected.push_back(id);
+    // Together the rows define every id from 1 to 97 once.
+    ASSERT_EQ(expected.size(), 97u);
     EXPECT_EQ(table.Ids(), expected);
-    EXPECT_FALSE(table.Exists(0));
-    EXPECT_FALSE(table.Exists(98));
+    EXPECT_FALSE(table.Exists(P::None));
+    EXPECT_FALSE(table.Exists(LastParameterId + 1));
     EXPECT_TRUE(messages.Shown().empty());
 }
 
@@ -48,28 +68,50 @@ TEST_F(ParameterTableConstruction, DefinitionsOfEachParameter)
     const auto W = TParameterOwner::Workspace;
     const auto S = TParameterOwner::ProgramSetup;
     const std::vector<TDefinitionCase> cases = {
-        {1, W, "A101", 24, 1, 24, 0},       {2, W, "A102", 7, 1, 7, 0},
-        {3, W, "A103", 52, 1, 52, 0},       {4, W, "A104", 0.1, 0, 10, 2},
-        {5, W, "A105", 0.1, 0, 10, 2},      {6, W, "A106", 0, 0, 100, 2},
-        {7, W, "A107", 0, 0, 99999, 1},     {8, W, "A108", 20, 0.2, 5000, 1},
-        {9, W, "A109", 4, 0, 2000, 1},      {10, W, "A110", 95, 50, 100, 1},
-        {11, S, "VfdE100", 97, 50, 100, 1}, {12, W, "A112", 3000, 0, 1000000, 0},
-        {13, W, "A113", 0, 0, 100, 2},      {14, W, "A114", 0, 0, 1000000, 0},
-        {15, W, "A115", 1, 1, 100, 0},      {16, W, "A116", 1, 0, 100, 0},
-        {20, W, "A120", 24, 0, 100, 0},     {25, W, "A125", 0, 0, 100, 0},
-        {26, W, "A126", 100, 0, 100, 0},    {35, W, "A135", 10, 0, 100, 0},
-        {36, W, "A136", 10, 0, 1000, 1},    {37, W, "A137", 8760, 0, 8760, 0},
-        {38, S, "CfpLbs", 1, 0, 2, 3},      {39, S, "CfpLbs1", 0.705, 0, 2, 3},
-        {40, S, "CfpLbs2", 0.419, 0, 2, 3}, {41, S, "CfpLbs3", 0.55, 0, 2, 3},
-        {42, S, "DE100", 1, 0, 1, 4},       {43, S, "DE90", 0.7683, 0, 1, 4},
-        {51, S, "DE10", 0.0033, 0, 1, 4},   {52, S, "IvE100", 1, 0, 1, 4},
-        {59, S, "IvE30", 0.091, 0, 1, 4},   {61, S, "IvE10", 0.01, 0, 1, 4},
-        {62, S, "VaE100", 1, 0, 1, 4},      {70, S, "VaE20", 0.0179, 0, 1, 4},
-        {72, S, "C1E100", 1, 0, 1, 4},      {81, S, "C1E10", 1, 0, 1, 4},
-        {82, S, "C2E100", 1, 0, 1, 4},      {91, S, "C2E10", 1, 0, 1, 4},
-        {92, W, "A192", 0, 0, 9999, 1},     {93, W, "A193", 0, 0, 100, 1},
-        {94, W, "A194", 0, 0, 10, 0},       {95, W, "A195", 0, 0, 1000000, 0},
-        {96, W, "A196", 0, 0, 3600, 0},     {97, W, "A197", 0, 0, 5, 0},
+        {P::HoursPerDay, W, "A101", 24, 1, 24, 0},
+        {P::DaysPerWeek, W, "A102", 7, 1, 7, 0},
+        {P::WeeksPerYear, W, "A103", 52, 1, 52, 0},
+        {P::UtilityRate, W, "A104", 0.1, 0, 10, 2},
+        {P::UtilityAlternateRate, W, "A105", 0.1, 0, 10, 2},
+        {P::DemandCharge, W, "A106", 0, 0, 100, 2},
+        {P::IncentiveRebate, W, "A107", 0, 0, 99999, 1},
+        {P::MotorPower, W, "A108", 20, 0.2, 5000, 1},
+        {P::MotorFla, W, "A109", 4, 0, 2000, 1},
+        {P::MotorEfficiency, W, "A110", 95, 50, 100, 1},
+        {P::DriveEfficiency, S, "VfdE100", 97, 50, 100, 1},
+        {P::DrivePrice, W, "A112", 3000, 0, 1000000, 0},
+        {P::DemandChargeRebate, W, "A113", 0, 0, 100, 2},
+        {P::DriveInstallationCost, W, "A114", 0, 0, 1000000, 0},
+        {P::NumberOfSystems, W, "A115", 1, 1, 100, 0},
+        {P::FlowTime1, W, "A116", 1, 0, 100, 0},
+        {P::FlowTime1 + 4, W, "A120", 24, 0, 100, 0},
+        {P::FlowTime1 + 9, W, "A125", 0, 0, 100, 0},
+        {P::FlowPercent1, W, "A126", 100, 0, 100, 0},
+        {P::FlowPercent1 + 9, W, "A135", 10, 0, 100, 0},
+        {P::MinimumHead, W, "A136", 10, 0, 1000, 1},
+        {P::HoursPerYear, W, "A137", 8760, 0, 8760, 0},
+        {P::Co2FactorUserDefined, S, "CfpLbs", 1, 0, 2, 3},
+        {P::Co2FactorCoal, S, "CfpLbs1", 0.705, 0, 2, 3},
+        {P::Co2FactorNaturalGas, S, "CfpLbs2", 0.419, 0, 2, 3},
+        {P::Co2FactorOil, S, "CfpLbs3", 0.55, 0, 2, 3},
+        {P::OutletDamperEfficiency1, S, "DE100", 1, 0, 1, 4},
+        {P::OutletDamperEfficiency1 + 1, S, "DE90", 0.7683, 0, 1, 4},
+        {P::OutletDamperEfficiency1 + 9, S, "DE10", 0.0033, 0, 1, 4},
+        {P::InletVaneEfficiency1, S, "IvE100", 1, 0, 1, 4},
+        {P::InletVaneEfficiency1 + 7, S, "IvE30", 0.091, 0, 1, 4},
+        {P::InletVaneEfficiency1 + 9, S, "IvE10", 0.01, 0, 1, 4},
+        {P::ThrottlingValveEfficiency1, S, "VaE100", 1, 0, 1, 4},
+        {P::ThrottlingValveEfficiency1 + 8, S, "VaE20", 0.0179, 0, 1, 4},
+        {P::Custom1Efficiency1, S, "C1E100", 1, 0, 1, 4},
+        {P::Custom1Efficiency1 + 9, S, "C1E10", 1, 0, 1, 4},
+        {P::Custom2Efficiency1, S, "C2E100", 1, 0, 1, 4},
+        {P::Custom2Efficiency1 + 9, S, "C2E10", 1, 0, 1, 4},
+        {P::MotorPowerRebate, W, "A192", 0, 0, 9999, 1},
+        {P::DriveMotorEfficiency, W, "A193", 0, 0, 100, 1},
+        {P::NumberOfTimesRewound, W, "A194", 0, 0, 10, 0},
+        {P::MotorPrice, W, "A195", 0, 0, 1000000, 0},
+        {P::MotorRpm, W, "A196", 0, 0, 3600, 0},
+        {P::MotorEfficiencyLostPerRewind, W, "A197", 0, 0, 5, 0},
     };
     for (const TDefinitionCase &c : cases) {
         SCOPED_TRACE(c.id);
@@ -176,22 +218,22 @@ TEST_F(ParameterTableConstruction, InconsistentDefinitionsStopWithTheirErrorText
          {Single(98, 0, 0, 100, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 98")},
         {"flow first index",
-         {Series(S::Flow, 17, Ten(0), 100)},
+         {Series(S::Flow, P::FlowTime1 + 1, Ten(0), 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid FirstIndex")},
         {"flow default out of range",
-         {Series(S::Flow, 16, flowTooHigh, 100)},
+         {Series(S::Flow, P::FlowTime1, flowTooHigh, 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid Parameter; Num = 18")},
         {"flow with nine defaults",
-         {Series(S::Flow, 26, std::vector<double>(9, 0), 100)},
+         {Series(S::Flow, P::FlowPercent1, std::vector<double>(9, 0), 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid Parameter; Num = 26")},
         {"efficiency of a method without curve",
-         {Series(S::Efficiency, 3, Ten(1), 1)},
+         {Series(S::Efficiency, MethodKind::AcrossTheLine, Ten(1), 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid EfficiencyType")},
         {"efficiency of the drive",
-         {Series(S::Efficiency, 6, Ten(1), 1)},
+         {Series(S::Efficiency, MethodKind::Drive, Ten(1), 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid EfficiencyType")},
         {"efficiency default out of range",
-         {Series(S::Efficiency, 4, efficiencyTooHigh, 1)},
+         {Series(S::Efficiency, MethodKind::OutletDamper, efficiencyTooHigh, 1)},
          QStringLiteral("Default.New_Prm_Efficiency(): Invalid Parameter; Num = 43")},
     };
     for (const TConstructionCase &c : cases) {
@@ -245,11 +287,11 @@ TEST_F(ParameterTableConstruction, MissingOrWrongFieldsStopWithTheirErrorText)
 TEST_F(ParameterTableConstruction, WithoutSourcesTheLimitsStillServe)
 {
     ASSERT_TRUE(table.Construct(nullptr, nullptr));
-    EXPECT_EQ(table.Field(8), nullptr);
-    EXPECT_EQ(table.Decimals(43), 4);
-    table.SetValue(8, 30);
+    EXPECT_EQ(table.Field(P::MotorPower), nullptr);
+    EXPECT_EQ(table.Decimals(P::OutletDamperEfficiency1 + 1), 4);
+    table.SetValue(P::MotorPower, 30);
     table.PushValuesIntoFields();
     table.PullFieldsIntoValues();
-    EXPECT_FLOAT_EQ(table.Value(8), 30.0f);
-    EXPECT_FALSE(table.CheckRange(8, {}));
+    EXPECT_FLOAT_EQ(table.Value(P::MotorPower), 30.0f);
+    EXPECT_FALSE(table.CheckRange(P::MotorPower, {}));
 }

@@ -4,6 +4,8 @@
 #include <QLocale>
 
 namespace {
+namespace P = ParameterId;
+
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 
@@ -22,11 +24,20 @@ class ParameterTable : public ParameterTableFixture
 TEST_F(ParameterTable, DefaultTextsUseTheLocaleSeparatorsAndTheDecimals)
 {
     const std::vector<TTextCase> cases = {
-        {1, "24", "24"},          {4, "0.10", "0,10"},      {7, "0.0", "0,0"},
-        {8, "20.0", "20,0"},      {11, "97.0", "97,0"},     {12, "3,000", "3.000"},
-        {37, "8,760", "8.760"},   {39, "0.705", "0,705"},   {41, "0.550", "0,550"},
-        {43, "0.7683", "0,7683"}, {59, "0.0910", "0,0910"}, {16, "1", "1"},
-        {26, "100", "100"},       {36, "10.0", "10,0"},
+        {P::HoursPerDay, "24", "24"},
+        {P::UtilityRate, "0.10", "0,10"},
+        {P::IncentiveRebate, "0.0", "0,0"},
+        {P::MotorPower, "20.0", "20,0"},
+        {P::DriveEfficiency, "97.0", "97,0"},
+        {P::DrivePrice, "3,000", "3.000"},
+        {P::HoursPerYear, "8,760", "8.760"},
+        {P::Co2FactorCoal, "0.705", "0,705"},
+        {P::Co2FactorOil, "0.550", "0,550"},
+        {P::OutletDamperEfficiency1 + 1, "0.7683", "0,7683"},
+        {P::InletVaneEfficiency1 + 7, "0.0910", "0,0910"},
+        {P::FlowTime1, "1", "1"},
+        {P::FlowPercent1, "100", "100"},
+        {P::MinimumHead, "10.0", "10,0"},
     };
     for (const auto &[locale, german] : {std::pair{English, false}, std::pair{German, true}}) {
         InitLocaleSeparators(locale);
@@ -42,20 +53,20 @@ TEST_F(ParameterTable, PushFormatsWorkspaceFieldsOnly)
 {
     InitLocaleSeparators(German);
     Build();
-    table.SetValue(12, 1234567.0f);
-    table.SetValue(4, 0.125f);
-    table.SetValue(8, 7.25f);
-    table.SetValue(11, 95.5f);
+    table.SetValue(P::DrivePrice, 1234567.0f);
+    table.SetValue(P::UtilityRate, 0.125f);
+    table.SetValue(P::MotorPower, 7.25f);
+    table.SetValue(P::DriveEfficiency, 95.5f);
     table.PushValuesIntoFields();
 
-    EXPECT_EQ(WorkspaceText(12), QStringLiteral("1.234.567"));
-    EXPECT_EQ(WorkspaceText(4), QStringLiteral("0,13"));
-    EXPECT_EQ(WorkspaceText(8), QStringLiteral("7,3"));
-    EXPECT_EQ(WorkspaceText(1), QStringLiteral("24"));
-    EXPECT_EQ(WorkspaceText(37), QStringLiteral("8.760"));
+    EXPECT_EQ(WorkspaceText(P::DrivePrice), QStringLiteral("1.234.567"));
+    EXPECT_EQ(WorkspaceText(P::UtilityRate), QStringLiteral("0,13"));
+    EXPECT_EQ(WorkspaceText(P::MotorPower), QStringLiteral("7,3"));
+    EXPECT_EQ(WorkspaceText(P::HoursPerDay), QStringLiteral("24"));
+    EXPECT_EQ(WorkspaceText(P::HoursPerYear), QStringLiteral("8.760"));
     // Setup fields are shown by the setup window itself.
     EXPECT_EQ(setup->Field(QStringLiteral("VfdE100"))->Text(), QString());
-    table.ShowValue(11);
+    table.ShowValue(P::DriveEfficiency);
     EXPECT_EQ(setup->Field(QStringLiteral("VfdE100"))->Text(), QStringLiteral("95,5"));
 }
 
@@ -68,20 +79,20 @@ TEST_F(ParameterTable, PullReadsWorkspaceFieldsWithTheLocale)
         float expected;
     };
     const std::vector<TPullCase> english = {
-        {12, QStringLiteral("1,234,567"), 1234567.0f},
-        {4, QStringLiteral("0.07"), 0.07f},
-        {8, QStringLiteral(" 15.5 "), 15.5f},
-        {9, QStringLiteral("abc"), 0.0f},
-        {10, QString(), 0.0f},
+        {P::DrivePrice, QStringLiteral("1,234,567"), 1234567.0f},
+        {P::UtilityRate, QStringLiteral("0.07"), 0.07f},
+        {P::MotorPower, QStringLiteral(" 15.5 "), 15.5f},
+        {P::MotorFla, QStringLiteral("abc"), 0.0f},
+        {P::MotorEfficiency, QString(), 0.0f},
         // Out-of-range text is taken as it is; only leaving the field clamps.
-        {1, QStringLiteral("30"), 30.0f},
+        {P::HoursPerDay, QStringLiteral("30"), 30.0f},
     };
     const std::vector<TPullCase> german = {
-        {12, QStringLiteral("1.234.567"), 1234567.0f},
-        {4, QStringLiteral("0,07"), 0.07f},
-        {8, QStringLiteral("1.234,5"), 1234.5f},
+        {P::DrivePrice, QStringLiteral("1.234.567"), 1234567.0f},
+        {P::UtilityRate, QStringLiteral("0,07"), 0.07f},
+        {P::MotorPower, QStringLiteral("1.234,5"), 1234.5f},
         // English text in German: "." is dropped as a thousands separator.
-        {9, QStringLiteral("1,234.5"), 1.2345f},
+        {P::MotorFla, QStringLiteral("1,234.5"), 1.2345f},
     };
     for (const auto &[locale, cases] : {std::pair{English, english}, std::pair{German, german}}) {
         InitLocaleSeparators(locale);
@@ -92,7 +103,7 @@ TEST_F(ParameterTable, PullReadsWorkspaceFieldsWithTheLocale)
         table.PullFieldsIntoValues();
         for (const TPullCase &c : cases)
             EXPECT_FLOAT_EQ(table.Value(c.id), c.expected) << c.id << " " << c.text.toStdString();
-        EXPECT_FLOAT_EQ(table.Value(39), 0.705f);
+        EXPECT_FLOAT_EQ(table.Value(P::Co2FactorCoal), 0.705f);
     }
 }
 
@@ -100,13 +111,13 @@ TEST_F(ParameterTable, PushThenPullKeepsTheValuesAtTheirDecimals)
 {
     InitLocaleSeparators(German);
     Build();
-    table.SetValue(8, 1234.56f);
-    table.SetValue(36, 0.04f);
+    table.SetValue(P::MotorPower, 1234.56f);
+    table.SetValue(P::MinimumHead, 0.04f);
     table.PushValuesIntoFields();
     table.PullFieldsIntoValues();
-    EXPECT_FLOAT_EQ(table.Value(8), 1234.6f);
-    EXPECT_FLOAT_EQ(table.Value(36), 0.0f);
-    EXPECT_FLOAT_EQ(table.Value(1), 24.0f);
+    EXPECT_FLOAT_EQ(table.Value(P::MotorPower), 1234.6f);
+    EXPECT_FLOAT_EQ(table.Value(P::MinimumHead), 0.0f);
+    EXPECT_FLOAT_EQ(table.Value(P::HoursPerDay), 24.0f);
 }
 
 namespace {
@@ -131,43 +142,50 @@ TEST_F(ParameterTable, CheckRangeClampsWithABeep)
     InitLocaleSeparators(English);
     Build();
     const std::vector<TRangeCase> cases = {
-        {"power above the HP limit", 8, QStringLiteral("6000"), Hp, QStringLiteral("5,000.0"),
-         true},
-        {"power above the kW limit", 8, QStringLiteral("6000"), Kw, QStringLiteral("3,730.0"),
-         true},
-        {"power at the kW limit", 8, QStringLiteral("3730"), Kw, QStringLiteral("3,730.0"), false},
-        {"power between the limits in kW", 8, QStringLiteral("4000"), Kw, QStringLiteral("3,730.0"),
-         true},
-        {"power in HP", 8, QStringLiteral("4,000"), Hp, QStringLiteral("4,000.0"), false},
-        {"power below the minimum", 8, QStringLiteral("0.1"), Hp, QStringLiteral("0.2"), true},
-        {"power at the minimum", 8, QStringLiteral("0.2"), Hp, QStringLiteral("0.2"), false},
-        {"kW limit is for power only", 9, QStringLiteral("2500"), Kw, QStringLiteral("2,000.0"),
-         true},
-        {"kW limit leaves FLA alone", 9, QStringLiteral("1500"), Kw, QStringLiteral("1,500.0"),
+        {"power above the HP limit", P::MotorPower, QStringLiteral("6000"), Hp,
+         QStringLiteral("5,000.0"), true},
+        {"power above the kW limit", P::MotorPower, QStringLiteral("6000"), Kw,
+         QStringLiteral("3,730.0"), true},
+        {"power at the kW limit", P::MotorPower, QStringLiteral("3730"), Kw,
+         QStringLiteral("3,730.0"), false},
+        {"power between the limits in kW", P::MotorPower, QStringLiteral("4000"), Kw,
+         QStringLiteral("3,730.0"), true},
+        {"power in HP", P::MotorPower, QStringLiteral("4,000"), Hp, QStringLiteral("4,000.0"),
          false},
-        {"incentive per unit above 250", 92, QStringLiteral("300"), PerPowerUnit,
+        {"power below the minimum", P::MotorPower, QStringLiteral("0.1"), Hp, QStringLiteral("0.2"),
+         true},
+        {"power at the minimum", P::MotorPower, QStringLiteral("0.2"), Hp, QStringLiteral("0.2"),
+         false},
+        {"kW limit is for power only", P::MotorFla, QStringLiteral("2500"), Kw,
+         QStringLiteral("2,000.0"), true},
+        {"kW limit leaves FLA alone", P::MotorFla, QStringLiteral("1500"), Kw,
+         QStringLiteral("1,500.0"), false},
+        {"incentive per unit above 250", P::MotorPowerRebate, QStringLiteral("300"), PerPowerUnit,
          QStringLiteral("250.0"), true},
-        {"incentive per unit at 250", 92, QStringLiteral("250"), PerPowerUnit,
+        {"incentive per unit at 250", P::MotorPowerRebate, QStringLiteral("250"), PerPowerUnit,
          QStringLiteral("250.0"), false},
-        {"incentive per system", 92, QStringLiteral("300"), PerSystem, QStringLiteral("300.0"),
-         false},
-        {"incentive per system at the limit", 92, QStringLiteral("9999"), PerSystem,
-         QStringLiteral("9,999.0"), false},
-        {"incentive per system above", 92, QStringLiteral("10000"), PerSystem,
-         QStringLiteral("9,999.0"), true},
-        {"250 is for the incentive only", 7, QStringLiteral("300"), PerPowerUnit,
+        {"incentive per system", P::MotorPowerRebate, QStringLiteral("300"), PerSystem,
          QStringLiteral("300.0"), false},
-        {"hours per day zero", 1, QStringLiteral("0"), Hp, QStringLiteral("1"), true},
-        {"hours per day above", 1, QStringLiteral("25"), Hp, QStringLiteral("24"), true},
-        {"text that is no number", 1, QStringLiteral("abc"), Hp, QStringLiteral("1"), true},
-        {"empty rate", 6, QString(), Hp, QStringLiteral("0.00"), false},
-        {"negative rate", 4, QStringLiteral("-1"), Hp, QStringLiteral("0.00"), true},
-        {"rate rounded to its decimals", 4, QStringLiteral("0.125"), Hp, QStringLiteral("0.13"),
-         false},
-        {"drive cost with separators", 12, QStringLiteral("1,000,001"), Hp,
+        {"incentive per system at the limit", P::MotorPowerRebate, QStringLiteral("9999"),
+         PerSystem, QStringLiteral("9,999.0"), false},
+        {"incentive per system above", P::MotorPowerRebate, QStringLiteral("10000"), PerSystem,
+         QStringLiteral("9,999.0"), true},
+        {"250 is for the incentive only", P::IncentiveRebate, QStringLiteral("300"), PerPowerUnit,
+         QStringLiteral("300.0"), false},
+        {"hours per day zero", P::HoursPerDay, QStringLiteral("0"), Hp, QStringLiteral("1"), true},
+        {"hours per day above", P::HoursPerDay, QStringLiteral("25"), Hp, QStringLiteral("24"),
+         true},
+        {"text that is no number", P::HoursPerDay, QStringLiteral("abc"), Hp, QStringLiteral("1"),
+         true},
+        {"empty rate", P::DemandCharge, QString(), Hp, QStringLiteral("0.00"), false},
+        {"negative rate", P::UtilityRate, QStringLiteral("-1"), Hp, QStringLiteral("0.00"), true},
+        {"rate rounded to its decimals", P::UtilityRate, QStringLiteral("0.125"), Hp,
+         QStringLiteral("0.13"), false},
+        {"drive cost with separators", P::DrivePrice, QStringLiteral("1,000,001"), Hp,
          QStringLiteral("1,000,000"), true},
-        {"efficiency of a rewind", 97, QStringLiteral("5"), Hp, QStringLiteral("5"), false},
-        {"drive motor efficiency in percent", 93, QStringLiteral("96.5"), Hp,
+        {"efficiency of a rewind", P::MotorEfficiencyLostPerRewind, QStringLiteral("5"), Hp,
+         QStringLiteral("5"), false},
+        {"drive motor efficiency in percent", P::DriveMotorEfficiency, QStringLiteral("96.5"), Hp,
          QStringLiteral("96.5"), false},
     };
     for (const TRangeCase &c : cases) {
@@ -185,15 +203,15 @@ TEST_F(ParameterTable, CheckRangeWithGermanSeparators)
 {
     InitLocaleSeparators(German);
     Build();
-    SetWorkspaceText(8, QStringLiteral("6.000"));
-    EXPECT_TRUE(table.CheckRange(8, Hp));
-    EXPECT_EQ(WorkspaceText(8), QStringLiteral("5.000,0"));
-    SetWorkspaceText(8, QStringLiteral("6000"));
-    EXPECT_TRUE(table.CheckRange(8, Kw));
-    EXPECT_EQ(WorkspaceText(8), QStringLiteral("3.730,0"));
-    SetWorkspaceText(4, QStringLiteral("0,5"));
-    EXPECT_FALSE(table.CheckRange(4, Hp));
-    EXPECT_EQ(WorkspaceText(4), QStringLiteral("0,50"));
+    SetWorkspaceText(P::MotorPower, QStringLiteral("6.000"));
+    EXPECT_TRUE(table.CheckRange(P::MotorPower, Hp));
+    EXPECT_EQ(WorkspaceText(P::MotorPower), QStringLiteral("5.000,0"));
+    SetWorkspaceText(P::MotorPower, QStringLiteral("6000"));
+    EXPECT_TRUE(table.CheckRange(P::MotorPower, Kw));
+    EXPECT_EQ(WorkspaceText(P::MotorPower), QStringLiteral("3.730,0"));
+    SetWorkspaceText(P::UtilityRate, QStringLiteral("0,5"));
+    EXPECT_FALSE(table.CheckRange(P::UtilityRate, Hp));
+    EXPECT_EQ(WorkspaceText(P::UtilityRate), QStringLiteral("0,50"));
     EXPECT_EQ(messages.BeepCount(), 2);
 }
 
@@ -201,11 +219,11 @@ TEST_F(ParameterTable, LeavingAFieldChangesTheValueOnlyAtTheNextPull)
 {
     InitLocaleSeparators(English);
     Build();
-    SetWorkspaceText(8, QStringLiteral("6000"));
-    table.CheckRange(8, Hp);
-    EXPECT_FLOAT_EQ(table.Value(8), 20.0f);
+    SetWorkspaceText(P::MotorPower, QStringLiteral("6000"));
+    table.CheckRange(P::MotorPower, Hp);
+    EXPECT_FLOAT_EQ(table.Value(P::MotorPower), 20.0f);
     table.PullFieldsIntoValues();
-    EXPECT_FLOAT_EQ(table.Value(8), 5000.0f);
+    EXPECT_FLOAT_EQ(table.Value(P::MotorPower), 5000.0f);
 }
 
 TEST_F(ParameterTable, UnknownIdsAreNeutral)

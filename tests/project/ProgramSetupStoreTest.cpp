@@ -57,11 +57,11 @@ TEST_F(ProgramSetupTest, ReloadFromAnEmptyStoreGivesTheProgramDefaults)
         ExpectCurve(analysis_, application, 1, Filled(97));
     ExpectCurve(analysis_, Pump, 4, Filled(0));
 
-    EXPECT_EQ(setup_.EditText(11), QStringLiteral("97.0"));
-    EXPECT_EQ(setup_.EditText(39), QStringLiteral("0.705"));
-    EXPECT_EQ(setup_.EditText(41), QStringLiteral("0.550"));
-    EXPECT_EQ(setup_.EditText(43), QStringLiteral("0.7683"));
-    EXPECT_EQ(setup_.EditText(91), QStringLiteral("1.0000"));
+    EXPECT_EQ(setup_.EditText(ParameterId::DriveEfficiency), QStringLiteral("97.0"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorCoal), QStringLiteral("0.705"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorOil), QStringLiteral("0.550"));
+    EXPECT_EQ(setup_.EditText(ParameterId::OutletDamperEfficiency1 + 1), QStringLiteral("0.7683"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Custom2Efficiency1 + 9), QStringLiteral("1.0000"));
 
     const TProgramSetupControls &c = setup_.Controls;
     EXPECT_TRUE(c.L1 && c.L2 && c.L3);
@@ -119,14 +119,14 @@ TEST_F(ProgramSetupTest, ReloadTakesTheStoredValues)
     EXPECT_TRUE(project_.Globals.AutoPowerUnit);
 
     EXPECT_NEAR(analysis_.Co2Factor(0), 0.8, Tolerance);
-    EXPECT_EQ(setup_.EditText(39), QStringLiteral("0.800"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorCoal), QStringLiteral("0.800"));
     EXPECT_EQ(analysis_.CarbonMode(), 2);
     EXPECT_EQ(setup_.Controls.Carbon, 2);
     EXPECT_EQ(project_.Globals.CarbonFootprintTitle, QStringLiteral("Peat"));
     EXPECT_EQ(setup_.Controls.CfpDes, QStringLiteral("Peat"));
 
     EXPECT_NEAR(analysis_.CurveValue(Fan, 4, 2), 0.5, Tolerance);
-    EXPECT_EQ(setup_.EditText(43), QStringLiteral("0.5000"));
+    EXPECT_EQ(setup_.EditText(ParameterId::OutletDamperEfficiency1 + 1), QStringLiteral("0.5000"));
     EXPECT_NEAR(analysis_.CurveValue(Fan, 5, 6), 0.6, Tolerance);
     EXPECT_NEAR(analysis_.CurveValue(Pump, 5, 6), 0.6, Tolerance);
     EXPECT_TRUE(project_.Globals.Custom1Selected);
@@ -176,10 +176,10 @@ TEST_F(ProgramSetupTest, ApplyWithoutAProjectStoresEverythingForTheNextRun)
     c.L50 = true;
     c.PrBy = QStringLiteral("A\nB");
     c.LogoFileN = QStringLiteral("c.png");
-    setup_.SetEditText(38, QStringLiteral("1.250"));
-    setup_.SetEditText(43, QStringLiteral("0.6000"));
-    setup_.SetEditText(11, QStringLiteral("95.5"));
-    setup_.SetEditText(91, QStringLiteral("0.9"));
+    setup_.SetEditText(ParameterId::Co2FactorUserDefined, QStringLiteral("1.250"));
+    setup_.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("0.6000"));
+    setup_.SetEditText(ParameterId::DriveEfficiency, QStringLiteral("95.5"));
+    setup_.SetEditText(ParameterId::Custom2Efficiency1 + 9, QStringLiteral("0.9"));
 
     ASSERT_TRUE(setup_.ApplySettings());
 
@@ -201,7 +201,8 @@ TEST_F(ProgramSetupTest, ApplyWithoutAProjectStoresEverythingForTheNextRun)
     EXPECT_NEAR(next.analysis.CurveValue(CoolingTower, 1, 7), 95.5, Tolerance);
     EXPECT_NEAR(next.analysis.CurveValue(Pump, 6, 10), 0.9, Tolerance);
     EXPECT_EQ(next.setup.LogoFileName(), QStringLiteral("c.png"));
-    EXPECT_EQ(next.setup.EditText(43), QStringLiteral("0.6000"));
+    EXPECT_EQ(next.setup.EditText(ParameterId::OutletDamperEfficiency1 + 1),
+              QStringLiteral("0.6000"));
 }
 
 TEST_F(ProgramSetupTest, ApplyWithAnActiveProjectWritesOnlyPreferencesAndReportTexts)
@@ -212,8 +213,8 @@ TEST_F(ProgramSetupTest, ApplyWithAnActiveProjectWritesOnlyPreferencesAndReportT
     setup_.Controls.Kw = true;
     setup_.Controls.L2 = false;
     setup_.Controls.CompanyInfo = QStringLiteral("Acme");
-    setup_.SetEditText(43, QStringLiteral("0.6"));
-    setup_.SetEditText(39, QStringLiteral("0.9"));
+    setup_.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("0.6"));
+    setup_.SetEditText(ParameterId::Co2FactorCoal, QStringLiteral("0.9"));
 
     ASSERT_TRUE(setup_.ApplySettings());
 
@@ -238,7 +239,7 @@ TEST_F(ProgramSetupTest, FileSettingsAreAppliedThroughTheShowOperations)
     project_.ProjectSettingsActive = true;
     setup_.ShowEfficiencyTable(MethodKind::InletVane, Filled(0.5));
     setup_.ShowEfficiencyTable(MethodKind::Drive, Filled(94));
-    setup_.ShowEntryValue(40, 0.333);
+    setup_.ShowEntryValue(ParameterId::Co2FactorNaturalGas, 0.333);
     setup_.Controls.Carbon = 1;
 
     ASSERT_TRUE(setup_.ApplySettings());
@@ -289,10 +290,18 @@ TEST_F(ProgramSetupTest, ApplyMarksTheProjectModifiedExactlyWhenAProjectSettingC
         {"carbon mode", [](TProgramSetup &s) { s.Controls.Carbon = 2; }, true},
         {"carbon title", [](TProgramSetup &s) { s.Controls.CfpDes = QStringLiteral("Peat"); },
          true},
-        {"CO2 factor", [](TProgramSetup &s) { s.SetEditText(41, QStringLiteral("0.6")); }, true},
-        {"efficiency point", [](TProgramSetup &s) { s.SetEditText(43, QStringLiteral("0.6")); },
+        {"CO2 factor",
+         [](TProgramSetup &s) { s.SetEditText(ParameterId::Co2FactorOil, QStringLiteral("0.6")); },
+         true},
+        {"efficiency point",
+         [](TProgramSetup &s) {
+             s.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("0.6"));
+         },
          false},
-        {"drive efficiency", [](TProgramSetup &s) { s.SetEditText(11, QStringLiteral("90")); },
+        {"drive efficiency",
+         [](TProgramSetup &s) {
+             s.SetEditText(ParameterId::DriveEfficiency, QStringLiteral("90"));
+         },
          false},
         {"custom title", [](TProgramSetup &s) { s.Controls.CustomTitle1 = QStringLiteral("X"); },
          false},
@@ -338,7 +347,9 @@ TEST_F(ProgramSetupTest, ReadRealSettingRepairsTextThatIsNotANumber)
         if (c.stored)
             store_.WriteString(Carbon, "CBFPCONV1", *c.stored);
         project_.ProjectSettingsActive = c.projectActive;
-        EXPECT_NEAR(setup_.ReadRealSetting(Carbon, "CBFPCONV1", 39), c.value, Tolerance) << label;
+        EXPECT_NEAR(setup_.ReadRealSetting(Carbon, "CBFPCONV1", ParameterId::Co2FactorCoal),
+                    c.value, Tolerance)
+            << label;
         EXPECT_EQ(store_.ValueExists(Carbon, "CBFPCONV1"), c.storedAfter.has_value()) << label;
         if (c.storedAfter) {
             EXPECT_EQ(store_.ReadString(Carbon, "CBFPCONV1", {}), *c.storedAfter) << label;

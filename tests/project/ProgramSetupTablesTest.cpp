@@ -24,31 +24,52 @@ struct TTableCase
     std::vector<int> copies; // applications that receive the same curve
     TCurveRef untouched;     // a neighbouring curve that must keep its value
     const char *prefix;
-    int firstEntry; // 0: the drive efficiency, entry 11 at every point
+    int firstEntry; // None: the drive efficiency at every point
 };
 
 const std::vector<TTableCase> &TableCases()
 {
     static const std::vector<TTableCase> cases{
-        {MethodKind::Custom1, {Fan, 5}, {Pump}, {CoolingTower, 5}, "C1E", 72},
-        {MethodKind::Custom2, {Fan, 6}, {Pump}, {CoolingTower, 6}, "C2E", 82},
-        {MethodKind::InletVane, {Fan, 3}, {}, {Pump, 3}, "IVE", 52},
-        {MethodKind::OutletDamper, {Fan, 4}, {}, {Pump, 4}, "DE", 42},
-        {MethodKind::ThrottlingValve, {Pump, 3}, {}, {Fan, 3}, "VAE", 62},
-        {MethodKind::Drive, {Fan, 1}, {Pump, CoolingTower}, {Fan, 7}, "VFDE", 0},
+        {MethodKind::Custom1,
+         {Fan, 5},
+         {Pump},
+         {CoolingTower, 5},
+         "C1E",
+         ParameterId::Custom1Efficiency1},
+        {MethodKind::Custom2,
+         {Fan, 6},
+         {Pump},
+         {CoolingTower, 6},
+         "C2E",
+         ParameterId::Custom2Efficiency1},
+        {MethodKind::InletVane, {Fan, 3}, {}, {Pump, 3}, "IVE", ParameterId::InletVaneEfficiency1},
+        {MethodKind::OutletDamper,
+         {Fan, 4},
+         {},
+         {Pump, 4},
+         "DE",
+         ParameterId::OutletDamperEfficiency1},
+        {MethodKind::ThrottlingValve,
+         {Pump, 3},
+         {},
+         {Fan, 3},
+         "VAE",
+         ParameterId::ThrottlingValveEfficiency1},
+        {MethodKind::Drive, {Fan, 1}, {Pump, CoolingTower}, {Fan, 7}, "VFDE", ParameterId::None},
     };
     return cases;
 }
 
 int EntryOf(const TTableCase &c, int point)
 {
-    return c.firstEntry == 0 ? 11 : c.firstEntry + point - 1;
+    return c.firstEntry == ParameterId::None ? ParameterId::DriveEfficiency
+                                             : c.firstEntry + point - 1;
 }
 
 // The value a case puts at a point: distinct per point, except for the drive's single entry.
 double CaseValue(const TTableCase &c, int point)
 {
-    return c.firstEntry == 0 ? 95.5 : 0.5 + point / 100.0;
+    return c.firstEntry == ParameterId::None ? 95.5 : 0.5 + point / 100.0;
 }
 
 QString StoreName(const TTableCase &c, int point)
@@ -91,14 +112,14 @@ TEST_F(ProgramSetupTest, ParametersGoIntoTheCurveAndTheStoreWithoutTouchingTheEd
 {
     TParameterTable &parameters = world_.parameters;
     for (int point = 1; point <= 10; ++point)
-        parameters.SetValue(41 + point, 0.25f);
-    setup_.SetEditText(43, QStringLiteral("typed"));
+        parameters.SetValue(ParameterId::OutletDamperEfficiency1 + point - 1, 0.25f);
+    setup_.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("typed"));
 
     setup_.TransferEfficiencyTable(MethodKind::OutletDamper, TEfficiencyTransfer::Parameters);
     setup_.StoreEfficiencyTable(MethodKind::OutletDamper, TEfficiencySource::Parameters);
 
     EXPECT_NEAR(analysis_.CurveValue(Fan, 4, 2), 0.25, Tolerance);
-    EXPECT_EQ(setup_.EditText(43), QStringLiteral("typed"));
+    EXPECT_EQ(setup_.EditText(ParameterId::OutletDamperEfficiency1 + 1), QStringLiteral("typed"));
     EXPECT_EQ(store_.ReadString(Efficiency, "DE90", {}), QStringLiteral("0.2500"));
 }
 
@@ -106,8 +127,10 @@ TEST_F(ProgramSetupTest, ShowPutsTheCurveIntoEntriesAndEdits)
 {
     analysis_.SetCurveValue(Pump, 3, 0.3333, 4);
     setup_.TransferEfficiencyTable(MethodKind::ThrottlingValve, TEfficiencyTransfer::Show);
-    EXPECT_EQ(setup_.EditText(65), QStringLiteral("0.3333"));
-    EXPECT_NEAR(world_.parameters.Value(65), 0.3333, Tolerance);
+    EXPECT_EQ(setup_.EditText(ParameterId::ThrottlingValveEfficiency1 + 3),
+              QStringLiteral("0.3333"));
+    EXPECT_NEAR(world_.parameters.Value(ParameterId::ThrottlingValveEfficiency1 + 3), 0.3333,
+                Tolerance);
     // Show changes no curve, so the fan's inlet vane curve stays empty.
     EXPECT_EQ(analysis_.CurveValue(Fan, 3, 4), 0.0);
 }
@@ -118,14 +141,15 @@ TEST_F(ProgramSetupTest, StoredTextsUseAPointWhateverTheUsersLocale)
     InitLocaleSeparators(QLocale(QLocale::German, QLocale::Germany));
     TSetupWorld world(IniFile());
 
-    world.setup.SetEditText(43, QStringLiteral("0,55"));
+    world.setup.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("0,55"));
     world.setup.TransferEfficiencyTable(MethodKind::OutletDamper, TEfficiencyTransfer::Edits);
     world.setup.StoreEfficiencyTable(MethodKind::OutletDamper, TEfficiencySource::Edits);
     EXPECT_NEAR(world.analysis.CurveValue(Fan, 4, 2), 0.55, Tolerance);
     EXPECT_EQ(world.store.ReadString(Efficiency, "DE90", {}), QStringLiteral("0.55"));
 
     world.store.WriteString(Carbon, "CBFPCONV1", QStringLiteral("x"));
-    EXPECT_NEAR(world.setup.ReadRealSetting(Carbon, "CBFPCONV1", 39), 0.705, Tolerance);
+    EXPECT_NEAR(world.setup.ReadRealSetting(Carbon, "CBFPCONV1", ParameterId::Co2FactorCoal), 0.705,
+                Tolerance);
     EXPECT_EQ(world.store.ReadString(Carbon, "CBFPCONV1", {}), QStringLiteral("0.705"));
 }
 
@@ -180,7 +204,10 @@ TEST_F(ProgramSetupTest, ApplyHandsTheCustomMethodNamesToTheWorkspace)
 TEST_F(ProgramSetupTest, EfficiencyResetPutsTheDefaultCurvesIntoTheAnalysisAtOnce)
 {
     setup_.ReloadAllFromStore();
-    for (int entry : {11, 43, 53, 63, 73})
+    for (int entry :
+         {ParameterId::DriveEfficiency, ParameterId::OutletDamperEfficiency1 + 1,
+          ParameterId::InletVaneEfficiency1 + 1, ParameterId::ThrottlingValveEfficiency1 + 1,
+          ParameterId::Custom1Efficiency1 + 1})
         setup_.SetEditText(entry, QStringLiteral("0.3"));
     setup_.ApplySettings();
 
@@ -190,8 +217,8 @@ TEST_F(ProgramSetupTest, EfficiencyResetPutsTheDefaultCurvesIntoTheAnalysisAtOnc
     EXPECT_NEAR(analysis_.CurveValue(Fan, 3, 2), 0.81, Tolerance);
     EXPECT_NEAR(analysis_.CurveValue(Pump, 3, 2), 0.7683, Tolerance);
     EXPECT_NEAR(analysis_.CurveValue(CoolingTower, 1, 2), 97, Tolerance);
-    EXPECT_EQ(setup_.EditText(43), QStringLiteral("0.7683"));
-    EXPECT_EQ(setup_.EditText(11), QStringLiteral("97.0"));
+    EXPECT_EQ(setup_.EditText(ParameterId::OutletDamperEfficiency1 + 1), QStringLiteral("0.7683"));
+    EXPECT_EQ(setup_.EditText(ParameterId::DriveEfficiency), QStringLiteral("97.0"));
     // The custom curves and the store wait for their own reset and for "Ok".
     EXPECT_NEAR(analysis_.CurveValue(Fan, 5, 2), 0.3, Tolerance);
     EXPECT_EQ(store_.ReadString(Efficiency, "DE90", {}), QStringLiteral("0.3"));
@@ -200,9 +227,9 @@ TEST_F(ProgramSetupTest, EfficiencyResetPutsTheDefaultCurvesIntoTheAnalysisAtOnc
 TEST_F(ProgramSetupTest, CustomResetRestoresCurvesTitlesAndSelections)
 {
     setup_.ReloadAllFromStore();
-    setup_.SetEditText(73, QStringLiteral("0.3"));
-    setup_.SetEditText(83, QStringLiteral("0.4"));
-    setup_.SetEditText(43, QStringLiteral("0.2"));
+    setup_.SetEditText(ParameterId::Custom1Efficiency1 + 1, QStringLiteral("0.3"));
+    setup_.SetEditText(ParameterId::Custom2Efficiency1 + 1, QStringLiteral("0.4"));
+    setup_.SetEditText(ParameterId::OutletDamperEfficiency1 + 1, QStringLiteral("0.2"));
     setup_.Controls.CustomTitle1 = QStringLiteral("Blades");
     setup_.Controls.Cust2Select = true;
     setup_.ApplySettings();
@@ -213,7 +240,7 @@ TEST_F(ProgramSetupTest, CustomResetRestoresCurvesTitlesAndSelections)
         EXPECT_EQ(analysis_.CurveValue(application, 5, 2), 1.0);
         EXPECT_EQ(analysis_.CurveValue(application, 6, 2), 1.0);
     }
-    EXPECT_EQ(setup_.EditText(73), QStringLiteral("1.0000"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Custom1Efficiency1 + 1), QStringLiteral("1.0000"));
     EXPECT_EQ(project_.Globals.Custom1Title, QStringLiteral("Custom 1"));
     EXPECT_EQ(setup_.Controls.CustomTitle1, QStringLiteral("Custom 1"));
     EXPECT_FALSE(setup_.Controls.Cust2Select);
@@ -225,13 +252,13 @@ TEST_F(ProgramSetupTest, CustomResetRestoresCurvesTitlesAndSelections)
 TEST_F(ProgramSetupTest, CarbonResetChangesOnlyTheEditsUntilApply)
 {
     setup_.ReloadAllFromStore();
-    setup_.SetEditText(38, QStringLiteral("1.500"));
-    setup_.SetEditText(40, QStringLiteral("0.100"));
+    setup_.SetEditText(ParameterId::Co2FactorUserDefined, QStringLiteral("1.500"));
+    setup_.SetEditText(ParameterId::Co2FactorNaturalGas, QStringLiteral("0.100"));
     setup_.ApplySettings();
 
     setup_.ResetCarbonFootprint();
-    EXPECT_EQ(setup_.EditText(38), QStringLiteral("1.000"));
-    EXPECT_EQ(setup_.EditText(40), QStringLiteral("0.419"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorUserDefined), QStringLiteral("1.000"));
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorNaturalGas), QStringLiteral("0.419"));
     EXPECT_NEAR(analysis_.Co2Factor(3), 1.5, Tolerance);
 
     setup_.ApplySettings();
@@ -259,10 +286,11 @@ TEST_F(ProgramSetupTest, LeavingACarbonFactorClampsItToItsLimits)
     for (const TClampCase &c : cases) {
         messages_.Clear();
         project_.Modified = false;
-        setup_.SetEditText(39, c.typed);
-        setup_.CarbonFactorExit(39);
-        EXPECT_EQ(setup_.EditText(39), c.shown) << c.typed.toStdString();
-        EXPECT_NEAR(world_.parameters.Value(39), c.value, Tolerance) << c.typed.toStdString();
+        setup_.SetEditText(ParameterId::Co2FactorCoal, c.typed);
+        setup_.CarbonFactorExit(ParameterId::Co2FactorCoal);
+        EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorCoal), c.shown) << c.typed.toStdString();
+        EXPECT_NEAR(world_.parameters.Value(ParameterId::Co2FactorCoal), c.value, Tolerance)
+            << c.typed.toStdString();
         EXPECT_EQ(messages_.BeepCount(), c.beep ? 1 : 0) << c.typed.toStdString();
         EXPECT_TRUE(project_.Modified);
     }
@@ -272,13 +300,13 @@ TEST_F(ProgramSetupTest, LeavingACarbonFactorClampsItToItsLimits)
 
 TEST_F(ProgramSetupTest, DeactivatingTakesTheCarbonEditsIntoTheEntries)
 {
-    setup_.SetEditText(38, QStringLiteral("1.25"));
-    setup_.SetEditText(39, QStringLiteral("abc"));
-    world_.parameters.SetValue(39, 0.7f);
+    setup_.SetEditText(ParameterId::Co2FactorUserDefined, QStringLiteral("1.25"));
+    setup_.SetEditText(ParameterId::Co2FactorCoal, QStringLiteral("abc"));
+    world_.parameters.SetValue(ParameterId::Co2FactorCoal, 0.7f);
     setup_.Deactivate();
-    EXPECT_NEAR(world_.parameters.Value(38), 1.25, Tolerance);
-    EXPECT_EQ(world_.parameters.Value(39), 0.0f);
-    EXPECT_EQ(setup_.EditText(39), QStringLiteral("abc"));
+    EXPECT_NEAR(world_.parameters.Value(ParameterId::Co2FactorUserDefined), 1.25, Tolerance);
+    EXPECT_EQ(world_.parameters.Value(ParameterId::Co2FactorCoal), 0.0f);
+    EXPECT_EQ(setup_.EditText(ParameterId::Co2FactorCoal), QStringLiteral("abc"));
 }
 
 TEST_F(ProgramSetupTest, CaptionsFollowPowerUnitCurrencyAndUnitSystem)

@@ -77,11 +77,11 @@ TEST_F(ProjectFileLegacyTest, SingleSystemGenerationOpensAsSingleSystemProject)
 
     // Settings of the section: drive efficiency, valve table, custom choices and the
     // carbon factors, the custom one above the limit of the key table.
-    EXPECT_FLOAT_EQ(parameters_.Value(11), 96.5f);
-    EXPECT_FLOAT_EQ(parameters_.Value(63), 0.95f);
-    EXPECT_FLOAT_EQ(parameters_.Value(71), 0.55f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::DriveEfficiency), 96.5f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::ThrottlingValveEfficiency1 + 1), 0.95f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::ThrottlingValveEfficiency1 + 9), 0.55f);
     EXPECT_NEAR(analysis_.CurveValue(2, 3, 10), 0.55, 1e-6);
-    EXPECT_FLOAT_EQ(parameters_.Value(82), 1.0f)
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Custom2Efficiency1), 1.0f)
         << "custom tables stay while custom controls are off";
     EXPECT_TRUE(project_.Globals.Custom1Selected);
     EXPECT_FALSE(project_.Globals.Custom2Selected);
@@ -115,10 +115,10 @@ TEST_F(ProjectFileLegacyTest, OldestGenerationKnowsOnlyDollarsEnglishUnitsAndHp)
     EXPECT_EQ(project_.Globals.Custom1Title, QString());
     EXPECT_EQ(project_.Globals.Custom2Title, QStringLiteral("Cone"));
 
-    EXPECT_FLOAT_EQ(parameters_.Value(11), 95.0f);
-    EXPECT_FLOAT_EQ(parameters_.Value(43), 0.8f);
-    EXPECT_FLOAT_EQ(parameters_.Value(51), 0.005f);
-    EXPECT_FLOAT_EQ(parameters_.Value(53), 0.85f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::DriveEfficiency), 95.0f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::OutletDamperEfficiency1 + 1), 0.8f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::OutletDamperEfficiency1 + 9), 0.005f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::InletVaneEfficiency1 + 1), 0.85f);
     EXPECT_NEAR(analysis_.CurveValue(1, 4, 2), 0.8, 1e-6);
     EXPECT_NEAR(analysis_.CurveValue(1, 3, 2), 0.85, 1e-6);
     EXPECT_NEAR(analysis_.CurveValue(1, 1, 5), 95.0, 1e-6);

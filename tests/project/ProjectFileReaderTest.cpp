@@ -231,7 +231,7 @@ TEST_F(ProjectFileTest, CheckPassStoresNothing)
     EXPECT_EQ(project_.Globals, globalsBefore);
     EXPECT_EQ(project_.Customer, customerBefore);
     EXPECT_EQ(project_.ProjectType, typeBefore);
-    EXPECT_FLOAT_EQ(parameters_.Value(41), 0.55f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Co2FactorOil), 0.55f);
 }
 
 TEST_F(ProjectFileTest, LoadPassSetsSettingsSystemsAndStaging)

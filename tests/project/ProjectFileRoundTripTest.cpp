@@ -28,11 +28,11 @@ protected:
         controls.Cust1Select = true;
         controls.CustomTitle1 = QStringLiteral("Vortex");
         controls.CustomTitle2 = QStringLiteral("Swirl \u00e4");
-        setup_.ShowEntryValue(38, 1.234);
-        setup_.ShowEntryValue(39, 0.811);
-        setup_.ShowEntryValue(40, 0.422);
-        setup_.ShowEntryValue(41, 0.6);
-        setup_.ShowEntryValue(11, 95.5);
+        setup_.ShowEntryValue(ParameterId::Co2FactorUserDefined, 1.234);
+        setup_.ShowEntryValue(ParameterId::Co2FactorCoal, 0.811);
+        setup_.ShowEntryValue(ParameterId::Co2FactorNaturalGas, 0.422);
+        setup_.ShowEntryValue(ParameterId::Co2FactorOil, 0.6);
+        setup_.ShowEntryValue(ParameterId::DriveEfficiency, 95.5);
         setup_.ShowEfficiencyTable(MethodKind::OutletDamper, Table(0.9));
         setup_.ShowEfficiencyTable(MethodKind::InletVane, Table(0.8));
         setup_.ShowEfficiencyTable(MethodKind::ThrottlingValve, Table(0.7));
@@ -186,9 +186,13 @@ TEST_F(ProjectFileRoundTripTest, EveryValueComesBackWithEveryFeatureEnabled)
     EXPECT_NEAR(analysis_.Co2Factor(0), 0.811, 1e-6);
     EXPECT_NEAR(analysis_.Co2Factor(1), 0.422, 1e-6);
     EXPECT_NEAR(analysis_.Co2Factor(2), 0.6, 1e-6);
-    EXPECT_FLOAT_EQ(parameters_.Value(11), 95.5f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::DriveEfficiency), 95.5f);
     const std::array<std::pair<int, double>, 5> tables = {
-        {{42, 0.9}, {52, 0.8}, {62, 0.7}, {72, 0.6}, {82, 0.5}}};
+        {{ParameterId::OutletDamperEfficiency1, 0.9},
+         {ParameterId::InletVaneEfficiency1, 0.8},
+         {ParameterId::ThrottlingValveEfficiency1, 0.7},
+         {ParameterId::Custom1Efficiency1, 0.6},
+         {ParameterId::Custom2Efficiency1, 0.5}}};
     for (const auto &[first, start] : tables) {
         const TTable table = Table(start);
         for (int point = 0; point < 10; ++point)
@@ -266,7 +270,7 @@ TEST_F(ProjectFileRoundTripTest, RunTimeSwitchesSkipTheHiddenInputs)
     EXPECT_FLOAT_EQ(system.DemandChargeRebate(), 0.0f);
     EXPECT_EQ(system.MotorPowerRebatePer(), 0);
     // Custom tables are not taken while the custom controls are off.
-    EXPECT_FLOAT_EQ(parameters_.Value(72), 1.0f);
+    EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Custom1Efficiency1), 1.0f);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QLocale>
+#include <array>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -41,8 +43,10 @@ protected:
 
     QStringList Lines() { return SplitFileLines(DecodeCp1252(Content())); }
 
-    // Two systems shown in the tree as slot 2, then slot 1, and customer and utility
-    // values with letters outside ASCII.
+    // A project as a user makes it: two systems shown in the tree as slot 2, then slot 1,
+    // each started from the defaults and given values within the parameter limits, the
+    // project's utility values copied in as the system editor does; customer and utility
+    // values with letters outside ASCII. Labels are upper case, as reading gives them back.
     void BuildSampleProject()
     {
         project_.Customer.ProjectName = QStringLiteral("Plant Retrofit");
@@ -60,23 +64,76 @@ protected:
         analysis_.SetIncentiveRebateInterval(0);
 
         TNrxEnergySystem &fan = Slot(1);
+        fan.SetDefaults();
         fan.SetSystemName("Supply Fan 1");
         fan.SetCatalogNumber("AFD-75");
+        fan.SetAutoSearchDrive(true);
+        fan.SetBypassRequired(1);
+        fan.SetApplicationType(0);
+        fan.SetFlowType(0);
         fan.SetMotorPowerHp(75);
         fan.SetMotorEfficiency(94.5f);
+        fan.SetDriveMotorEfficiency(95);
+        fan.SetMotorFla(96);
+        fan.SetMotorRpm(1780);
+        fan.SetMotorVoltage(3);
+        fan.SetMotorPrice(3200);
+        fan.SetNumberOfTimesRewound(1);
+        fan.SetMotorEfficiencyLostPerRewind(1);
+        fan.SetMinimumHead(10);
         fan.SetDrivePrice(4500);
         fan.SetDriveInstallationCost(1200);
+        fan.SetNumberOfSystems(2);
         fan.SetHoursPerDay(16);
         fan.SetDaysPerWeek(5);
         fan.SetWeeksPerYear(50);
-        fan.SetFlowPercentLabel(1, "Full");
+        fan.SetHoursPerYear(4000);
+        fan.SetDemandChargeRebate(2.5f);
+        fan.SetMotorPowerRebate(10);
+        fan.SetFlowPercentLabel(1, "FULL");
+        fan.SetIsPeak(9, true);
+        fan.SetIsPeak(10, true);
+        CopyUtility(fan);
+
         TNrxEnergySystem &pump = Slot(2);
+        pump.SetDefaults();
         pump.SetApplicationType(1);
         pump.SetFlowType(4);
         pump.SetAcrossTheLine(true);
-        pump.SetUtilityName("ignored: the project's name is written");
+        pump.SetMotorPowerHp(40);
+        pump.SetMotorEfficiency(93);
+        pump.SetDriveMotorEfficiency(93);
+        pump.SetMotorFla(52);
+        pump.SetMotorRpm(3550);
+        pump.SetMotorVoltage(2);
+        pump.SetMinimumHead(25.5f);
+        pump.SetDrivePrice(2800);
+        pump.SetDriveInstallationCost(600);
+        pump.SetHoursSelection(1);
+        pump.SetHoursPerYear(6000);
+        pump.SetHoursPerDay(24);
+        pump.SetDaysPerWeek(7);
+        pump.SetWeeksPerYear(52);
+        pump.SetMotorPowerRebate(500);
+        pump.SetMotorPowerRebateInterval(0);
+        pump.SetMotorPowerRebatePer(1);
+        const std::array<std::int16_t, 10> time = {0, 0, 10, 20, 30, 20, 10, 10, 0, 0};
+        for (int point = 1; point <= 10; ++point)
+            pump.SetFlowTime(point, time[static_cast<std::size_t>(point - 1)]);
+        CopyUtility(pump);
+
         analysis_.SetSystemCount(2);
         project_.SystemTreeOrder = [] { return std::vector<int>{2, 1}; };
+    }
+
+    void CopyUtility(TNrxEnergySystem &system) const
+    {
+        const TUtilityInfo &utility = project_.Utility;
+        system.SetUtilityName(utility.UtilityName.toStdString());
+        system.SetUtilityRate(utility.UtilityRate);
+        system.SetUtilityAlternateRate(utility.UtilityAlternateRate);
+        system.SetDemandCharge(utility.DemandCharge);
+        system.SetDemandChargeUnit(utility.DemandChargeUnit);
     }
 };
 
@@ -194,9 +251,83 @@ TEST_F(ProjectFileWriterTest, SampleProjectMatchesGoldenFile)
     EXPECT_EQ(bytes, expected);
 }
 
+// The golden sample is a file the program opens: the check pass takes it under the
+// run-time switches, the load pass with every input shown gives back every value, and
+// saving the opened project gives the same bytes again.
+TEST_F(ProjectFileWriterTest, SampleProjectOpensWithEveryValueAndSavesTheSameBytes)
+{
+    BuildSampleProject();
+    const QByteArray golden = ReadBytes(GoldenPath(QStringLiteral("sample-multi-system.KTRProj")));
+    ASSERT_FALSE(golden.isEmpty());
+    const QString path = Path(QStringLiteral("sample.KTRProj"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(golden);
+    }
+    // The systems in file order: the tree showed slot 2 first.
+    std::array<std::unique_ptr<TNrxEnergySystem>, 2> expected;
+    for (int position = 0; position < 2; ++position) {
+        bool created = false;
+        expected[position] = std::make_unique<TNrxEnergySystem>(created);
+        expected[position]->Assign(&Slot(position == 0 ? 2 : 1));
+    }
+    const TCustomerInfo customer = project_.Customer;
+    const TUtilityInfo utility = project_.Utility;
+
+    ASSERT_TRUE(Check(path)) << OnlyMessage().toStdString();
+
+    // A program that starts from its defaults, every input shown.
+    EnableAllFeatures();
+    project_.ProjectSettingsActive = false;
+    project_.Customer = TCustomerInfo{};
+    project_.Utility = TUtilityInfo{};
+    project_.Globals = TProjectGlobals{};
+    project_.SystemTreeOrder = nullptr;
+    setup_.ReloadAllFromStore();
+    for (int slot = 1; slot <= 2; ++slot)
+        Slot(slot).SetDefaults();
+    analysis_.SetSystemCount(0);
+    analysis_.SetIncentiveRebate(0);
+    analysis_.SetIncentiveRebateInterval(1);
+    ASSERT_TRUE(Open(path)) << OnlyMessage().toStdString();
+    EXPECT_TRUE(messages_.Shown().empty());
+
+    ASSERT_EQ(analysis_.SystemCount(), 2);
+    for (int slot = 1; slot <= 2; ++slot) {
+        SCOPED_TRACE(slot);
+        bool compared = false;
+        EXPECT_TRUE(Slot(slot).SameAs(expected[slot - 1].get(), compared));
+        EXPECT_TRUE(compared);
+    }
+    const TLoadedProjectInfo &loaded = loaded_;
+    EXPECT_EQ(loaded.Customer, customer);
+    EXPECT_EQ(loaded.UtilityName, utility.UtilityName);
+    EXPECT_EQ(loaded.UtilityRate, utility.UtilityRate);
+    EXPECT_EQ(loaded.UtilityAlternateRate, utility.UtilityAlternateRate);
+    EXPECT_EQ(loaded.DemandCharge, utility.DemandCharge);
+    EXPECT_EQ(loaded.DemandChargeUnit, utility.DemandChargeUnit);
+    EXPECT_EQ(loaded.IncentiveRebate, 250.5f);
+    EXPECT_EQ(loaded.IncentiveRebateInterval, 0);
+    EXPECT_EQ(loaded.ProjectType, MultiSystemProject);
+    EXPECT_EQ(project_.Globals.CustomCurrency, QStringLiteral("\u20ac"));
+
+    // The workspace takes the staged values over; saving then writes the file read.
+    project_.Customer = loaded.Customer;
+    project_.Utility = utility;
+    project_.ProjectType = loaded.ProjectType;
+    analysis_.SetIncentiveRebate(loaded.IncentiveRebate);
+    analysis_.SetIncentiveRebateInterval(loaded.IncentiveRebateInterval);
+    EXPECT_EQ(QString::fromLatin1(Content()), QString::fromLatin1(golden));
+}
+
 TEST_F(ProjectFileWriterTest, SampleProjectWritesTreeOrderAndProjectValues)
 {
     BuildSampleProject();
+    // Stale copies in a system: the project's values are written all the same.
+    Slot(2).SetUtilityName("stale copy");
+    Slot(2).SetUtilityRate(0.5f);
+    Slot(2).SetDemandCharge(1);
     const QByteArray bytes = Content();
     // Code page 1252: e acute, u umlaut, sharp s and the euro sign are single bytes.
     EXPECT_TRUE(bytes.contains("Jos\xe9 M\xfcller\r\n"));
@@ -251,9 +382,9 @@ TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
         TProgramSetup setup(project_, analysis_, parameters, store);
         setup.ReloadAllFromStore();
         project_.ProjectSettingsActive = true;
-        setup.ShowEntryValue(39, 0.812);
-        setup.ShowEntryValue(11, 1095.5);
-        setup.ShowEntryValue(43, 0.75);
+        setup.ShowEntryValue(ParameterId::Co2FactorCoal, 0.812);
+        setup.ShowEntryValue(ParameterId::DriveEfficiency, 1095.5);
+        setup.ShowEntryValue(ParameterId::OutletDamperEfficiency1 + 1, 0.75);
         setup.Controls.Kw = true;
         setup.ApplySettings();
         BuildSampleProject();

@@ -1,11 +1,10 @@
+// Value lines outside system items: the project sections and the two legacy sections.
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
-
-// Value lines outside system items: the project sections and the two legacy sections.
 
 namespace {
 

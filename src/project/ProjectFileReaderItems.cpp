@@ -1,5 +1,7 @@
+// Key lines of system items: matched, checked and stored into the scratch and staging records.
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
+#include "engine/NrxEnergySystemFields.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileReader.h"
@@ -8,13 +10,11 @@
 #include <array>
 #include <cmath>
 
-// Key lines of system items: matching, checks and storing into the scratch record and
-// the staging record.
-
 namespace {
 
 constexpr int Points = TNrxEnergySystem::PointCount;
 constexpr int UtilityNameText = 45;
+constexpr std::int32_t FlowTypeAcrossTheLine = 4;
 // The feature switch that offers each application type (fan, pump, cooling tower).
 constexpr std::array<TFeature, 3> ApplicationSwitches = {TFeature::Fan, TFeature::Pump,
                                                          TFeature::CoolingTower};
@@ -94,19 +94,13 @@ bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text,
     if (IsItemKeySkipped(info))
         return true;
     switch (info.Format) {
-    case TItemKeyFormat::Text: {
-        const std::string stored = text.toStdString();
-        if (info.Key == TItemKey::APP) {
-            record_.SetSystemName(stored);
-        } else if (info.Key == TItemKey::CAT) {
-            record_.SetCatalogNumber(stored);
-        } else {
-            record_.SetUtilityName(stored);
-            staging_->UtilityName = text.left(UtilityNameText);
-        }
+    case TItemKeyFormat::Text:
+        if (info.Field)
+            SystemFieldInfo(*info.Field).SetText(record_, 0, text.toStdString());
+        if (info.Scope != TItemKeyScope::System)
+            StageText(info.Key, text);
         ++fieldsInItem_;
         return true;
-    }
     case TItemKeyFormat::Integer:
     case TItemKeyFormat::Flag:
         return StoreInteger(info, value, checked);
@@ -124,72 +118,22 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
     const std::int32_t number = ParseFileInteger(value);
     if (checked) {
         const TParameterTable &parameters = setup_.Parameters();
-        const double minimum =
-            info.Entry != 0 ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
-        const double maximum =
-            info.Entry != 0 ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
+        const bool entry = info.Entry != ParameterId::None;
+        const double minimum = entry ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
+        const double maximum = entry ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
         if (number < minimum || number > maximum)
             return Fail(info.Label);
     }
-
-    switch (info.Key) {
-    case TItemKey::ATP:
+    if (info.Key == TItemKey::ATP)
         return StoreApplicationType(number, checked);
-    case TItemKey::ASC:
-        record_.SetAutoSearchChanged(number != 0);
-        break;
-    case TItemKey::ASD:
-        record_.SetAutoSearchDrive(number != 0);
-        break;
-    case TItemKey::BYR:
-        record_.SetBypassRequired(Int16(number));
-        break;
-    case TItemKey::FLW:
-        record_.SetFlowType(number);
-        record_.SetAcrossTheLine(number == 4);
-        break;
-    case TItemKey::CHU:
-        record_.SetDemandChargeUnit(number);
-        staging_->DemandChargeUnit = number;
-        break;
-    case TItemKey::MRM:
-        record_.SetMotorRpm(number);
-        break;
-    case TItemKey::MVL:
-        record_.SetMotorVoltage(number);
-        break;
-    case TItemKey::NSY:
-        record_.SetNumberOfSystems(Int16(number));
-        break;
-    case TItemKey::DPW:
-        record_.SetDaysPerWeek(Int16(number));
-        break;
-    case TItemKey::HPD:
-        record_.SetHoursPerDay(Int16(number));
-        break;
-    case TItemKey::HPY:
-        record_.SetHoursPerYear(Int16(number));
-        break;
-    case TItemKey::HSL:
-        record_.SetHoursSelection(Int16(number));
-        break;
-    case TItemKey::WPY:
-        record_.SetWeeksPerYear(Int16(number));
-        break;
-    case TItemKey::URI:
-        staging_->IncentiveRebateInterval = Int16(number);
-        break;
-    case TItemKey::UMI:
-        record_.SetMotorPowerRebateInterval(Int16(number));
-        staging_->MotorPowerRebateInterval = Int16(number);
-        break;
-    case TItemKey::URP:
-        record_.SetMotorPowerRebatePer(number);
-        staging_->MotorPowerRebatePer = number;
-        break;
-    default:
-        break;
-    }
+
+    if (info.Field)
+        SystemFieldInfo(*info.Field).SetInteger(record_, 0, number);
+    // The file holds no across-the-line flag: it follows the flow type.
+    if (info.Key == TItemKey::FLW)
+        record_.SetAcrossTheLine(number == FlowTypeAcrossTheLine);
+    if (info.Scope != TItemKeyScope::System)
+        StageInteger(info.Key, number);
     ++fieldsInItem_;
     return true;
 }
@@ -213,70 +157,15 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
     if (checked && number > setup_.Parameters().Maximum(info.Entry))
         return Fail(info.Label);
 
-    // The staging record takes what the record's setters take: no negative amounts.
-    const auto stage = [number](float &field) {
-        if (number >= 0)
-            field = number;
-    };
-    switch (info.Key) {
-    case TItemKey::INC:
-        record_.SetDriveInstallationCost(number);
-        break;
-    case TItemKey::DME:
+    if (info.Field)
+        SystemFieldInfo(*info.Field).SetAmount(record_, 0, number);
+    // Files that predate the drive motor efficiency take the motor's.
+    if (info.Key == TItemKey::MEF && !IsDisabled(TFeature::DriveMotorEfficiency) &&
+        record_.DriveMotorEfficiency() == 0)
         record_.SetDriveMotorEfficiency(number);
-        break;
-    case TItemKey::SPR:
-        record_.SetDrivePrice(number);
-        break;
-    case TItemKey::MHR:
-        record_.SetMinimumHead(number);
-        break;
-    case TItemKey::MEF:
-        record_.SetMotorEfficiency(number);
-        if (!IsDisabled(TFeature::DriveMotorEfficiency) && record_.DriveMotorEfficiency() == 0)
-            record_.SetDriveMotorEfficiency(number);
-        break;
-    case TItemKey::MEL:
-        record_.SetMotorEfficiencyLostPerRewind(number);
-        break;
-    case TItemKey::MFL:
-        record_.SetMotorFla(number);
-        break;
-    case TItemKey::MNR:
-        record_.SetNumberOfTimesRewound(number);
-        break;
-    case TItemKey::MHP:
-        record_.SetMotorPowerHp(number);
-        break;
-    case TItemKey::MPR:
-        record_.SetMotorPrice(number);
-        break;
-    case TItemKey::ART:
-        record_.SetUtilityAlternateRate(number);
-        stage(staging_->UtilityAlternateRate);
-        break;
-    case TItemKey::DCH:
-        record_.SetDemandCharge(number);
-        stage(staging_->DemandCharge);
-        break;
-    case TItemKey::DMR:
-        record_.SetDemandChargeRebate(number);
-        stage(staging_->DemandChargeRebate);
-        break;
-    case TItemKey::URB:
-        stage(staging_->IncentiveRebate);
-        break;
-    case TItemKey::UMR:
-        record_.SetMotorPowerRebate(number);
-        stage(staging_->MotorPowerRebate);
-        break;
-    case TItemKey::URT:
-        record_.SetUtilityRate(number);
-        stage(staging_->UtilityRate);
-        break;
-    default:
-        break;
-    }
+    // The staging record takes what the record's setters take: no negative amounts.
+    if (info.Scope != TItemKeyScope::System && number >= 0)
+        StageAmount(info.Key, number);
     ++fieldsInItem_;
     return true;
 }
@@ -291,11 +180,11 @@ bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &valu
     std::array<QString, Points> items;
     for (int i = 0; i < Points; ++i)
         items[static_cast<std::size_t>(i)] = TrimSpaces(parts.at(i));
+    const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
 
     if (info.Format == TItemKeyFormat::LabelList) {
         for (int point = 1; point <= Points; ++point)
-            record_.SetFlowPercentLabel(point,
-                                        items[static_cast<std::size_t>(point - 1)].toStdString());
+            field.SetText(record_, point, items[static_cast<std::size_t>(point - 1)].toStdString());
         ++fieldsInItem_;
         return true;
     }
@@ -315,15 +204,62 @@ bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &valu
     if (checked && info.Key == TItemKey::DTC && sum > FlowTimeTotal)
         return Fail(info.Label);
 
-    for (int point = 1; point <= Points; ++point) {
-        const std::int32_t number = numbers[static_cast<std::size_t>(point - 1)];
-        if (info.Key == TItemKey::PRS)
-            record_.SetIsPeak(point, number != 0);
-        else if (info.Key == TItemKey::FTC)
-            record_.SetFlowPercent(point, Int16(number));
-        else
-            record_.SetFlowTime(point, Int16(number));
-    }
+    for (int point = 1; point <= Points; ++point)
+        field.SetInteger(record_, point, numbers[static_cast<std::size_t>(point - 1)]);
     ++fieldsInItem_;
     return true;
+}
+
+// The project-wide values and the system values that the workspace shows above the
+// systems go into the staging record too; the last item read wins.
+void TProjectFileReader::StageInteger(TItemKey key, std::int32_t number)
+{
+    switch (key) {
+    case TItemKey::CHU:
+        staging_->DemandChargeUnit = number;
+        break;
+    case TItemKey::URI:
+        staging_->IncentiveRebateInterval = Int16(number);
+        break;
+    case TItemKey::UMI:
+        staging_->MotorPowerRebateInterval = Int16(number);
+        break;
+    case TItemKey::URP:
+        staging_->MotorPowerRebatePer = number;
+        break;
+    default:
+        break;
+    }
+}
+
+void TProjectFileReader::StageAmount(TItemKey key, float number)
+{
+    switch (key) {
+    case TItemKey::ART:
+        staging_->UtilityAlternateRate = number;
+        break;
+    case TItemKey::DCH:
+        staging_->DemandCharge = number;
+        break;
+    case TItemKey::DMR:
+        staging_->DemandChargeRebate = number;
+        break;
+    case TItemKey::URB:
+        staging_->IncentiveRebate = number;
+        break;
+    case TItemKey::UMR:
+        staging_->MotorPowerRebate = number;
+        break;
+    case TItemKey::URT:
+        staging_->UtilityRate = number;
+        break;
+    default:
+        break;
+    }
+}
+
+void TProjectFileReader::StageText(TItemKey key, const QString &text)
+{
+    if (key == TItemKey::UNM)
+        staging_->UtilityName = text.left(UtilityNameText);
 }
