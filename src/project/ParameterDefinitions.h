@@ -100,6 +100,15 @@ inline constexpr int NumberOfTimesRewound = 94;
 inline constexpr int MotorPrice = 95;
 inline constexpr int MotorRpm = 96;
 inline constexpr int MotorEfficiencyLostPerRewind = 97;
+// Time share and flow of duty-cycle point 1 to 10.
+constexpr int FlowTime(int point)
+{
+    return FlowTime1 + point - 1;
+}
+constexpr int FlowPercent(int point)
+{
+    return FlowPercent1 + point - 1;
+}
 } // namespace ParameterId
 
 // The four CO2 factors in id order: user defined, coal, natural gas, oil.

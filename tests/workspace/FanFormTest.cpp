@@ -45,9 +45,9 @@ TEST_F(FanFormTest, ButtonsCarryTheirNamesCaptionsAndHints)
         {u"HelpButton", u"&Help", u"Get Help!"},
         {u"CalculatorButton", u"&Calculator", u"Use calculator"},
         {u"BitBtn5", u"&Go Back", u""},
-        {u"SpeedButton36", u"&Print Page", u""},
+        {u"SpeedButton36", u"&Print Page", u"Print graph"},
         {u"BitBtn1", u"&Go Back", u""},
-        {u"BitBtn7", u"&Print Page", u""},
+        {u"BitBtn7", u"&Print Page", u"Print graph"},
     };
     for (const TCase &c : cases) {
         auto *button = Control<QAbstractButton>(c.name);

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 class SystemEditorPanelLayoutTest : public SystemEditorPanelFixture
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 class SystemEditorPanelTest : public SystemEditorPanelFixture
 {

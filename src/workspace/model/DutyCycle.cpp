@@ -118,7 +118,7 @@ std::optional<TDutyCycleProfile> DutyCycleProfile(int applicationCode)
         return std::nullopt;
     // The three applications share one profile, the one the parameter table starts with.
     TDutyCycleProfile profile;
-    profile.flow = SeriesDefaults(EditorParameterId::FlowPercent(1));
-    profile.time = SeriesDefaults(EditorParameterId::FlowTime(1));
+    profile.flow = SeriesDefaults(ParameterId::FlowPercent(1));
+    profile.time = SeriesDefaults(ParameterId::FlowTime(1));
     return profile;
 }

@@ -36,9 +36,9 @@ std::array<TDutyCycleRow, DutyCycleLevelCount> DutyCycleRows()
         row.wetBulbLabel = QStringLiteral("lblStp3_EditSyst_WetBulbTemp") + number;
         row.wetBulbBand = bands.value(level - 1);
         row.alternateBox = QStringLiteral("Peak") + QString::number(FlowPercentOfPoint(level));
-        row.flowId = EditorParameterId::FlowPercent(level);
+        row.flowId = ParameterId::FlowPercent(level);
         row.flowField = WorkspaceFieldName(row.flowId);
-        row.timeId = EditorParameterId::FlowTime(level);
+        row.timeId = ParameterId::FlowTime(level);
         row.timeField = WorkspaceFieldName(row.timeId);
     }
     return rows;

@@ -6,7 +6,7 @@
 #include "project/UserMessages.h"
 #include "workspace/model/MotorDefaults.h"
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 TSystemEditor::TSystemEditor(TParameterTable &parameters, TNrxEnergyProjectAnalysis &analysis,
                              TProject &project, TNrxEnergySystem &scratch)

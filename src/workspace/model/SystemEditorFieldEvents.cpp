@@ -2,7 +2,7 @@
 
 #include "workspace/model/SystemEditor.h"
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 TEditorFieldHandler EditorFieldHandler(int id)
 {

@@ -7,7 +7,7 @@
 // change of motor data asks for a new drive search (AutoSearchChanged cleared); a change
 // of efficiency or cost marks the choice as the user's own (set).
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 namespace {
 constexpr char16_t Backspace = 0x08;

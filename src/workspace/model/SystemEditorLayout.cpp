@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 const TParameterDefinition *SingleDefinition(int id)
 {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 namespace {
 

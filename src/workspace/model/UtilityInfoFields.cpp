@@ -53,23 +53,23 @@ std::vector<TUtilityRowLayout> UtilityRowLayouts(const TFeatureSwitches &switche
         name,
         NumberRow(TUtilityRow::UtilityRate, "pnlStp2_UtilRate"_L1, "A104"_L1, u"Cost per kWh:"_s,
                   {u"Rate the utility company charges for your electricity."_s}, "Curr_01"_L1,
-                  UtilityParameter::UtilityRate),
+                  ParameterId::UtilityRate),
         NumberRow(TUtilityRow::AlternateRate, SwitchedRow::Step2AlternateRate, "A105"_L1,
                   u"Alternate Rate:"_s,
                   {u"Alternative rate, e.g, a \"night rate\", \"off-peak rate\", \"summer rate\", "
                    u"etc. "_s,
                    u"When the utility charges a different rate at certain times of the day or "
                    u"year."_s},
-                  "Curr_02"_L1, UtilityParameter::AlternateRate),
+                  "Curr_02"_L1, ParameterId::UtilityAlternateRate),
         NumberRow(TUtilityRow::UtilityRebate, SwitchedRow::Step2UtilityRebate, "A107"_L1,
-                  u"Utility Rebate:"_s, {rebate}, "Curr_04"_L1, UtilityParameter::IncentiveRebate),
+                  u"Utility Rebate:"_s, {rebate}, "Curr_04"_L1, ParameterId::IncentiveRebate),
         NumberRow(TUtilityRow::DemandCharge, SwitchedRow::Step2DemandCharge, "A106"_L1,
                   u"Demand Charge:"_s,
                   {u"In many industrial settings, the utility charges customers not only for the "
                    u"total amount of power used,"_s,
                    u"but also for the maximum demand. (Average maximum power drawn over the "
                    u"billing period). "_s},
-                  "Curr_03"_L1, UtilityParameter::DemandCharge),
+                  "Curr_03"_L1, ParameterId::DemandCharge),
         unit,
     };
     for (TUtilityRowLayout &row : rows)

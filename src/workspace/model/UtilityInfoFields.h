@@ -1,22 +1,13 @@
 #pragma once
 
 #include "engine/FeatureSwitches.h"
+#include "project/ParameterDefinitions.h"
 #include "workspace/model/StepFieldKeys.h"
 
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// Parameter-table entries that steps 1 and 2 move.
-namespace UtilityParameter {
-inline constexpr int UtilityRate = 4;
-inline constexpr int AlternateRate = 5;
-inline constexpr int DemandCharge = 6;
-inline constexpr int IncentiveRebate = 7;
-inline constexpr int DemandChargeRebate = 13;
-inline constexpr int MotorPowerRebate = 92;
-} // namespace UtilityParameter
 
 // The rows of step 2, top to bottom.
 enum class TUtilityRow

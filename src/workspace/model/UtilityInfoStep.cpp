@@ -58,9 +58,9 @@ void TUtilityInfoStep::Load(const TLoadedProjectInfo &loaded)
     SetIncentiveOneTime(analysis_.IncentiveRebateInterval() == 1);
     Q_EMIT EditorIncentiveLoaded(loaded.MotorPowerRebateInterval == 1, loaded.MotorPowerRebatePer);
 
-    using namespace UtilityParameter;
+    using namespace ParameterId;
     const std::pair<int, float> values[] = {
-        {AlternateRate, utility.UtilityAlternateRate},
+        {UtilityAlternateRate, utility.UtilityAlternateRate},
         {DemandCharge, utility.DemandCharge},
         {DemandChargeRebate, loaded.DemandChargeRebate},
         {IncentiveRebate, analysis_.IncentiveRebate()},
@@ -81,8 +81,9 @@ void TUtilityInfoStep::Restore()
         SetUtilityName(QString());
         Q_EMIT UtilityNameChanged(QString());
     }
-    using namespace UtilityParameter;
-    for (int id : {AlternateRate, DemandCharge, DemandChargeRebate, IncentiveRebate, UtilityRate}) {
+    using namespace ParameterId;
+    for (int id :
+         {UtilityAlternateRate, DemandCharge, DemandChargeRebate, IncentiveRebate, UtilityRate}) {
         if (IParameterField *field = parameters_.Field(id))
             field->SetText(parameters_.DefaultText(id));
     }
@@ -106,15 +107,15 @@ bool TUtilityInfoStep::TakeNumber(int id, float value, float &target) const
 
 bool TUtilityInfoStep::Commit()
 {
-    using namespace UtilityParameter;
-    for (int id : {UtilityRate, AlternateRate, DemandCharge, IncentiveRebate})
+    using namespace ParameterId;
+    for (int id : {UtilityRate, UtilityAlternateRate, DemandCharge, IncentiveRebate})
         parameters_.SetValue(id, ReadEdit(id));
 
     TUtilityInfo &utility = project_.Utility;
     bool changed = false;
     changed |= TakeNumber(UtilityRate, parameters_.Value(UtilityRate), utility.UtilityRate);
-    changed |=
-        TakeNumber(AlternateRate, parameters_.Value(AlternateRate), utility.UtilityAlternateRate);
+    changed |= TakeNumber(UtilityAlternateRate, parameters_.Value(UtilityAlternateRate),
+                          utility.UtilityAlternateRate);
     changed |= TakeNumber(DemandCharge, parameters_.Value(DemandCharge), utility.DemandCharge);
     if (utility.DemandChargeUnit != demandChargeUnit_) {
         utility.DemandChargeUnit = demandChargeUnit_;

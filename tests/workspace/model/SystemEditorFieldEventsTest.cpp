@@ -6,7 +6,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 class SystemEditorFieldEventsTest : public SystemEditorFixture
 {

@@ -65,8 +65,8 @@ protected:
     void SetDutyCycle(const std::array<int, 10> &flows, const std::array<int, 10> &times)
     {
         for (int level = 1; level <= 10; ++level) {
-            Type(EditorParameterId::FlowPercent(level), QString::number(flows[level - 1]));
-            Type(EditorParameterId::FlowTime(level), QString::number(times[level - 1]));
+            Type(ParameterId::FlowPercent(level), QString::number(flows[level - 1]));
+            Type(ParameterId::FlowTime(level), QString::number(times[level - 1]));
         }
     }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 TEST(RoundHalfToEvenTest, HalvesGoToTheEvenNeighbour)
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-namespace Id = EditorParameterId;
+namespace Id = ParameterId;
 
 constexpr std::array<int, 10> StandardFlows{100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 constexpr std::array<int, 10> StandardTimes{1, 2, 9, 17, 24, 17, 13, 11, 6, 0};

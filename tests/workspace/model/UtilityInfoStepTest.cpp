@@ -6,7 +6,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace UtilityParameter;
+using namespace ParameterId;
 
 class UtilityInfoStepTest : public WorkspaceModelFixture
 {
@@ -52,7 +52,7 @@ TEST_F(UtilityInfoStepTest, LoadShowsTheProjectsValuesAndLeavesItUnmodified)
     EXPECT_FALSE(editorOneTime);
     EXPECT_EQ(editorUnit, 1);
     EXPECT_EQ(FieldText(UtilityRate), u"0.12"_s);
-    EXPECT_EQ(FieldText(AlternateRate), u"0.08"_s);
+    EXPECT_EQ(FieldText(UtilityAlternateRate), u"0.08"_s);
     EXPECT_EQ(FieldText(DemandCharge), u"11.50"_s);
     EXPECT_EQ(FieldText(IncentiveRebate), u"2,500.0"_s);
     EXPECT_EQ(FieldText(DemandChargeRebate), u"3.25"_s);
@@ -76,7 +76,7 @@ TEST_F(UtilityInfoStepTest, RestoreShowsTheBuiltInDefaults)
     // The utility name is emptied, not taken from a system.
     EXPECT_EQ(step.UtilityName(), QString());
     EXPECT_TRUE(project.Modified);
-    EXPECT_EQ(FieldText(AlternateRate), u"0.10"_s);
+    EXPECT_EQ(FieldText(UtilityAlternateRate), u"0.10"_s);
     EXPECT_EQ(FieldText(DemandCharge), u"0.00"_s);
     EXPECT_EQ(FieldText(DemandChargeRebate), u"0.00"_s);
     EXPECT_EQ(FieldText(IncentiveRebate), u"0.0"_s);
@@ -106,7 +106,7 @@ TEST_F(UtilityInfoStepTest, CommitMarksTheProjectOnlyOnARealChange)
 TEST_F(UtilityInfoStepTest, EveryStepTwoValueReachesTheProject)
 {
     step.Load(loaded);
-    SetFieldText(AlternateRate, u"0.07"_s);
+    SetFieldText(UtilityAlternateRate, u"0.07"_s);
     SetFieldText(DemandCharge, u"12.00"_s);
     SetFieldText(IncentiveRebate, u"1,000.0"_s);
     step.SetDemandChargeUnit(DemandChargeUnitKva);
@@ -153,7 +153,7 @@ TEST(UtilityInfoFieldsTest, RowsAtRunTimeAndWithEverySwitch)
         "Utility:",        "Cost per kWh:",  "Alternate Rate:",
         "Utility Rebate:", "Demand Charge:", "Demand Charges and Rebates are per:"};
     const char *fields[] = {"UtilityName", "A104", "A105", "A107", "A106", "KvaKw"};
-    const int ids[] = {0, UtilityRate, AlternateRate, IncentiveRebate, DemandCharge, 0};
+    const int ids[] = {0, UtilityRate, UtilityAlternateRate, IncentiveRebate, DemandCharge, 0};
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].Caption, QString::fromLatin1(captions[i]));
         EXPECT_EQ(all[i].ObjectName, QLatin1StringView(fields[i]));

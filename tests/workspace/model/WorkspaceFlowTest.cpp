@@ -196,7 +196,7 @@ TEST_F(WorkspaceFlowTest, AnOpenedProjectStaysUnmodifiedThroughItsSteps)
     EXPECT_FALSE(project.Modified);
     EXPECT_EQ(flow.Customer().ShownAddressBlock(), QStringList({u"Springfield, IL 62704"_s}));
 
-    SetFieldText(UtilityParameter::UtilityRate, u"0.13"_s);
+    SetFieldText(ParameterId::UtilityRate, u"0.13"_s);
     flow.ContinueClick();
     EXPECT_TRUE(project.Modified);
     EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.13f);
