@@ -48,7 +48,11 @@ public:
     {
         if (marks_.empty())
             return;
-        const QFont font = chart_->font();
+        // In pixels of the chart, so that the marks keep their size on printers and in
+        // PDF files, whose resolution would otherwise scale a point size once more.
+        QFont font = chart_->font();
+        if (font.pixelSize() <= 0)
+            font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96 / 72)));
         const QFontMetricsF metrics(font);
         painter->setFont(font);
         const double pad = metrics.height() / 6;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
-#include "common/ScriptedUserMessages.h"
 #include "project/SeparatorsGuard.h"
 #include "project/TextParameterFieldSource.h"
 #include "widgets/WidgetParameterFieldSource.h"
