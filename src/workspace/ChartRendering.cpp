@@ -109,10 +109,14 @@ void ApplyAxis(QValueAxis *axis, const QString &title, const TResolvedAxis &reso
     const QString html = Html(title.trimmed());
     if (axis->titleText() != html)
         axis->setTitleText(html);
-    axis->setRange(resolved.minimum, resolved.maximum);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(resolved.tickInterval);
-    axis->setLabelFormat(LabelFormat(resolved.tickInterval));
+    // Every change lays the axis out again, measuring each label: only real ones.
+    const QString format = LabelFormat(resolved.tickInterval);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
+    if (axis->tickInterval() != resolved.tickInterval)
+        axis->setTickInterval(resolved.tickInterval);
+    if (axis->min() != resolved.minimum || axis->max() != resolved.maximum)
+        axis->setRange(resolved.minimum, resolved.maximum);
 }
 
 // The outline of a bar series: up and down every bar, from left to right along 0.
@@ -160,8 +164,10 @@ TResultChart::TResultChart(QGraphicsItem *parent) : QChart(parent)
 {
     bottomAxis_ = new QValueAxis;
     leftAxis_ = new QValueAxis;
-    for (QValueAxis *axis : {bottomAxis_, leftAxis_})
+    for (QValueAxis *axis : {bottomAxis_, leftAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+    }
     addAxis(bottomAxis_, Qt::AlignBottom);
     addAxis(leftAxis_, Qt::AlignLeft);
     setLocalizeNumbers(true);

@@ -90,13 +90,32 @@ const TChartDescription *TResultChartWidget::Description() const
     return results_.Charts().Chart(chartName_);
 }
 
+TResultChart *TResultChartWidget::Chart()
+{
+    UpdateChart();
+    return chart_;
+}
+
+void TResultChartWidget::showEvent(QShowEvent *event)
+{
+    UpdateChart();
+    QWidget::showEvent(event);
+}
+
+void TResultChartWidget::UpdateChart()
+{
+    const TChartDescription *description = Description();
+    if (description != nullptr && !(chart_->Description() == *description))
+        chart_->Show(*description);
+}
+
 void TResultChartWidget::Refresh()
 {
     const TChartDescription *description = Description();
     if (description == nullptr)
         return;
-    if (!(chart_->Description() == *description))
-        chart_->Show(*description);
+    if (isVisible())
+        UpdateChart();
     ShowList(values_, description->valuesList, description->valuesIndex);
     if (years_ != nullptr)
         ShowList(years_, description->yearsList, description->yearsIndex);

@@ -23,20 +23,28 @@ public:
     TResultChartWidget(TResults &results, const QString &chartName,
                        const QString &cumulationLabel = QString(), QWidget *parent = nullptr);
 
-    // The chart, the lists and the caption as the results hold them now. A chart whose
-    // description did not change is left as it is.
+    // The lists and the caption as the results hold them now, and the chart when it is
+    // shown; a hidden chart catches up when it is shown or asked for, because laying out
+    // a chart is by far the dearest part of showing results.
     void Refresh();
 
     const QString &ChartName() const { return chartName_; }
     // The description this sheet shows; nullptr when the results hold no such chart.
     const TChartDescription *Description() const;
-    TResultChart *Chart() const { return chart_; }
+    // The chart, brought up to date first.
+    TResultChart *Chart();
     QChartView *View() const { return view_; }
     QComboBox *ValuesList() const { return values_; }
     // nullptr for a chart without an "X-axis Max:" list.
     QComboBox *YearsList() const { return years_; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Shows the results' description unless the chart shows it already.
+    void UpdateChart();
+
     TResults &results_;
     QString chartName_;
     TResultChart *chart_ = nullptr;

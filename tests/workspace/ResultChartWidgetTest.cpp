@@ -174,6 +174,27 @@ TEST_F(ResultChartWidgetTest, ShowValuesChoosesWhichMarksAreDrawn)
     EXPECT_TRUE(sheet->Chart()->VisibleMarks().isEmpty());
 }
 
+// Laying a chart out is the dear part of showing results: the shown chart follows at
+// once, hidden ones when their sheet is shown.
+TEST_F(ResultChartWidgetTest, HiddenChartsCatchUpWhenShown)
+{
+    AddSystem(10, 1000, TenLevels());
+    AddSystem(20, 1000, TenLevels());
+    ShowChartView(false, QStringLiteral("PowerChart1"));
+    form->show();
+    ASSERT_TRUE(results->ShowResults(1));
+    ASSERT_TRUE(results->ShowResults(2));
+    auto shownDescription = [this](const QString &name) {
+        auto *chart = static_cast<TResultChart *>(Chart(name)->View()->chart());
+        return chart->Description();
+    };
+    EXPECT_EQ(shownDescription(QStringLiteral("PowerChart1")), results->Charts().powerRequired);
+    EXPECT_NE(shownDescription(QStringLiteral("Co2Chart")), results->Charts().co2Emissions);
+
+    ShowChartView(false, QStringLiteral("Co2Chart"));
+    EXPECT_EQ(shownDescription(QStringLiteral("Co2Chart")), results->Charts().co2Emissions);
+}
+
 TEST_F(ResultChartWidgetTest, EverySheetHoldsItsChart)
 {
     struct TCase
