@@ -59,7 +59,6 @@ QLabel *TResultLabelSet::Add(const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(NotAvailableText, parent);
     label->setObjectName(name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (TResultTexts::IsLabel(name))
         entries_.push_back({label, TResultColour::WindowText});
     return label;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int LeftAxisParts = 6;
 constexpr double HeadRoom = 0.05;
+// More labels than this say the axis was given a step that does not fit its range.
+constexpr double MostTicks = 50;
 
 bool HasBars(const TChartDescription &chart)
 {
@@ -62,6 +64,20 @@ TResolvedAxis DataBottomRange(const TChartDescription &chart)
     return {low, high, 0};
 }
 
+// A range that can be drawn: finite, not empty, with a step that gives a readable
+// number of labels.
+TResolvedAxis Drawable(TResolvedAxis axis)
+{
+    if (!std::isfinite(axis.minimum) || !std::isfinite(axis.maximum))
+        axis = {0, 1, 0};
+    if (axis.maximum <= axis.minimum)
+        axis.maximum = axis.minimum + 1;
+    const double span = axis.maximum - axis.minimum;
+    if (!(axis.tickInterval > 0) || span / axis.tickInterval > MostTicks)
+        axis.tickInterval = NiceTickInterval(span, 5);
+    return axis;
+}
+
 } // namespace
 
 double NiceTickInterval(double span, int count)
@@ -84,12 +100,8 @@ TResolvedAxis ResolveBottomAxis(const TChartDescription &chart)
     TResolvedAxis resolved;
     resolved.minimum = axis.automaticMinimum ? data.minimum : axis.minimum;
     resolved.maximum = axis.automaticMaximum ? data.maximum : axis.maximum;
-    if (resolved.maximum <= resolved.minimum)
-        resolved.maximum = resolved.minimum + 1;
-    resolved.tickInterval = axis.increment > 0
-                                ? axis.increment
-                                : NiceTickInterval(resolved.maximum - resolved.minimum, 5);
-    return resolved;
+    resolved.tickInterval = axis.increment;
+    return Drawable(resolved);
 }
 
 TResolvedAxis ResolveLeftAxis(const TChartDescription &chart)
@@ -123,7 +135,7 @@ TResolvedAxis ResolveLeftAxis(const TChartDescription &chart)
     resolved.maximum = axis.automaticMaximum ? std::ceil(high / step) * step : high;
     if (resolved.maximum <= resolved.minimum)
         resolved.maximum = resolved.minimum + step;
-    return resolved;
+    return Drawable(resolved);
 }
 
 std::vector<TBarRect> BarRects(const TChartDescription &chart, std::size_t seriesIndex,

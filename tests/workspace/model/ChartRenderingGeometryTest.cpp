@@ -2,7 +2,9 @@
 
 #include "common/TestEnvironment.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -119,6 +121,26 @@ TEST(ChartRenderingGeometry, LeftAxisEnclosesZeroOrKeepsItsFixedBound)
     const TResolvedAxis left = ResolveLeftAxis(bars);
     EXPECT_EQ(left.minimum, 0);
     EXPECT_GT(left.maximum, 900);
+}
+
+// Whatever a description holds, the axis has a finite range and a readable number of
+// labels, so that drawing it can neither fail nor stall.
+TEST(ChartRenderingGeometry, AxesStayDrawable)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> ranges[] = {{nan, 5}, {0, infinity}, {0, 1e12}, {7, 7}};
+    for (const auto &[minimum, maximum] : ranges) {
+        SCOPED_TRACE(maximum);
+        TChartDescription chart;
+        chart.bottomAxis = {QString(), false, false, minimum, maximum, 10};
+        chart.leftAxis = {QString(), false, false, minimum, maximum, 0.001};
+        for (const TResolvedAxis &axis : {ResolveBottomAxis(chart), ResolveLeftAxis(chart)}) {
+            ASSERT_TRUE(std::isfinite(axis.minimum) && std::isfinite(axis.maximum));
+            EXPECT_LT(axis.minimum, axis.maximum);
+            EXPECT_LE((axis.maximum - axis.minimum) / axis.tickInterval, 50);
+        }
+    }
 }
 
 TEST(ChartRenderingGeometry, NiceTickIntervals)
