@@ -2,6 +2,7 @@
 
 #include "workspace/Step4ChartButtons.h"
 #include "workspace/model/ResultViews.h"
+#include "workspace/model/WorkspaceTexts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,7 +49,7 @@ QPushButton *Button(const QString &name, const QString &caption, const QString &
 TStep4OverviewPanel::TStep4OverviewPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Step4OverviewContent"));
-    auto *heading = new QLabel(QStringLiteral("Energy Estimation"), this);
+    auto *heading = new QLabel(WorkspaceText::Step4Title, this);
     heading->setObjectName(QStringLiteral("lblStp4_Over_Titl"));
     QFont font = heading->font();
     font.setBold(true);
