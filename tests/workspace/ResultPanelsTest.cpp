@@ -1,0 +1,162 @@
+#include "ResultPanelsFixture.h"
+#include "workspace/Step4OverviewPanel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+// The labels of the step-3 system data page and its category page belong to the systems
+// tree; every other result label lives in the step-4 panels.
+bool IsStep4Label(const QString &name)
+{
+    return !name.startsWith(QStringLiteral("lblStp3_")) &&
+           !name.startsWith(QStringLiteral("lblApplTypeAggr_"));
+}
+
+class ResultPanelsTest : public ResultPanelsFixture
+{
+protected:
+    QColor TextColour(const QString &name)
+    {
+        return Control<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
+};
+
+TEST_F(ResultPanelsTest, EveryResultLabelShowsItsTextOnce)
+{
+    AddSystem(0.72f, 1000, FullFlowOnly()).SetDrivePrice(100);
+    ASSERT_TRUE(results->ShowResults(1));
+    const TResultTexts &texts = results->Texts();
+    int checked = 0;
+    for (const QString &name : TResultTexts::Names()) {
+        if (!IsStep4Label(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const QList<QLabel *> labels = form->findChildren<QLabel *>(name);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front()->text(), texts.Text(name));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("PaybackLabel02"))->text(),
+              QStringLiteral("5.000 Years"));
+    // Captions the report reads are named too, and keep their fixed texts.
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("lblStp4_Over_CrbnFtpr_FlowCtrl"))->text(),
+              QStringLiteral("Present System:"));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("FlowControlLabel2"))->text(),
+              QStringLiteral("Flow Control:"));
+}
+
+TEST_F(ResultPanelsTest, PaybackColoursFollowTheResultsAndResetToTheWindowText)
+{
+    const QColor windowText =
+        Control<QLabel>(QStringLiteral("Tot_Multi3"))->palette().color(QPalette::WindowText);
+    AddSystem(0.72f, 1000, FullFlowOnly(), 4);
+    ASSERT_TRUE(results->ShowResults(1));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("PaybackLabel02"))->text(), QStringLiteral("Never"));
+    EXPECT_EQ(TextColour(QStringLiteral("PaybackLabel02")), QColor(Qt::red));
+    EXPECT_EQ(TextColour(QStringLiteral("PaybackLabel023")), QColor(Qt::red));
+
+    analysis.System(1)->SetFlowType(0);
+    analysis.System(1)->SetAcrossTheLine(false);
+    ASSERT_TRUE(results->ShowResults(1));
+    EXPECT_EQ(TextColour(QStringLiteral("PaybackLabel02")), QColor(Qt::blue));
+
+    results->ResetResults();
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("PaybackLabel02"))->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Tot_Present_Kw"))->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(TextColour(QStringLiteral("PaybackLabel02")), windowText);
+}
+
+TEST_F(ResultPanelsTest, YearlyRebatesShowOnlyForAYearlyIncentive)
+{
+    const QString names[] = {QStringLiteral("Tot_Util_Rebate_Year2"),
+                             QStringLiteral("Tot_Util_Rebate_Year5")};
+    TNrxEnergySystemAnalysis &system = AddSystem(0.72f, 1000, FullFlowOnly());
+    system.SetMotorPowerRebateInterval(1);
+    ASSERT_TRUE(results->ShowResults(1));
+    for (const QString &name : names)
+        EXPECT_TRUE(Control<QLabel>(name)->isHidden()) << name.toStdString();
+    EXPECT_FALSE(Control<QLabel>(QStringLiteral("Tot_Util_Rebate"))->isHidden());
+
+    system.SetMotorPowerRebateInterval(0);
+    ASSERT_TRUE(results->ShowResults(1));
+    ASSERT_EQ(results->YearlyRebateRowsVisible(),
+              !FeatureSwitches().IsDisabled(TFeature::MotorPowerRebate));
+    for (const QString &name : names)
+        EXPECT_EQ(Control<QLabel>(name)->isHidden(), !results->YearlyRebateRowsVisible());
+    // The single-unit figures are there for the report, never on screen.
+    EXPECT_FALSE(Control<QLabel>(QStringLiteral("Present_Kw"))->isVisibleTo(form.get()));
+}
+
+TEST_F(ResultPanelsTest, ButtonsAnnounceWhatTheyAskFor)
+{
+    QSignalSpy charts(panels, &TResultPanels::SystemChartRequested);
+    struct TCase
+    {
+        const char16_t *button;
+        const char16_t *sheet;
+    };
+    const TCase chartButtons[] = {
+        {u"bibStp4_Over_DutyCycl", u"tasGrph_Syst_DutyCycl"},
+        {u"bibStp4_Over_Payb", u"tasGrph_Syst_Payb"},
+        {u"bibStp4_Over_AnnuCo2Emis", u"tasGrph_Syst_AnnuCo2Emis"},
+        {u"bibStp4_SystCalc_PowrRequ", u"tasGrph_Syst_PowrRequ"},
+        {u"bibStp4_SystCalc_AnnuEnrgUsge", u"tasGrph_Syst_AnnuEnrgUsge"},
+        {u"bibStp4_SystCalc_EnrgSvng", u"tasGrph_Syst_EnrgSvng"},
+    };
+    for (const TCase &c : chartButtons) {
+        Control<QAbstractButton>(QString::fromUtf16(c.button))->click();
+        ASSERT_FALSE(charts.isEmpty());
+        EXPECT_EQ(charts.takeLast().at(0).toString(), QString::fromUtf16(c.sheet));
+    }
+
+    struct TSignalCase
+    {
+        const char16_t *button;
+        void (TResultPanels::*signal)();
+    };
+    const TSignalCase others[] = {
+        {u"BitBtn14", &TResultPanels::ProjectPaybackRequested},
+        {u"BitBtn12", &TResultPanels::SystemCalculationRequested},
+        {u"BitBtn13", &TResultPanels::EditSystemRequested},
+        {u"BitBtn3", &TResultPanels::CarbonFootprintSettingsRequested},
+        {u"BitBtn5", &TResultPanels::ChartViewClosed},
+        {u"BitBtn1", &TResultPanels::ChartViewClosed},
+    };
+    for (const TSignalCase &c : others) {
+        QSignalSpy spy(panels, c.signal);
+        Control<QAbstractButton>(QString::fromUtf16(c.button))->click();
+        EXPECT_EQ(spy.count(), 1) << QString::fromUtf16(c.button).toStdString();
+    }
+    EXPECT_TRUE(charts.isEmpty());
+    EXPECT_EQ(Control<QAbstractButton>(QStringLiteral("BitBtn3"))->toolTip(),
+              QStringLiteral("View/Edit Carbon Footprint Settings"));
+    EXPECT_EQ(Control<QAbstractButton>(QStringLiteral("SpeedButton36"))->toolTip(),
+              QStringLiteral("Print graph"));
+}
+
+TEST_F(ResultPanelsTest, ChartBarsStandInTheirPanels)
+{
+    EXPECT_NE(Control<QWidget>(QStringLiteral("pnlStp4_Over_Btns_Syst"))
+                  ->findChild<QAbstractButton *>(QStringLiteral("bibStp4_Over_EnrgSvng")),
+              nullptr);
+    EXPECT_NE(Control<QWidget>(QStringLiteral("pnlStp4_Over_Btns_Mult"))
+                  ->findChild<QAbstractButton *>(QStringLiteral("BitBtn14")),
+              nullptr);
+    EXPECT_NE(Control<QWidget>(QStringLiteral("pnlStp4_Over"))
+                  ->findChild<QComboBox *>(QStringLiteral("cboDefinedSystems")),
+              nullptr);
+    EXPECT_EQ(panels->DefinedSystems()->objectName(), QStringLiteral("cboDefinedSystems"));
+    EXPECT_EQ(panels->ProjectName()->objectName(), QStringLiteral("ProjectNameLabel"));
+    // The project name is the workspace flow's to write; showing results leaves it alone.
+    panels->ProjectName()->setText(QStringLiteral("Plant"));
+    AddSystem(0.72f, 1000, FullFlowOnly());
+    ASSERT_TRUE(results->ShowResults(1));
+    EXPECT_EQ(panels->ProjectName()->text(), QStringLiteral("Plant"));
+}
+
+} // namespace
