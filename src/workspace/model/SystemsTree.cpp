@@ -181,6 +181,8 @@ void TSystemsTree::BuildSystemsTree()
         }
     }
     SelectionChanged();
+    // The counter shows the systems of the tree just built, whatever showed before.
+    RefreshSystemCounter();
 }
 
 void TSystemsTree::AddSystem()

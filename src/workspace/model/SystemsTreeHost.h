@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+class IWorkspaceParts;
+class TResults;
+
 // What the systems tree asks of the system editor and the results. The workspace answers
 // with the same operations it gives the flow (IWorkspaceParts) plus three of its own;
 // the tree never reaches into the editor or the results directly.
@@ -26,4 +31,29 @@ public:
     virtual void ShowCategory(int application) = 0;
     // Every result field shows "N/A".
     virtual void ResetResults() = 0;
+};
+
+// The host a workspace plugs in: the editor requests go to the workspace's parts (as the
+// flow's do), the step-3 pages to the results, and loading a system into the editor to
+// `loadSystemIntoEditor`, which also shows the step-2 values the system carries.
+class TWorkspaceTreeHost final : public ISystemsTreeHost
+{
+public:
+    TWorkspaceTreeHost(IWorkspaceParts &parts, TResults &results,
+                       std::function<void(int system)> loadSystemIntoEditor);
+
+    void LoadSystemIntoEditor(int system) override;
+    void PushValuesIntoFields() override;
+    void StoreEditorIntoSystem(int system) override;
+    void SelectApplication(int application) override;
+    void ApplyApplicationControls() override;
+    void ShowResults(int system) override;
+    void ShowSystemData(int system) override;
+    void ShowCategory(int application) override;
+    void ResetResults() override;
+
+private:
+    IWorkspaceParts &parts_;
+    TResults &results_;
+    std::function<void(int)> loadSystemIntoEditor_;
 };
