@@ -248,8 +248,12 @@ QGroupBox *TSystemInfoPages::BuildDutyCycleGroup(const TSystemDataGroup &group)
     // so that the panels line up with their titles.
     constexpr int FirstPanelValue = 2;
     constexpr int Spacing = 10;
-    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("Time (%)"));
     QGroupBox *box = BuildGroup(group);
+    const QFontMetrics titleMetrics(Bold(box->font()));
+    int numberWidth = 0;
+    for (std::size_t c = FirstPanelValue; c < group.columns.size(); ++c)
+        numberWidth =
+            std::max(numberWidth, titleMetrics.horizontalAdvance(group.columns[c].caption));
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(Spacing);
