@@ -4,14 +4,16 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QSvgRenderer>
 #include <QTreeWidgetItem>
 #include <array>
 
 namespace {
 
-// The node id an item carries.
+// The node id an item carries, and the images it shows.
 constexpr int NodeRole = Qt::UserRole + 1;
+constexpr int ImagesRole = Qt::UserRole + 2;
 
 // Changes the control without taking its signals for the user's.
 class TMirroring
@@ -141,20 +143,28 @@ TNrxTreeNodeId TNrxTreeView::Node(const QTreeWidgetItem *item) const
 
 void TNrxTreeView::ShowAttributes(QTreeWidgetItem *item, TNrxTreeNodeId node) const
 {
+    // Only what differs is written: every write repaints, and closing the gap after a
+    // removal rewrites the nodes of up to 249 systems.
     const TNrxTreeNode record = model_.Record(node);
-    item->setText(0, record.Text);
-    QIcon icon = Image(record.ImageIndex);
-    if (record.SelectedImageIndex != record.ImageIndex) {
-        const QIcon selected = Image(record.SelectedImageIndex);
-        for (const QSize &size : selected.availableSizes())
-            icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+    if (item->text(0) != record.Text)
+        item->setText(0, record.Text);
+    const QPoint images(record.ImageIndex, record.SelectedImageIndex);
+    if (item->data(0, ImagesRole).toPoint() != images || item->icon(0).isNull()) {
+        QIcon icon = Image(record.ImageIndex);
+        if (record.SelectedImageIndex != record.ImageIndex) {
+            const QIcon selected = Image(record.SelectedImageIndex);
+            for (const QSize &size : selected.availableSizes())
+                icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+        }
+        item->setIcon(0, icon);
+        item->setData(0, ImagesRole, images);
     }
-    item->setIcon(0, icon);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
     // Only systems are dragged; every node may be the place a drag ends.
     if (model_.Level(node) >= 2)
         flags |= Qt::ItemIsDragEnabled;
-    item->setFlags(flags | Qt::ItemIsDropEnabled);
+    if (item->flags() != flags)
+        item->setFlags(flags);
 }
 
 void TNrxTreeView::Rebuild()
