@@ -29,6 +29,31 @@ QHBoxLayout *Row(QWidget *panel, int spacing)
     return layout;
 }
 
+// The description's lines as one paragraph, so that it wraps as a whole at any width.
+QString Paragraph(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (!text.isEmpty() && !text.back().isSpace())
+            text += u' ';
+        text += line;
+    }
+    return text.trimmed();
+}
+
+// A caption or description beside an input reads on the line of the input's text.
+void AlignWithInput(QLabel *label, const QWidget *input)
+{
+    const int inputHeight = input->sizeHint().height();
+    if (label->wordWrap()) {
+        const int offset = (inputHeight - label->fontMetrics().height()) / 2;
+        label->setContentsMargins(0, std::max(offset, 0), 0, 0);
+    } else {
+        label->setMinimumHeight(inputHeight);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 } // namespace
 
 TUtilityStepPanel::TUtilityStepPanel(TUtilityInfoStep &step, TParameterTable &parameters,
@@ -71,6 +96,7 @@ void TUtilityStepPanel::Build()
             for (int code = 0; code < items.size(); ++code)
                 AddCodedItem(demandChargeUnit_, items[code], code);
             caption->setBuddy(demandChargeUnit_);
+            AlignWithInput(caption, demandChargeUnit_);
             row->addWidget(demandChargeUnit_, 0, Qt::AlignTop);
             row->addStretch(1);
         } else {
@@ -84,6 +110,7 @@ void TUtilityStepPanel::Build()
             QLineEdit *edit =
                 StepTextEdit(layout.ObjectName, layout.MaxLength, layout.Filter, field);
             caption->setBuddy(edit);
+            AlignWithInput(caption, edit);
             if (layout.ParameterId > 0) {
                 auto *currency = new QLabel(field);
                 currency->setObjectName(layout.CurrencyLabel);
@@ -124,8 +151,9 @@ void TUtilityStepPanel::Build()
             }
             inputs.push_back(input);
             row->addWidget(input, 0, Qt::AlignTop);
-            row->addWidget(DescriptionLabel(layout.Description.join(u'\n'), panel), 1,
-                           Qt::AlignTop);
+            QLabel *description = DescriptionLabel(Paragraph(layout.Description), panel);
+            AlignWithInput(description, edit);
+            row->addWidget(description, 1, Qt::AlignTop);
         }
         panel->setVisible(layout.Visible);
         rows->addWidget(panel);
