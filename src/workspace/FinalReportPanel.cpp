@@ -161,8 +161,8 @@ QGroupBox *TFinalReportPanel::BuildLayoutGroup()
     pages_ = new QButtonGroup(group);
     pages_->addButton(estimationPage_);
     pages_->addButton(fullReport_);
-    layout->addWidget(estimationPage_);
-    layout->addWidget(fullReport_);
+    layout->addWidget(estimationPage_, 0, Qt::AlignLeft);
+    layout->addWidget(fullReport_, 0, Qt::AlignLeft);
 
     systemData_ = CheckBox(FinalReportControl::SystemData, FinalReportText::SystemData, group);
     chartPages_ = CheckBox(FinalReportControl::ChartPages, FinalReportText::ChartPages, group);
@@ -170,13 +170,13 @@ QGroupBox *TFinalReportPanel::BuildLayoutGroup()
     details->setContentsMargins(Indent, 0, 0, 0);
     details->setVerticalSpacing(6);
     details->setColumnMinimumWidth(0, Indent);
-    details->addWidget(systemData_, 0, 0, 1, 2);
-    details->addWidget(chartPages_, 1, 0, 1, 2);
+    details->addWidget(systemData_, 0, 0, 1, 2, Qt::AlignLeft);
+    details->addWidget(chartPages_, 1, 0, 1, 2, Qt::AlignLeft);
     for (int chart = 1; chart <= static_cast<int>(charts_.size()); ++chart) {
         QCheckBox *box =
             CheckBox(QStringLiteral("G%1").arg(chart), ReportChartCaption(chart), group);
         charts_[static_cast<std::size_t>(chart - 1)] = box;
-        details->addWidget(box, chart + 1, 1);
+        details->addWidget(box, chart + 1, 1, Qt::AlignLeft);
     }
     layout->addLayout(details);
     return group;
