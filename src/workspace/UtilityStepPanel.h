@@ -6,7 +6,6 @@
 #include <map>
 #include <vector>
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
