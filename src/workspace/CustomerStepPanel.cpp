@@ -140,14 +140,10 @@ QWidget *TCustomerStepPanel::BuildSide()
     panel->setObjectName(QStringLiteral("pnlStp1_Info"));
     QLabel *instructions = DescriptionLabel(CustomerText::Instructions, panel);
 
-    editContact_ = new QPushButton(CustomerText::EditContactCaption, panel);
-    editContact_->setObjectName(CustomerText::EditContactName);
-    editContact_->setToolTip(CustomerText::EditContactHint);
-    editContact_->setAutoDefault(false);
-    clear_ = new QPushButton(CustomerText::ClearCaption, panel);
-    clear_->setObjectName(CustomerText::ClearName);
-    clear_->setToolTip(CustomerText::ClearHint);
-    clear_->setAutoDefault(false);
+    editContact_ = StepButton(CustomerText::EditContactName, CustomerText::EditContactCaption,
+                              CustomerText::EditContactHint, panel);
+    clear_ = StepButton(CustomerText::ClearName, CustomerText::ClearCaption,
+                        CustomerText::ClearHint, panel);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(editContact_);

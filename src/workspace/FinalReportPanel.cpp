@@ -45,14 +45,6 @@ QString IconPath(TReportAction action)
     return QStringLiteral(":/workspace/report/email.svg");
 }
 
-QPushButton *Button(QLatin1StringView name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QCheckBox *CheckBox(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *box = new QCheckBox(caption, parent);
@@ -186,9 +178,11 @@ QGroupBox *TFinalReportPanel::BuildSaveGroup()
 {
     auto *group = new QGroupBox(FinalReportText::SaveGroup, this);
     group->setObjectName(QStringLiteral("grpStp5_SaveProj"));
-    save_ = Button(FinalReportControl::Save, FinalReportText::SaveCaption, group);
-    saveAs_ = Button(FinalReportControl::SaveAs, FinalReportText::SaveAsCaption, group);
-    editReport_ = Button(FinalReportControl::EditReport, FinalReportText::EditReportCaption, group);
+    save_ = StepButton(FinalReportControl::Save, FinalReportText::SaveCaption, QString(), group);
+    saveAs_ =
+        StepButton(FinalReportControl::SaveAs, FinalReportText::SaveAsCaption, QString(), group);
+    editReport_ = StepButton(FinalReportControl::EditReport, FinalReportText::EditReportCaption,
+                             QString(), group);
 
     auto *saveButtons = new QHBoxLayout;
     saveButtons->addWidget(save_);

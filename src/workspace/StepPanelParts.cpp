@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -25,6 +26,22 @@ QLabel *StepHeading(const QString &name, const QString &text, QWidget *parent)
     font.setBold(true);
     heading->setFont(font);
     return heading;
+}
+
+QPushButton *StepButton(const QString &name, const QString &caption, const QString &hint,
+                        QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    if (!hint.isEmpty())
+        button->setToolTip(hint);
+    // Enter belongs to the edit fields.
+    button->setAutoDefault(false);
+    // Some styles leave long captions touching the button's edges.
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setMinimumWidth(metrics.horizontalAdvance(QString(caption).remove(u'&')) +
+                            metrics.horizontalAdvance(QStringLiteral("MM")));
+    return button;
 }
 
 QLabel *DescriptionLabel(const QString &text, QWidget *parent)

@@ -8,6 +8,7 @@ class QFocusEvent;
 class QFontMetrics;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Pieces the step panels share, so that the steps look alike.
@@ -16,6 +17,9 @@ class QWidget;
 QLabel *StepHeading(const QString &name, const QString &text, QWidget *parent);
 // A line of explanation beside or under a control; long texts wrap.
 QLabel *DescriptionLabel(const QString &text, QWidget *parent);
+// A button of a step: never the default by focus alone, with room around its caption.
+QPushButton *StepButton(const QString &name, const QString &caption, const QString &hint,
+                        QWidget *parent);
 // A text edit with its design name, maximum length and key filter; wide enough for the
 // number of characters it takes, up to the width of a long name.
 QLineEdit *StepTextEdit(const QString &name, int maxLength, TKeyFilterKind filter, QWidget *parent);

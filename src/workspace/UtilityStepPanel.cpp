@@ -160,10 +160,8 @@ void TUtilityStepPanel::Build()
     }
     AlignColumns(inputs, captions);
 
-    restore_ = new QPushButton(UtilityText::RestoreCaption, this);
-    restore_->setObjectName(UtilityText::RestoreName);
-    restore_->setToolTip(UtilityText::RestoreHint);
-    restore_->setAutoDefault(false);
+    restore_ = StepButton(UtilityText::RestoreName, UtilityText::RestoreCaption,
+                          UtilityText::RestoreHint, this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(restore_);
     buttons->addStretch(1);
