@@ -1,5 +1,6 @@
 #include "workspace/FanFormControls.h"
 
+#include "widgets/WidgetBuilders.h"
 #include "workspace/model/WorkspaceTexts.h"
 
 #include <QLabel>
@@ -7,17 +8,14 @@
 
 QPushButton *WorkspaceButton(QLatin1StringView name, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
     for (const TWorkspaceButton &entry : WorkspaceButtons()) {
         if (entry.ObjectName == name) {
-            button->setText(entry.Caption);
+            QPushButton *button = NewButton(name, entry.Caption, parent);
             button->setToolTip(entry.Hint);
+            return button;
         }
     }
-    // Enter belongs to the edit fields, which move on to the next field.
-    button->setAutoDefault(false);
-    return button;
+    return NewButton(name, QString(), parent);
 }
 
 QLabel *WorkspaceLabel(const char16_t *name, const QString &text, QWidget *parent)

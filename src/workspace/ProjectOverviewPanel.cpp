@@ -1,5 +1,6 @@
 #include "workspace/ProjectOverviewPanel.h"
 
+#include "widgets/WidgetBuilders.h"
 #include "workspace/FanFormControls.h"
 #include "workspace/NrxTreeView.h"
 #include "workspace/NrxTreeWidget.h"
@@ -97,7 +98,9 @@ QWidget *TProjectOverviewPanel::BuildButtons()
         {u"PrintButton", u"Print", u"Print Project Report", &TProjectOverviewPanel::PrintRequested},
     };
     for (const TButton &b : buttons) {
-        QPushButton *button = WorkspaceButton(b.name, b.caption, b.hint, bar);
+        QPushButton *button =
+            NewButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), bar);
+        button->setToolTip(QString::fromUtf16(b.hint));
         connect(button, &QPushButton::clicked, this, b.signal);
         layout->addWidget(button);
     }

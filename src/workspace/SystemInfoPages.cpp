@@ -1,6 +1,7 @@
 #include "workspace/SystemInfoPages.h"
 
 #include "engine/FeatureSwitches.h"
+#include "widgets/WidgetBuilders.h"
 #include "workspace/DutyCycleChartView.h"
 #include "workspace/FanFormControls.h"
 #include "workspace/model/Results.h"
@@ -138,7 +139,8 @@ QWidget *TSystemInfoPages::BuildNavigation()
         layout->addWidget(label);
     }
     layout->addSpacing(GroupGap * 2);
-    QPushButton *customer = WorkspaceButton(u"BitBtn25", u"Customer Information", nullptr, page);
+    QPushButton *customer =
+        NewButton(QStringLiteral("BitBtn25"), QStringLiteral("Customer Information"), page);
     connect(customer, &QPushButton::clicked, this, &TSystemInfoPages::CustomerInformationRequested);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(customer);

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace UtilityParameter;
+using namespace ParameterId;
 
 class UtilityStepPanelTest : public StepPanelsFixture
 {
