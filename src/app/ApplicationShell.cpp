@@ -7,12 +7,14 @@
 #include "app/Loading.h"
 #include "app/Multip.h"
 #include "app/ProgramSetupBinding.h"
-#include "app/WorkspacePlaceholder.h"
+#include "project/ParameterTable.h"
+#include "project/UserMessages.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
 #include "workspace/AppSel2.h"
+#include "workspace/WorkspaceWindow.h"
 
 void InitShellResources()
 {
@@ -45,10 +47,14 @@ bool TApplicationShell::CreateWindows()
     form1_->SetCommandLineProject(splash_.CommandLineProject(), splash_.CommandLineProjectExists());
     aboutBox_ = new TAboutBox(form1_.get());
     multip_ = new TMultip(form1_.get());
-    workspace_ = new TWorkspacePlaceholder(form1_.get());
-    binding_ = std::make_unique<TProgramSetupBinding>(*multip_, workspace_->FieldSource());
+    parameters_ = std::make_unique<TParameterTable>();
+    workspace_ = new TWorkspaceWindow(*parameters_, form1_.get());
+    binding_ = std::make_unique<TProgramSetupBinding>(*multip_, workspace_->FieldSource(),
+                                                      parameters_.get());
     if (!binding_->IsValid())
         return false;
+    workspace_->Initialise();
+    ConnectWorkspace();
     appSel2_ = new TAppSel2(form1_.get());
     selection_ = std::make_unique<TAppSel2Selection>(*appSel2_);
     QObject::connect(appSel2_, &TAppSel2::HelpRequested, form1_.get(), &TForm1::GetHelp);
@@ -72,4 +78,31 @@ bool TApplicationShell::CreateWindows()
     windows.Fm2 = fm2_;
     form1_->SetWindows(windows);
     return true;
+}
+
+void TApplicationShell::ConnectWorkspace()
+{
+    TForm1 *form1 = form1_.get();
+    QObject::connect(workspace_, &TWorkspaceWindow::HelpRequested, form1, &TForm1::GetHelp);
+    QObject::connect(workspace_, &TWorkspaceWindow::CalculatorRequested, form1,
+                     &TForm1::BtnCalcClick);
+    QObject::connect(workspace_, &TWorkspaceWindow::SaveRequested, form1, &TForm1::btnSaveClick);
+    QObject::connect(workspace_, &TWorkspaceWindow::SaveAsRequested, form1, &TForm1::SaveAsClick);
+    QObject::connect(workspace_, &TWorkspaceWindow::StatusPanelsChanged, form1,
+                     &TForm1::UpdateStatusPanels);
+    QObject::connect(
+        workspace_, &TWorkspaceWindow::ProgramSetupRequested, multip_, [this](TSetupPage page) {
+            multip_->ExecutePage(page == TSetupPage::CarbonFootprint ? TMultipPage::CarbonFootprint
+                                                                     : TMultipPage::ReportLayout);
+            workspace_->Flow().RecheckStep();
+        });
+    // The report itself is not part of this version yet; say so rather than pretend.
+    const auto notAvailable = [] {
+        UserMessages().Show(TMessageKind::Information,
+                            QStringLiteral("Report output is not available in this version."));
+    };
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportPreviewRequested, form1, notAvailable);
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportPrintRequested, form1, notAvailable);
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportExportRequested, form1, notAvailable);
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportEmailRequested, form1, notAvailable);
 }

@@ -13,7 +13,8 @@ class TLoading;
 class TMultip;
 class TProgramSetupBinding;
 class TProxyForm;
-class TWorkspacePlaceholder;
+class TParameterTable;
+class TWorkspaceWindow;
 
 // Every window of the run, created once in a fixed order and kept until the program ends.
 // The main window is created first and owns the others as their parent.
@@ -33,12 +34,16 @@ public:
     TForm1 &MainWindow() const { return *form1_; }
 
 private:
+    void ConnectWorkspace();
+
     TLoading &splash_;
     std::unique_ptr<TKeychainSecretStore> secrets_;
+    // The parameter table outlives every window: their number edits are its fields.
+    std::unique_ptr<TParameterTable> parameters_;
     std::unique_ptr<TForm1> form1_;
     TAboutBox *aboutBox_ = nullptr;
     TMultip *multip_ = nullptr;
-    TWorkspacePlaceholder *workspace_ = nullptr;
+    TWorkspaceWindow *workspace_ = nullptr;
     std::unique_ptr<TProgramSetupBinding> binding_;
     TAppSel2 *appSel2_ = nullptr;
     std::unique_ptr<TAppSel2Selection> selection_;

@@ -6,7 +6,9 @@
 #include "project/Project.h"
 #include "project/TextParameterFieldSource.h"
 
-TProgramSetupBinding::TProgramSetupBinding(TMultip &window, IParameterFieldSource *workspaceFields)
+TProgramSetupBinding::TProgramSetupBinding(TMultip &window, IParameterFieldSource *workspaceFields,
+                                           TParameterTable *parameters)
+    : parameters_(parameters != nullptr ? *parameters : ownParameters_)
 {
     if (workspaceFields == nullptr) {
         textWorkspaceFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);

@@ -17,9 +17,11 @@ class TTextParameterFieldSource;
 class TProgramSetupBinding
 {
 public:
-    // Without workspace fields the workspace parameters get plain-text fields.
-    explicit TProgramSetupBinding(TMultip &window,
-                                  IParameterFieldSource *workspaceFields = nullptr);
+    // Without workspace fields the workspace parameters get plain-text fields. The
+    // table is built into `parameters` when given (the workspace holds it from its
+    // creation on), else into one of the binding's own.
+    explicit TProgramSetupBinding(TMultip &window, IParameterFieldSource *workspaceFields = nullptr,
+                                  TParameterTable *parameters = nullptr);
     ~TProgramSetupBinding();
     TProgramSetupBinding(const TProgramSetupBinding &) = delete;
     TProgramSetupBinding &operator=(const TProgramSetupBinding &) = delete;
@@ -34,7 +36,8 @@ public:
 
 private:
     std::unique_ptr<TTextParameterFieldSource> textWorkspaceFields_;
-    TParameterTable parameters_;
+    TParameterTable ownParameters_;
+    TParameterTable &parameters_;
     TReg store_;
     std::unique_ptr<TProgramSetup> setup_;
     TProgramSetup *previous_ = nullptr;

@@ -7,7 +7,11 @@
 #include "project/ProjectDocument.h"
 #include "workspace/FanForm.h"
 #include "workspace/NewProjectRequest.h"
+#include "workspace/ResultPanels.h"
 #include "workspace/SystemEditorPanel.h"
+#include "workspace/UtilityStepPanel.h"
+#include "workspace/model/SystemsTree.h"
+#include "workspace/model/SystemsTreeHost.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -20,14 +24,15 @@ TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
         std::make_unique<TSystemEditor>(parameters_, ProjectAnalysis(), ActiveProject(), scratch_);
     editorPanel_ = new TSystemEditorPanel(*editor_);
     form_->InstallSystemEditor(editorPanel_);
-    // Every numeric edit exists now, so the parameter table can find them by name.
-    fieldSource_ = std::make_unique<TWidgetParameterFieldSource>(form_);
 
     flow_ = std::make_unique<TWorkspaceFlow>(ActiveProject(), ProjectAnalysis(), parameters_,
                                              store_, FeatureSwitches(), this);
     flow_->SetStepValidator(this);
     flow_->SetParts(this);
     results_ = std::make_unique<TResults>(ActiveProject(), ProjectAnalysis(), &parameters_);
+    BuildPanels();
+    // Every numeric edit exists now, so the parameter table can find them by name.
+    fieldSource_ = std::make_unique<TWidgetParameterFieldSource>(form_);
     results_->StepInputs = [this] {
         TResultStepInputs inputs;
         inputs.projectName = ProjectName();
@@ -39,12 +44,16 @@ TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
     BindViews();
     BindButtons();
     BindFlow();
+    BindPanels();
     form_->installEventFilter(this);
 }
 
 TWorkspaceWindow::~TWorkspaceWindow()
 {
     form_->removeEventFilter(this);
+    // The panels refer to the models; the window goes first.
+    resultPanels_.reset();
+    delete form_;
 }
 
 void TWorkspaceWindow::Initialise()
@@ -79,6 +88,11 @@ void TWorkspaceWindow::LoadCustomerInfo()
 void TWorkspaceWindow::SelectSystem(int system)
 {
     flow_->SetCurrentSystem(system);
+    LoadSystemIntoEditor(system);
+}
+
+void TWorkspaceWindow::LoadSystemIntoEditor(int system)
+{
     TEditorUtilityLink link = UtilityLink();
     if (editor_->LoadSystemIntoEditor(system, link)) {
         flow_->Utility().SetIncentiveOneTime(link.incentiveOneTime);
@@ -122,6 +136,7 @@ bool TWorkspaceWindow::ValidateDutyCycle(bool silent)
 
 void TWorkspaceWindow::ApplySetupCaptions()
 {
+    utilityPanel_->RefreshCurrency();
     editor_->RefreshIncentiveUnitTexts();
     editorPanel_->RefreshLayout();
 }
@@ -170,13 +185,25 @@ void TWorkspaceWindow::ClearDutyCycleMarks()
     editor_->ResetDutyCycleMarkers();
 }
 
-void TWorkspaceWindow::AddSystem() {}
+void TWorkspaceWindow::AddSystem()
+{
+    systems_->AddSystem();
+}
 
-void TWorkspaceWindow::UpdateSystem(int) {}
+void TWorkspaceWindow::UpdateSystem(int system)
+{
+    systems_->UpdateSystem(system);
+}
 
-void TWorkspaceWindow::BuildSystemsTree() {}
+void TWorkspaceWindow::BuildSystemsTree()
+{
+    systems_->BuildSystemsTree();
+}
 
-void TWorkspaceWindow::RefreshSystemCounter() {}
+void TWorkspaceWindow::RefreshSystemCounter()
+{
+    systems_->RefreshSystemCounter();
+}
 
 void TWorkspaceWindow::ResetResults()
 {

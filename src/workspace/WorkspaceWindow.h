@@ -12,9 +12,23 @@
 #include <QObject>
 #include <memory>
 
+class TCustomerStepPanel;
 class TFanForm;
+class TFinalReportPanel;
 class TParameterTable;
+class TProjectOverviewPanel;
+class TResultPanels;
 class TSystemEditorPanel;
+class TSystemsTree;
+class TUtilityStepPanel;
+class TWorkspaceTreeHost;
+
+// The program setup pages the workspace opens.
+enum class TSetupPage
+{
+    ReportLayout,
+    CarbonFootprint,
+};
 
 // The estimation workspace as the main window uses it: the window TFanForm with its
 // panels, bound to the workspace's models (flow, editor, results). The models decide;
@@ -39,6 +53,7 @@ public:
     TFanForm &Form() { return *form_; }
     TWorkspaceFlow &Flow() { return *flow_; }
     TSystemEditor &Editor() { return *editor_; }
+    TSystemsTree &Systems() { return *systems_; }
     TResults &Results() { return *results_; }
 
     // IEstimationWorkspace
@@ -78,6 +93,14 @@ Q_SIGNALS:
     void SaveRequested();
     void SaveAsRequested();
     void StatusPanelsChanged();
+    // The program setup on `page`; the workspace runs its step-change check afterwards
+    // (RecheckStep).
+    void ProgramSetupRequested(TSetupPage page);
+    // The report actions of step 5 and of the step-3 overview.
+    void ReportPreviewRequested();
+    void ReportPrintRequested();
+    void ReportExportRequested(int format);
+    void ReportEmailRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,7 +109,11 @@ private:
     void BindViews();
     void BindButtons();
     void BindFlow();
+    void BuildPanels();
+    void BindPanels();
     TEditorUtilityLink UtilityLink() const;
+    // The system into the editor's fields, with its step-2 choices.
+    void LoadSystemIntoEditor(int system);
 
     TParameterTable &parameters_;
     TFanForm *form_;
@@ -98,4 +125,11 @@ private:
     TSystemEditorPanel *editorPanel_ = nullptr;
     std::unique_ptr<TWorkspaceFlow> flow_;
     std::unique_ptr<TResults> results_;
+    std::unique_ptr<TSystemsTree> systems_;
+    std::unique_ptr<TWorkspaceTreeHost> treeHost_;
+    std::unique_ptr<TResultPanels> resultPanels_;
+    TCustomerStepPanel *customerPanel_ = nullptr;
+    TUtilityStepPanel *utilityPanel_ = nullptr;
+    TFinalReportPanel *reportPanel_ = nullptr;
+    TProjectOverviewPanel *overviewPanel_ = nullptr;
 };

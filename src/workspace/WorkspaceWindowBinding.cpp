@@ -115,8 +115,6 @@ void TWorkspaceWindow::BindButtons()
     Click(form_, u"AddSystemGoBack", this, [flow] { flow->AddSystemGoBackClick(); });
     Click(form_, u"bibUpdateSystem", this, [flow] { flow->UpdateSystemClick(); });
     Click(form_, u"BitBtn11", this, [flow] { flow->UpdateSystemGoBackClick(); });
-    Click(form_, u"BitBtn5", this, [flow] { flow->ReturnToSteps(); });
-    Click(form_, u"BitBtn1", this, [flow] { flow->ReturnToSteps(); });
     Click(form_, u"BitBtn4", this, [this] { Q_EMIT HelpRequested(QStringLiteral("NEW_PROJECT")); });
     Click(form_, u"HelpButton", this, [this] { Q_EMIT HelpRequested(flow_->HelpTopic()); });
     Click(form_, u"CalculatorButton", this, [this] { Q_EMIT CalculatorRequested(); });

@@ -140,6 +140,11 @@ public:
     void ProjectNameExit();
     void cboDefinedSystemsChange(int index);
     void BitBtn25Click();
+    // Step 4: "&System Calculation", "&Edit/View System" and "&Payback Graph Total
+    // Project" of the overview.
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
     // The user chose the tab of `page` (tpcSystems); a page whose tab is hidden is ignored.
     void InfoPageChosen(TInfoPage page);
 

@@ -1,0 +1,98 @@
+// TWorkspaceWindow: the panels of the steps, the systems tree and the results, and
+// where their requests go.
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/Project.h"
+#include "project/ProjectDocument.h"
+#include "workspace/CustomerStepPanel.h"
+#include "workspace/FanForm.h"
+#include "workspace/FinalReportPanel.h"
+#include "workspace/ProjectOverviewPanel.h"
+#include "workspace/ResultPanels.h"
+#include "workspace/SystemEditorPanel.h"
+#include "workspace/UtilityStepPanel.h"
+#include "workspace/WorkspaceWindow.h"
+#include "workspace/model/SystemsTree.h"
+#include "workspace/model/SystemsTreeHost.h"
+
+#include <QTabWidget>
+
+void TWorkspaceWindow::BuildPanels()
+{
+    TProject &project = ActiveProject();
+    const TFeatureSwitches &switches = FeatureSwitches();
+    customerPanel_ = new TCustomerStepPanel(flow_->Customer());
+    form_->InstallPanel(QStringLiteral("Step1"), customerPanel_);
+    utilityPanel_ = new TUtilityStepPanel(flow_->Utility(), parameters_, project, switches);
+    form_->InstallPanel(QStringLiteral("Step2"), utilityPanel_);
+    reportPanel_ = new TFinalReportPanel(flow_->ReportLayout());
+    form_->InstallPanel(QStringLiteral("Step5"), reportPanel_);
+
+    systems_ = std::make_unique<TSystemsTree>(project, ProjectAnalysis(), *flow_, switches);
+    treeHost_ = std::make_unique<TWorkspaceTreeHost>(
+        *this, *results_, [this](int system) { LoadSystemIntoEditor(system); });
+    systems_->SetHost(treeHost_.get());
+    overviewPanel_ = new TProjectOverviewPanel(*systems_, *results_);
+    form_->InstallPanel(QStringLiteral("pnlStp3_ProjMgmt"), overviewPanel_);
+    ConnectOverviewActions(*overviewPanel_, *systems_);
+
+    resultPanels_ = std::make_unique<TResultPanels>(*results_, *form_);
+    BindDefinedSystemsList(resultPanels_->DefinedSystems(), *systems_);
+}
+
+void TWorkspaceWindow::BindPanels()
+{
+    TWorkspaceFlow *flow = flow_.get();
+    TSystemsTree *systems = systems_.get();
+    connect(customerPanel_, &TCustomerStepPanel::EditContactInformationRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::ReportLayout); });
+    connect(&flow->Customer(), &TCustomerInfoStep::ProjectNameLeft, systems,
+            [systems] { systems->ProjectNameExit(); });
+    connect(&ProjectDocument(), &TProjectDocument::SystemsChanged, systems,
+            [systems] { systems->SystemsReplaced(); });
+
+    connect(reportPanel_, &TFinalReportPanel::SaveRequested, this,
+            [this] { Q_EMIT SaveRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::SaveAsRequested, this,
+            [this] { Q_EMIT SaveAsRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::EditReportRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::ReportLayout); });
+    connect(reportPanel_, &TFinalReportPanel::PreviewRequested, this,
+            [this] { Q_EMIT ReportPreviewRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::PrintRequested, this,
+            [this] { Q_EMIT ReportPrintRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::ExportRequested, this, [this](TExportFormat format) {
+        Q_EMIT ReportExportRequested(static_cast<int>(format));
+    });
+    connect(reportPanel_, &TFinalReportPanel::EmailRequested, this,
+            [this] { Q_EMIT ReportEmailRequested(); });
+    connect(overviewPanel_, &TProjectOverviewPanel::PrintRequested, this, [this, flow] {
+        flow->ActivateStep(LastStep);
+        Q_EMIT ReportPrintRequested();
+    });
+
+    TFanForm *form = form_;
+    connect(resultPanels_.get(), &TResultPanels::SystemChartRequested, form,
+            [form, flow](const QString &sheet) {
+                if (auto *page = form->findChild<QWidget *>(sheet))
+                    form->SystemCharts()->setCurrentWidget(page);
+                flow->ShowSystemCharts();
+            });
+    connect(resultPanels_.get(), &TResultPanels::ProjectPaybackRequested, systems,
+            [systems] { systems->BitBtn14Click(); });
+    connect(resultPanels_.get(), &TResultPanels::SystemCalculationRequested, systems,
+            [systems] { systems->BitBtn12Click(); });
+    connect(resultPanels_.get(), &TResultPanels::EditSystemRequested, systems,
+            [systems] { systems->BitBtn13Click(); });
+    connect(resultPanels_.get(), &TResultPanels::CarbonFootprintSettingsRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::CarbonFootprint); });
+    connect(resultPanels_.get(), &TResultPanels::ChartViewClosed, flow,
+            [flow] { flow->ReturnToSteps(); });
+    connect(editorPanel_, &TSystemEditorPanel::DutyCycleGraphRequested, form, [form, flow] {
+        flow->CommitStepData();
+        if (auto *page = form->findChild<QWidget *>(QStringLiteral("tasGrph_Syst_DutyCycl")))
+            form->SystemCharts()->setCurrentWidget(page);
+        flow->ShowSystemCharts();
+    });
+}
