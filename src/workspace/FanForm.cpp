@@ -1,13 +1,16 @@
 #include "workspace/FanForm.h"
 
+#include "widgets/ScreenFit.h"
 #include "workspace/model/WorkspaceTexts.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFanForm::TFanForm(QWidget *parent) : QDialog(parent)
 {
@@ -28,12 +31,24 @@ TFanForm::TFanForm(QWidget *parent) : QDialog(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(topView_);
-    topView_->setMinimumSize(DesignWidth, DesignHeight);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    resize(DesignWidth, DesignHeight);
+    FitStepCaptions();
+    // On a small screen (or at a large scale) the window shrinks to it and scrolls.
+    FitToScreenOnShow(*this, TCentreOn::Screen);
+}
+
+void TFanForm::FitStepCaptions()
+{
+    // Wider than the design when the step captions of a multi-system project need it.
+    const int tabs = PageControl1->tabBar()->sizeHint().width() + 2 * TabAllowance;
+    const QSize design(std::max(DesignWidth, tabs), DesignHeight);
+    if (topView_->minimumSize() == design)
+        return;
+    topView_->setMinimumSize(design);
+    resize(design);
 }
 
 QWidget *TFanForm::StepPage(int step) const

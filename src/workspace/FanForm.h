@@ -26,6 +26,8 @@ public:
     static constexpr int DesignWidth = 1002;
     static constexpr int DesignHeight = 702;
     static constexpr int StepTabHeight = 30;
+    // Room beside the step tabs: the page control's frame and the work area's margin.
+    static constexpr int TabAllowance = 12;
 
     // Welcome panel or work area.
     QStackedWidget *TopView() const { return topView_; }
@@ -43,6 +45,8 @@ public:
     QTabWidget *SystemCharts() const { return GraphControl; }
     QTabWidget *ProjectCharts() const { return GraphControl2; }
     QWidget *StepPage(int step) const;
+    // The window takes the width its step captions need (at least the design's).
+    void FitStepCaptions();
     // Places the system editor's widgets on step 3's editor panel.
     // Places `panel` into the named panel or page of the window (a step page such as
     // "Step1", a step-3 or step-4 panel, a chart sheet). False when there is no such host.

@@ -32,7 +32,13 @@ QWidget *ButtonBar(const char16_t *name, std::initializer_list<QPushButton *> bu
 class TStepTabBar final : public QTabBar
 {
 public:
-    using QTabBar::QTabBar;
+    explicit TStepTabBar(QWidget *parent) : QTabBar(parent)
+    {
+        // When the captions of a multi-system project do not fit, every step stays in
+        // sight, its caption shortened in the middle.
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideMiddle);
+    }
 
 protected:
     QSize tabSizeHint(int index) const override

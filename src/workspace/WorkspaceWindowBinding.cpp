@@ -154,6 +154,7 @@ void TWorkspaceWindow::BindFlow()
         }
         if (auto *heading = Find<QLabel>(form, u"lblStp1_Titl"))
             heading->setText(titles.Step1);
+        form->FitStepCaptions();
     });
     connect(flow, &TWorkspaceFlow::DutyCycleButtonVisibleChanged, form, [form](bool visible) {
         if (auto *graph = Find<QWidget>(form, u"DutyCycleButton"))
