@@ -1,0 +1,198 @@
+// A new single-system project walked through the real workspace, from New Project to a
+// saved file that reopens with every value in place, under an English and a German
+// locale.
+#include "app/ApplicationShell.h"
+#include "app/Form1.h"
+#include "app/Loading.h"
+#include "common/ScriptedFileDialog.h"
+#include "common/ScriptedUserMessages.h"
+#include "common/TestEnvironment.h"
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/LocaleSeparators.h"
+#include "project/Project.h"
+#include "project/UserMessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLocaleCase
+{
+    const char *name;
+    QLocale locale;
+    // What the user types for 0.15 and 1234.5, and what the fields then show.
+    QString rate;
+    QString power;
+    QString shownPower;
+};
+
+void PrintTo(const TLocaleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WorkspaceWalkTest : public ::testing::TestWithParam<TLocaleCase>
+{
+protected:
+    void SetUp() override
+    {
+        savedSwitches_ = FeatureSwitches();
+        FeatureSwitches() = TFeatureSwitches::RunTime();
+        // New Project then starts a single-system project without the selection window.
+        FeatureSwitches().Disable(TFeature::MultiSystemProjects);
+        QLocale::setDefault(GetParam().locale);
+        InitLocaleSeparators(GetParam().locale);
+        ActiveProject() = TProject{};
+        ProjectAnalysis().SetSystemCount(0);
+        messagesScope_ = std::make_unique<TUserMessagesScope>(messages_);
+        splash_ = std::make_unique<TLoading>(QStringList{QStringLiteral("wattmere")});
+        shell_ = std::make_unique<TApplicationShell>(*splash_);
+        ASSERT_TRUE(shell_->CreateWindows());
+        shell_->MainWindow().OnAskAutomaticUpdates = [] { return false; };
+    }
+
+    void TearDown() override
+    {
+        shell_.reset();
+        splash_.reset();
+        messagesScope_.reset();
+        ActiveProject() = TProject{};
+        ProjectAnalysis().SetSystemCount(0);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        InitLocaleSeparators(QLocale(QLocale::English, QLocale::UnitedStates));
+        FeatureSwitches() = savedSwitches_;
+    }
+
+    // Runs `steps` inside the workspace's modal show that `start` opens.
+    void WhileWorkspaceShown(const std::function<void()> &start,
+                             const std::function<void(QWidget &)> &steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *workspace = QApplication::activeModalWidget();
+            ASSERT_NE(workspace, nullptr);
+            ASSERT_EQ(workspace->objectName(), QStringLiteral("FanForm"));
+            ran = true;
+            steps(*workspace);
+            // Whatever happened, the workspace goes away so that the test goes on.
+            if (workspace->isVisible())
+                workspace->close();
+        });
+        start();
+        EXPECT_TRUE(ran);
+    }
+
+    template <typename T> static T *Control(QWidget &window, const QString &name)
+    {
+        auto *control = window.findChild<T *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    static void Type(QWidget &window, const QString &name, const QString &text)
+    {
+        auto *edit = Control<QLineEdit>(window, name);
+        if (edit == nullptr)
+            return;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    static void Click(QWidget &window, const QString &name)
+    {
+        if (auto *button = Control<QAbstractButton>(window, name))
+            button->click();
+    }
+
+    static int ActiveStep(QWidget &window)
+    {
+        return Control<QTabWidget>(window, QStringLiteral("PageControl1"))->currentIndex() + 1;
+    }
+
+    QTemporaryDir folder_;
+    TScriptedUserMessages messages_;
+    TScriptedFileDialog fileDialog_;
+    std::unique_ptr<TUserMessagesScope> messagesScope_;
+    std::unique_ptr<TLoading> splash_;
+    std::unique_ptr<TApplicationShell> shell_;
+    TFeatureSwitches savedSwitches_;
+};
+
+TEST_P(WorkspaceWalkTest, NewProjectIsFilledSavedAndReopened)
+{
+    const TLocaleCase &c = GetParam();
+    const QString file = folder_.filePath(QStringLiteral("walk.KTRProj"));
+    TForm1 &main = shell_->MainWindow();
+
+    WhileWorkspaceShown(
+        [&] { main.NewProjectClick(); },
+        [&](QWidget &workspace) {
+            if (auto *start = workspace.findChild<QAbstractButton *>(QStringLiteral("BitBtn22"));
+                start != nullptr && start->isVisible())
+                start->click();
+            EXPECT_EQ(ActiveStep(workspace), 1);
+            Type(workspace, QStringLiteral("ProjectName"), QStringLiteral("Plant Seven"));
+            Type(workspace, QStringLiteral("CompanyFor"), QStringLiteral("Acme Pumps"));
+            Click(workspace, QStringLiteral("Continue"));
+            EXPECT_EQ(ActiveStep(workspace), 2);
+            Type(workspace, QStringLiteral("UtilityName"), QStringLiteral("City Power"));
+            Type(workspace, QStringLiteral("A104"), c.rate);
+            Click(workspace, QStringLiteral("Continue"));
+            EXPECT_EQ(ActiveStep(workspace), 3);
+            Type(workspace, QStringLiteral("SystemIndentification"), QStringLiteral("Boiler Fan"));
+            Type(workspace, QStringLiteral("A108"), c.power);
+            Click(workspace, QStringLiteral("Continue"));
+            EXPECT_EQ(ActiveStep(workspace), 4);
+            Click(workspace, QStringLiteral("Continue"));
+            EXPECT_EQ(ActiveStep(workspace), 5);
+            fileDialog_.QueueAnswer(file);
+            Click(workspace, QStringLiteral("SaveButton"));
+            Click(workspace, QStringLiteral("CloseButton"));
+        });
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(ActiveProject().Modified);
+
+    // Reopened, every field shows what was typed, in the locale's number format.
+    ASSERT_TRUE(main.CloseActiveProject());
+    WhileWorkspaceShown([&] { ASSERT_TRUE(main.OpenProjectFile(file, false)); },
+                        [&](QWidget &workspace) {
+                            const auto text = [&](const char *name) {
+                                auto *edit =
+                                    Control<QLineEdit>(workspace, QString::fromLatin1(name));
+                                return edit != nullptr ? edit->text() : QString();
+                            };
+                            EXPECT_EQ(text("ProjectName"), QStringLiteral("Plant Seven"));
+                            EXPECT_EQ(text("CompanyFor"), QStringLiteral("Acme Pumps"));
+                            EXPECT_EQ(text("UtilityName"), QStringLiteral("City Power"));
+                            EXPECT_EQ(text("A104"), c.rate);
+                            EXPECT_EQ(text("SystemIndentification"), QStringLiteral("Boiler Fan"));
+                            EXPECT_EQ(text("A108"), c.shownPower);
+                            Click(workspace, QStringLiteral("CloseButton"));
+                        });
+    EXPECT_FALSE(ActiveProject().Modified);
+    EXPECT_EQ(messages_.ShownTexts(), QStringList{QStringLiteral("Project Saved!")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WorkspaceWalkTest,
+    ::testing::Values(TLocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QStringLiteral("0.15"), QStringLiteral("1234.5"),
+                                  QStringLiteral("1,234.5")},
+                      TLocaleCase{"German", QLocale(QLocale::German, QLocale::Germany),
+                                  QStringLiteral("0,15"), QStringLiteral("1234,5"),
+                                  QStringLiteral("1.234,5")}),
+    [](const ::testing::TestParamInfo<TLocaleCase> &info) { return std::string(info.param.name); });
+
+} // namespace
