@@ -15,6 +15,7 @@
 #include "update/ProxyForm.h"
 #include "workspace/AppSel2.h"
 #include "workspace/WorkspaceWindow.h"
+#include "workspace/model/WorkspaceControlArrays.h"
 
 void InitShellResources()
 {
@@ -53,6 +54,10 @@ bool TApplicationShell::CreateWindows()
                                                       parameters_.get());
     if (!binding_->IsValid())
         return false;
+    if (!workspace_->MissingControls().isEmpty()) {
+        UserMessages().Show(TMessageKind::Error, ControlArraysFailed);
+        return false;
+    }
     workspace_->Initialise();
     ConnectWorkspace();
     appSel2_ = new TAppSel2(form1_.get());

@@ -32,6 +32,7 @@ public:
     bool CreateWindows();
 
     TForm1 &MainWindow() const { return *form1_; }
+    TWorkspaceWindow &Workspace() const { return *workspace_; }
 
 private:
     void ConnectWorkspace();

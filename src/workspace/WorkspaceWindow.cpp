@@ -12,9 +12,13 @@
 #include "workspace/UtilityStepPanel.h"
 #include "workspace/model/SystemsTree.h"
 #include "workspace/model/SystemsTreeHost.h"
+#include "workspace/model/WorkspaceControlArrays.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 
 TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
     : QObject(parent), parameters_(parameters), form_(new TFanForm(parent)),
@@ -220,8 +224,37 @@ void TWorkspaceWindow::ResetPaybackAxes()
     results_->ResetPaybackAxes();
 }
 
+QStringList TWorkspaceWindow::MissingControls() const
+{
+    QStringList missing;
+    for (const TControlArrayEntry &entry : WorkspaceControlArrays()) {
+        QObject *found = nullptr;
+        switch (entry.kind) {
+        case TControlKind::CheckBox:
+            found = form_->findChild<QCheckBox *>(entry.name);
+            break;
+        case TControlKind::ComboBox:
+            found = form_->findChild<QComboBox *>(entry.name);
+            break;
+        case TControlKind::Label:
+            found = form_->findChild<QLabel *>(entry.name);
+            break;
+        case TControlKind::Panel:
+            found = form_->findChild<QWidget *>(entry.name);
+            break;
+        }
+        if (found == nullptr)
+            missing.append(entry.name);
+    }
+    return missing;
+}
+
 bool TWorkspaceWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving the window, for a message box or the program setup, takes what the number
+    // edits show into their parameters.
+    if (watched == form_ && event->type() == QEvent::WindowDeactivate)
+        parameters_.PullFieldsIntoValues();
     if (watched == form_ && event->type() == QEvent::Close) {
         if (!flow_->CloseQuery()) {
             event->ignore();

@@ -49,6 +49,9 @@ public:
     // The parameter table has been built over FieldSource(): the editor fills its lists
     // and shows the parameters' values.
     void Initialise();
+    // The controls looked up by name are all there, each of its kind; the names of those
+    // that are not.
+    QStringList MissingControls() const;
 
     TFanForm &Form() { return *form_; }
     TWorkspaceFlow &Flow() { return *flow_; }

@@ -13,6 +13,7 @@
 #include "project/LocaleSeparators.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "workspace/WorkspaceWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -183,6 +184,13 @@ TEST_P(WorkspaceWalkTest, NewProjectIsFilledSavedAndReopened)
                         });
     EXPECT_FALSE(ActiveProject().Modified);
     EXPECT_EQ(messages_.ShownTexts(), QStringList{QStringLiteral("Project Saved!")});
+}
+
+// The controls the workspace looks up by name at its creation are all there; without
+// them the program would not start.
+TEST_P(WorkspaceWalkTest, EveryControlOfTheArraysExists)
+{
+    EXPECT_EQ(shell_->Workspace().MissingControls(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
