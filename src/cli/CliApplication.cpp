@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "ConvertCommand.h"
 #include "ExitStatus.h"
+#include "ReportValuesCommand.h"
 #include "ResultsCommand.h"
 #include "TextsCommand.h"
 
@@ -14,6 +15,7 @@ TCliApplication::TCliApplication()
     commands_.push_back(std::make_unique<TResultsCommand>());
     commands_.push_back(std::make_unique<TTextsCommand>());
     commands_.push_back(std::make_unique<TConvertCommand>());
+    commands_.push_back(std::make_unique<TReportValuesCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -44,7 +46,7 @@ QString TCliApplication::Usage() const
                                   "windows.\n\n"
                                   "Commands:\n");
     for (const auto &command : commands_)
-        text += QStringLiteral("  ") + command->Name().leftJustified(9) + command->Description() +
+        text += QStringLiteral("  ") + command->Name().leftJustified(15) + command->Description() +
                 u'\n';
     text +=
         QStringLiteral("\nOptions:\n"

@@ -1,0 +1,108 @@
+#include "ReportValuesCommand.h"
+
+#include "CliUserMessages.h"
+#include "ExitStatus.h"
+#include "JsonWriter.h"
+#include "ProjectSession.h"
+#include "ReportLayoutOptions.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/ProgramSetup.h"
+#include "project/Project.h"
+#include "reports/model/ReportActionRules.h"
+#include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportTextObjects.h"
+#include "reports/model/ReportVariables.h"
+#include "reports/model/StandaloneReportWorkspace.h"
+
+#include <QTextStream>
+
+namespace {
+
+// One record as the engine asks for it: the objects before they print, then the
+// variables of the record's texts.
+void WriteRecord(TJsonWriter &json, TReportDataProvider &provider)
+{
+    QStringList texts;
+    for (const QString &name : ReportTextObjectNames())
+        texts << provider.BeforePrint(name).text.value_or(QString());
+
+    json.BeginObject();
+    json.Integer(QStringLiteral("Record"), provider.Record());
+    json.Integer(QStringLiteral("Slot"), provider.RecordSlot());
+    json.Key(QStringLiteral("Variables"));
+    json.BeginObject();
+    for (const QString &name : ReportVariableNames())
+        json.String(name, provider.Value(name));
+    json.EndObject();
+    json.Key(QStringLiteral("TextObjects"));
+    json.BeginObject();
+    const QStringList objects = ReportTextObjectNames();
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        json.String(objects.at(i), texts.at(i));
+    json.EndObject();
+    json.EndObject();
+}
+
+} // namespace
+
+TReportValuesCommand::TReportValuesCommand()
+    : TCommand(QStringLiteral("report-values"),
+               QStringLiteral("Open a project file and print the report's values of each "
+                              "reported system as JSON."))
+{
+}
+
+void TReportValuesCommand::AddOptions(QCommandLineParser &parser)
+{
+    AddReportLayoutOptions(parser);
+}
+
+QString TReportValuesCommand::CheckOptions(const QCommandLineParser &parser) const
+{
+    return CheckReportLayoutOptions(parser);
+}
+
+int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QString &file,
+                                  bool defaults, QTextStream &out, QTextStream &err)
+{
+    TCliUserMessages messages(err);
+    TUserMessagesScope scope(messages);
+    TProjectSession session(defaults);
+    if (!session.Open(file)) {
+        if (!messages.AnyShown())
+            err << QStringLiteral("Project file rejected.") << Qt::endl;
+        return ExitRejected;
+    }
+    TProject &project = ActiveProject();
+    TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
+    if (const QString refusal = ReportActionRefusal(project.ProjectActive, analysis.SystemCount());
+        !refusal.isEmpty()) {
+        err << refusal << Qt::endl;
+        return ExitRejected;
+    }
+
+    TStandaloneReportWorkspace workspace(project, analysis, ProgramSetup());
+    workspace.Open(session.Document().LoadedInfo());
+    QString problem;
+    const TReportLayoutChoices layout =
+        ApplyReportLayoutOptions(parser, workspace.Flow().ReportLayout(), problem);
+    if (!problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return ExitUsage;
+    }
+
+    TReportDataProvider provider(workspace.Parts());
+    TJsonWriter json;
+    json.BeginObject();
+    json.Key(QStringLiteral("Records"));
+    json.BeginArray();
+    provider.StartRun(layout);
+    for (provider.First(); !provider.Eof(); provider.Next())
+        WriteRecord(json, provider);
+    json.EndArray();
+    json.EndObject();
+    out << json.Text() << Qt::endl;
+    out.flush();
+    return ExitSuccess;
+}

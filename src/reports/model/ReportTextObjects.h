@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct TReportWorkspace;
+
+// Where a named text object of the layout takes its text from just before it prints.
+enum class TTextObjectSource
+{
+    ResultText,        // the result label `label`
+    CompanyInfo,       // the program setup's company information
+    PreparedBy,        // the program setup's text of who prepared the report
+    CustomerBlock,     // the customer memo PrepForMemo of step 1
+    ProjectName,       // the step-1 project name
+    UtilityName,       // the step-2 utility name
+    CurrencyParameter, // the currency symbol, a blank and parameter `number`'s field
+    SystemIncentive,   // parameter 92's field, a blank and the editor's incentive unit
+    ProjectIncentive,  // the currency symbol, a blank, parameter 7's field, "; " and its interval
+};
+
+// When the text is set; otherwise the object prints empty.
+enum class TTextObjectCondition
+{
+    Always,
+    WelcomeMessage, // the program setup's option "L1" is on
+    SingleSystem,   // the project has exactly one system
+};
+
+struct TReportTextObject
+{
+    QString name;
+    TTextObjectSource source = TTextObjectSource::ResultText;
+    QString label;
+    int number = 0;
+    TTextObjectCondition condition = TTextObjectCondition::Always;
+};
+
+// The text objects the report fills, by name; the project incentive
+// (fmvSummary_UtilityIncentiveRebate) last.
+const std::vector<TReportTextObject> &ReportTextObjects();
+QStringList ReportTextObjectNames();
+// The object called `name`, compared without regard to case; nullptr for other names.
+const TReportTextObject *FindReportTextObject(const QString &name);
+
+// Whether the object's condition holds for the workspace's project and settings.
+bool TextObjectConditionHolds(const TReportTextObject &object, const TReportWorkspace &workspace);
+// The object's text as the workspace shows it; empty when its condition does not hold.
+QString ReportTextObjectText(const TReportTextObject &object, const TReportWorkspace &workspace);
