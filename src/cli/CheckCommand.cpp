@@ -21,7 +21,5 @@ int TCheckCommand::Execute(const QCommandLineParser & /*parser*/, const QString 
         out << QStringLiteral("OK") << Qt::endl;
         return ExitSuccess;
     }
-    if (!messages.AnyShown())
-        err << QStringLiteral("Project file rejected.") << Qt::endl;
-    return ExitRejected;
+    return messages.Rejected();
 }

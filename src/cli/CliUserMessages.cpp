@@ -1,5 +1,7 @@
 #include "CliUserMessages.h"
 
+#include "ExitStatus.h"
+
 #include <QTextStream>
 
 TCliUserMessages::TCliUserMessages(QTextStream &err) : err_(err) {}
@@ -13,3 +15,10 @@ TMessageAnswer TCliUserMessages::Ask(TMessageKind /*kind*/, const QString &text,
 }
 
 void TCliUserMessages::Beep() {}
+
+int TCliUserMessages::Rejected()
+{
+    if (!shown_)
+        err_ << QStringLiteral("Project file rejected.") << Qt::endl;
+    return ExitRejected;
+}

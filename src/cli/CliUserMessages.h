@@ -16,6 +16,9 @@ public:
     void Beep() override;
 
     bool AnyShown() const { return shown_; }
+    // A rejected project file: says so unless the reader already has, and gives the exit
+    // status of a rejected file.
+    int Rejected();
 
 private:
     QTextStream &err_;

@@ -60,13 +60,8 @@ int TConvertCommand::Execute(const QCommandLineParser &parser, const QString &fi
     TCliUserMessages messages(err);
     TUserMessagesScope scope(messages);
     TProjectSession session(defaults);
-    const auto rejected = [&] {
-        if (!messages.AnyShown())
-            err << QStringLiteral("Project file rejected.") << Qt::endl;
-        return ExitRejected;
-    };
     if (!session.Open(file))
-        return rejected();
+        return messages.Rejected();
     TProjectDocument &document = session.Document();
     // Save's own refusal: a multi-system project without systems.
     if (const TSaveCheck check = document.CheckSave(); check != TSaveCheck::Allowed) {
@@ -80,6 +75,6 @@ int TConvertCommand::Execute(const QCommandLineParser &parser, const QString &fi
     }
     // A failed write has shown "File Error." and left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))
-        return rejected();
+        return messages.Rejected();
     return ExitSuccess;
 }

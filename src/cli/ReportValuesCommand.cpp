@@ -69,11 +69,8 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
     TCliUserMessages messages(err);
     TUserMessagesScope scope(messages);
     TProjectSession session(defaults);
-    if (!session.Open(file)) {
-        if (!messages.AnyShown())
-            err << QStringLiteral("Project file rejected.") << Qt::endl;
-        return ExitRejected;
-    }
+    if (!session.Open(file))
+        return messages.Rejected();
     TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     if (const QString refusal = ReportActionRefusal(project.ProjectActive, analysis.SystemCount());

@@ -33,11 +33,8 @@ int TResultsCommand::Execute(const QCommandLineParser &parser, const QString &fi
     TCliUserMessages messages(err);
     TUserMessagesScope scope(messages);
     TProjectSession session(defaults);
-    if (!session.Open(file)) {
-        if (!messages.AnyShown())
-            err << QStringLiteral("Project file rejected.") << Qt::endl;
-        return ExitRejected;
-    }
+    if (!session.Open(file))
+        return messages.Rejected();
     if (parser.isSet(JsonOption))
         out << ResultsJson(ActiveProject(), ProjectAnalysis()) << Qt::endl;
     else

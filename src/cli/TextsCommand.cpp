@@ -28,11 +28,8 @@ int TTextsCommand::Execute(const QCommandLineParser & /*parser*/, const QString 
     TCliUserMessages messages(err);
     TUserMessagesScope scope(messages);
     TProjectSession session(defaults);
-    if (!session.Open(file)) {
-        if (!messages.AnyShown())
-            err << QStringLiteral("Project file rejected.") << Qt::endl;
-        return ExitRejected;
-    }
+    if (!session.Open(file))
+        return messages.Rejected();
 
     TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
