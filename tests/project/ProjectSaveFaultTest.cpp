@@ -20,12 +20,14 @@ protected:
     // Opens a saved two-system project and changes it.
     QString OpenModifiedProject()
     {
-        const QString path = WriteFixture(
-            QStringLiteral("plant.KTRProj"),
-            QStringLiteral("[PROJECT]\nNorth Plant\n[POWER]\nHP\n[PROJECT-TYPE]\n1\n"
-                           "[SYSTEM ITEM START]\nAPP=Fan 1\nMHP=100.0\nMEF=95.0\n"
-                           "[SYSTEM ITEM END]\n[SYSTEM ITEM START]\nAPP=Fan 2\nMHP=50.0\n"
-                           "[SYSTEM ITEM END]\n"));
+        QString text = QStringLiteral("[PROJECT]\nNorth Plant\n[POWER]\nHP\n[CURRENCY MODE]\n1\n"
+                                      "[DIMENSION MODE]\n0\n[PROJECT-TYPE]\n1\n");
+        for (int i = 1; i <= 2; ++i)
+            text += QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan %1\nATP=0\nFLW=0\nMHP=100.0\n"
+                                   "MEF=95.0\nSPR=3000\nHPD=24\nDPW=7\nWPY=52\nURT=0.12\n"
+                                   "UNM=Grid Co\nCHU=1\nUMR=2.5\n[SYSTEM ITEM END]\n")
+                        .arg(i);
+        const QString path = WriteFixture(QStringLiteral("plant.KTRProj"), text);
         EXPECT_EQ(document_.Open(path), TOpenResult::Opened);
         project_.Customer.ProjectName = QStringLiteral("Renamed \u00e9");
         document_.MarkModified();
