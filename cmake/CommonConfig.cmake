@@ -44,3 +44,21 @@ function(wattmere_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over every target, for the tests and the
+# fuzzers; a report ends the process at once, so no finding can scroll by unnoticed.
+option(WATTMERE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(WATTMERE_SANITIZE)
+  set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(wattmere_options INTERFACE ${_sanitizers})
+  target_link_options(wattmere_options INTERFACE ${_sanitizers})
+endif()
+
+# libFuzzer targets in fuzz/: every target gets the fuzzer's coverage instrumentation.
+option(WATTMERE_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(WATTMERE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "WATTMERE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  target_compile_options(wattmere_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

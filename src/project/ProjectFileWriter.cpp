@@ -10,6 +10,7 @@
 
 #include <QSaveFile>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,17 @@ using S = TFileSection;
 constexpr int PointCount = TNrxEnergySystem::PointCount;
 
 const QString LineEnd = QStringLiteral("\r\n");
+
+std::function<bool(TSaveStep, int)> &SaveFault()
+{
+    static std::function<bool(TSaveStep, int)> fault;
+    return fault;
+}
+
+bool Faulted(TSaveStep step, int line = 0)
+{
+    return SaveFault() && SaveFault()(step, line);
+}
 
 // A line break inside a value would split it into lines that the reader takes for
 // structure, so it becomes a blank.
@@ -51,6 +63,11 @@ QString Flag(bool value)
 
 } // namespace
 
+void SetSaveFaultForTesting(std::function<bool(TSaveStep step, int line)> fault)
+{
+    SaveFault() = std::move(fault);
+}
+
 TProjectFileWriter::TProjectFileWriter(TProject &project, const TNrxEnergyProjectAnalysis &analysis,
                                        const TParameterTable &parameters)
     : project_(project), analysis_(analysis), parameters_(parameters), date_(QDate::currentDate()),
@@ -82,12 +99,31 @@ bool TProjectFileWriter::Write(const QString &path)
 {
     const QByteArray bytes = Content();
     QSaveFile file(path);
-    if (ReportFileError(!file.open(QIODevice::WriteOnly)))
+    if (ReportFileError(Faulted(TSaveStep::Open) || !file.open(QIODevice::WriteOnly)))
         return false;
     // Without a commit the temporary file is dropped and the old file stays as it was.
-    if (ReportFileError(file.write(bytes) != bytes.size()))
+    if (ReportFileError(!WriteLines(file, bytes)))
         return false;
+    if (ReportFileError(Faulted(TSaveStep::Flush) || !file.flush()))
+        return false;
+    if (Faulted(TSaveStep::Commit))
+        file.cancelWriting();
     return !ReportFileError(!file.commit());
+}
+
+bool TProjectFileWriter::WriteLines(QSaveFile &file, const QByteArray &bytes)
+{
+    int line = 0;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (Faulted(TSaveStep::Line, ++line))
+            return false;
+        if (file.write(bytes.constData() + start, next - start) != next - start)
+            return false;
+        start = next;
+    }
+    return true;
 }
 
 void TProjectFileWriter::AppendLine(const QString &line)

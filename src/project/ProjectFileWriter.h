@@ -4,13 +4,28 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 class TNrxEnergyProjectAnalysis;
+class QSaveFile;
 class TNrxEnergySystem;
 class TParameterTable;
 class TProject;
 struct TItemKeyInfo;
 struct TSystemFieldInfo;
+
+// The steps of TProjectFileWriter::Write at which the file system can fail.
+enum class TSaveStep
+{
+    Open,
+    Line,
+    Flush,
+    Commit,
+};
+
+// Test seam: `fault` is asked before each step (for Line with the line's number from 1)
+// and true makes that step fail as the file system would. An empty one fails nothing.
+void SetSaveFaultForTesting(std::function<bool(TSaveStep step, int line)> fault);
 
 // Writes a project in the current file layout. The project's values come from their
 // homes: the project (customer, utility, globals, type, order), the project analysis
@@ -34,6 +49,7 @@ public:
     bool Write(const QString &path);
 
 private:
+    static bool WriteLines(QSaveFile &file, const QByteArray &bytes);
     void AppendLine(const QString &line);
     // "[name]", then the value on its own line unless it is empty.
     void AppendSection(const QString &header, const QString &value);

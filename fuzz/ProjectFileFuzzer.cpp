@@ -1,0 +1,101 @@
+#include "FuzzSupport.h"
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
+#include "project/Project.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "project/Reg.h"
+#include "project/TextParameterFieldSource.h"
+
+#include <QDate>
+#include <QDir>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// The program as opening a file sees it, built once: the process-wide project and
+// analysis, a program setup over plain-text fields and a settings store of its own.
+struct TWorld
+{
+    std::unique_ptr<TTextParameterFieldSource> workspaceFields =
+        TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
+    std::unique_ptr<TTextParameterFieldSource> setupFields =
+        TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
+    TParameterTable parameters;
+    TReg store{QDir(PrepareFuzzProcess()).filePath(QStringLiteral("settings.ini"))};
+    TProject &project = ActiveProject();
+    TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
+    TProgramSetup setup{project, analysis, parameters, store};
+    TProgramSetupScope scope{setup};
+
+    TWorld()
+    {
+        parameters.Construct(workspaceFields.get(), setupFields.get());
+        // Every switch on, so that no key line is skipped.
+        FeatureSwitches() = TFeatureSwitches::FromList({});
+    }
+
+    // Back to a program without a project before each input.
+    void Reset()
+    {
+        project.Customer = TCustomerInfo{};
+        project.Utility = TUtilityInfo{};
+        project.Globals = TProjectGlobals{};
+        project.ProjectType = MultiSystemProject;
+        project.ProjectActive = false;
+        project.ProjectSettingsActive = false;
+        project.Modified = false;
+        project.SystemTreeOrder = nullptr;
+        analysis.SetStartupDefaults();
+        analysis.SetSystemCount(0);
+        setup.ReloadAllFromStore();
+    }
+
+    bool Pass(const QByteArray &bytes, bool load)
+    {
+        TProjectFileReader reader(setup, ReaderScratchSystem(), load);
+        return reader.ReadContent(bytes);
+    }
+
+    // Opens `bytes` as the document does: the check pass, then the load pass; a file the
+    // check pass took must load.
+    bool Open(const QByteArray &bytes)
+    {
+        if (!Pass(bytes, false))
+            return false;
+        project.ProjectSettingsActive = true;
+        FuzzRequire(Pass(bytes, true), "the load pass rejected a file the check pass took");
+        return true;
+    }
+
+    QByteArray Written()
+    {
+        TProjectFileWriter writer(project, analysis, parameters);
+        writer.SetDate(QDate(2024, 5, 17));
+        writer.SetDateLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        return writer.Content();
+    }
+};
+
+} // namespace
+
+// Any bytes: both passes; a file that opens is written, and what was written opens again
+// and is written once more.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static TWorld world;
+    world.Reset();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    if (!world.Open(bytes))
+        return 0;
+    const QByteArray first = world.Written();
+    world.Reset();
+    FuzzRequire(world.Open(first), "a written file does not open");
+    world.Written();
+    return 0;
+}
