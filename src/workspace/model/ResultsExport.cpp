@@ -59,6 +59,18 @@ TExportValue InputValue(const TSystemColumn &column, const TNrxEnergySystem &sys
     }
 }
 
+// The columns of the inputs this build keeps; the others neither reach a project file
+// nor come back from an import.
+std::vector<TSystemColumn> InputColumns()
+{
+    std::vector<TSystemColumn> columns;
+    for (const TSystemColumn &column : SystemColumns()) {
+        if (!IsItemKeySkipped(*column.key))
+            columns.push_back(column);
+    }
+    return columns;
+}
+
 QString Unit(const QString &name, const QString &unit)
 {
     return name + QStringLiteral(" (") + unit + u')';
@@ -105,7 +117,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
     if (sheet.columns.empty()) {
         if (projectColumn)
             sheet.columns.push_back({ResultColumn::Project, TExportFormat::Text, 0});
-        for (const TSystemColumn &column : SystemColumns())
+        for (const TSystemColumn &column : InputColumns())
             sheet.columns.push_back(InputColumn(column));
         const std::vector<TExportColumn> results = {
             {Unit(ResultColumn::EnergyPresent, units.kWh), TExportFormat::Energy, 0},
@@ -130,7 +142,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
         TExportRow row;
         if (projectColumn)
             row.push_back(TExportValue::Text(exported.label));
-        for (const TSystemColumn &column : SystemColumns())
+        for (const TSystemColumn &column : InputColumns())
             row.push_back(InputValue(column, system));
         demandTotal += system.DemandSavingsAllUnits(PresentMethod);
         for (const double value :
@@ -275,8 +287,9 @@ QString ExportNumberText(double value, const TExportColumn &column)
     case TExportFormat::Decimals:
         return QString::number(value, 'f', column.decimals);
     default:
-        // Results keep their precision; a spreadsheet rounds what it shows.
-        return QString::number(value, 'g', 15);
+        // Results keep every digit, so that they read back as the same numbers; a
+        // spreadsheet rounds what it shows.
+        return QString::number(value, 'g', 17);
     }
 }
 

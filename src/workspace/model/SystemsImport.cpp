@@ -210,6 +210,21 @@ QString DutyCycleError(const TNrxEnergySystem &system, int row)
     return messages.first() + QStringLiteral("\nROW %1.").arg(row);
 }
 
+// The totals row that export writes after the systems: "Total" as the name and no input.
+bool IsTotalsRow(const QStringList &cells,
+                 const std::vector<std::pair<int, const TSystemColumn *>> &columns)
+{
+    bool named = false;
+    for (const auto &[c, column] : columns) {
+        const QString cell = c < cells.size() ? cells.at(c).trimmed() : QString();
+        if (column->key->Key == TItemKey::APP)
+            named = cell == QStringLiteral("Total");
+        else if (!cell.isEmpty())
+            return false;
+    }
+    return named;
+}
+
 } // namespace
 
 QString TooManySystemsMessage(int existing, int rows)
@@ -255,6 +270,11 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
             columns.emplace_back(c, column);
     }
 
+    // Totals rows of an exported file are no systems.
+    for (qsizetype r = table.rows.size() - 1; r >= 1; --r) {
+        if (IsTotalsRow(table.rows.at(r), columns))
+            table.rows.removeAt(r);
+    }
     const int rows = static_cast<int>(table.rows.size()) - 1;
     if (options.existingSystems + rows > MaxProjectSystems) {
         result.error = TooManySystemsMessage(options.existingSystems, rows);
