@@ -3,6 +3,8 @@
 #include "CheckCommand.h"
 #include "ConvertCommand.h"
 #include "ExitStatus.h"
+#include "ExportCommand.h"
+#include "ImportCommand.h"
 #include "ReportValuesCommand.h"
 #include "ResultsCommand.h"
 #include "TextsCommand.h"
@@ -16,6 +18,8 @@ TCliApplication::TCliApplication()
     commands_.push_back(std::make_unique<TTextsCommand>());
     commands_.push_back(std::make_unique<TConvertCommand>());
     commands_.push_back(std::make_unique<TReportValuesCommand>());
+    commands_.push_back(std::make_unique<TImportCommand>());
+    commands_.push_back(std::make_unique<TExportCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -52,7 +56,8 @@ QString TCliApplication::Usage() const
         QStringLiteral("\nOptions:\n"
                        "  --defaults  Use the built-in program settings, not the user's.\n"
                        "  --json      (results) Print the results as JSON.\n"
-                       "  -o OUT      (convert) The file to write; replaced only when complete.\n"
+                       "  -o OUT      (convert, import, export) The file to write; replaced only\n"
+                       "              when complete.\n"
                        "  -h, --help  Show this help; after a command, the command's help.\n\n"
                        "Exit status: 0 success, 1 project file rejected or not written,\n"
                        "2 wrong command line.\n");

@@ -53,7 +53,7 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
         err << QStringLiteral("Missing project file.") << Qt::endl << Usage(parser);
         return ExitUsage;
     }
-    if (files.size() > 1) {
+    if (files.size() > 1 && !TakesSeveralFiles()) {
         err << QStringLiteral("Unexpected argument: ") << files.at(1) << Qt::endl << Usage(parser);
         return ExitUsage;
     }
@@ -61,12 +61,13 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
         err << problem << Qt::endl << Usage(parser);
         return ExitUsage;
     }
-    const QString &file = files.first();
-    if (!QFileInfo(file).isFile()) {
-        err << QStringLiteral("File does not exist: ") << file << Qt::endl;
-        return ExitUsage;
+    for (const QString &file : files) {
+        if (!QFileInfo(file).isFile()) {
+            err << QStringLiteral("File does not exist: ") << file << Qt::endl;
+            return ExitUsage;
+        }
     }
-    return Execute(parser, file, parser.isSet(DefaultsOption), out, err);
+    return Execute(parser, files.first(), parser.isSet(DefaultsOption), out, err);
 }
 
 QString TCommand::Usage(const QCommandLineParser &parser) const

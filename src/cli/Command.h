@@ -29,6 +29,9 @@ protected:
     virtual void AddOptions(QCommandLineParser &parser);
     // What follows the command's name in its usage line.
     virtual QString Synopsis() const;
+    // True for commands that take several files; Execute gets the first and reads the
+    // others from the parser.
+    virtual bool TakesSeveralFiles() const { return false; }
     // Why the options cannot be run; empty when they can.
     virtual QString CheckOptions(const QCommandLineParser &parser) const;
     virtual int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Command.h"
+
+// "import SYSTEMS.csv -o PROJECT.KTRProj": a new multi-system project, or with --into the
+// systems appended to an existing one, filled from a systems table and saved as Save
+// writes it. Nothing is written when any cell of the table is refused.
+class TImportCommand final : public TCommand
+{
+public:
+    TImportCommand();
+
+protected:
+    void AddOptions(QCommandLineParser &parser) override;
+    QString Synopsis() const override;
+    QString CheckOptions(const QCommandLineParser &parser) const override;
+    int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
+                QTextStream &out, QTextStream &err) override;
+};

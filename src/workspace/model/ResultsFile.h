@@ -1,0 +1,30 @@
+#pragma once
+
+#include "workspace/model/ResultsExport.h"
+
+#include <QString>
+#include <optional>
+
+enum class TResultsFileKind
+{
+    Csv,
+    Xlsx,
+};
+
+// The kind a file name asks for by its extension; none for any other.
+std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path);
+
+// Everything an export writes: the CSV holds the systems table alone; the workbook has
+// the sheets "Systems", "Cash Flow" and "Project".
+struct TResultsWorkbook
+{
+    TSystemsSheet systems;
+    TCashFlowSheet cashFlow;
+    TProjectSheet project;
+};
+
+// Writes `path` as its extension asks, replacing an existing file only once the new one is
+// complete. False, with `error` set, when it could not be written.
+bool WriteResultsFile(const QString &path, const TResultsWorkbook &workbook, QString &error);
+// The workbook's bytes.
+bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QString &error);

@@ -1,0 +1,162 @@
+// The results workbook through libxlsxwriter: real numbers with number formats, a frozen
+// header row, an autofilter and column widths.
+#include "workspace/model/ResultsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <xlsxwriter.h>
+
+namespace {
+
+struct TFormats
+{
+    lxw_format *header = nullptr;
+    lxw_format *total = nullptr;
+    lxw_format *whole = nullptr;
+    lxw_format *energy = nullptr;
+    lxw_format *money = nullptr;
+    lxw_format *years = nullptr;
+    std::vector<lxw_format *> decimals;
+};
+
+lxw_format *NumberFormat(lxw_workbook *book, const char *pattern)
+{
+    lxw_format *format = workbook_add_format(book);
+    format_set_num_format(format, pattern);
+    return format;
+}
+
+TFormats MakeFormats(lxw_workbook *book)
+{
+    TFormats formats;
+    formats.header = workbook_add_format(book);
+    format_set_bold(formats.header);
+    format_set_text_wrap(formats.header);
+    format_set_bottom(formats.header, LXW_BORDER_THIN);
+    formats.total = workbook_add_format(book);
+    format_set_bold(formats.total);
+    formats.whole = NumberFormat(book, "0");
+    formats.energy = NumberFormat(book, "#,##0");
+    formats.money = NumberFormat(book, "#,##0.00");
+    formats.years = NumberFormat(book, "0.0");
+    for (const char *pattern : {"0", "0.0", "0.00", "0.000", "0.0000"})
+        formats.decimals.push_back(NumberFormat(book, pattern));
+    return formats;
+}
+
+lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column)
+{
+    switch (column.format) {
+    case TExportFormat::Whole:
+        return formats.whole;
+    case TExportFormat::Decimals:
+        return formats.decimals[static_cast<std::size_t>(
+            std::clamp(column.decimals, 0, static_cast<int>(formats.decimals.size()) - 1))];
+    case TExportFormat::Energy:
+        return formats.energy;
+    case TExportFormat::Money:
+        return formats.money;
+    case TExportFormat::Years:
+        return formats.years;
+    default:
+        return nullptr;
+    }
+}
+
+void WriteCell(lxw_worksheet *sheet, int row, int column, const TExportValue &value,
+               lxw_format *format)
+{
+    const auto r = static_cast<lxw_row_t>(row);
+    const auto c = static_cast<lxw_col_t>(column);
+    if (value.kind == TExportValue::TKind::Number)
+        worksheet_write_number(sheet, r, c, value.number, format);
+    else if (value.kind == TExportValue::TKind::Text)
+        worksheet_write_string(sheet, r, c, value.text.toUtf8().constData(), nullptr);
+}
+
+// A table with a header row: frozen, filtered and sized to its texts.
+void WriteTable(lxw_worksheet *sheet, const TFormats &formats,
+                const std::vector<TExportColumn> &columns, const std::vector<TExportRow> &rows,
+                const std::vector<std::size_t> &totalsRows = {})
+{
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
+                               columns[c].header.toUtf8().constData(), formats.header);
+        const bool result =
+            columns[c].format == TExportFormat::Energy || columns[c].format == TExportFormat::Money;
+        const double width =
+            columns[c].format == TExportFormat::Text
+                ? 18
+                : (result ? 16 : std::max<double>(8, columns[c].header.size() + 2));
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                             nullptr);
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool total = std::find(totalsRows.begin(), totalsRows.end(), r) != totalsRows.end();
+        if (total)
+            worksheet_set_row(sheet, static_cast<lxw_row_t>(r + 1), LXW_DEF_ROW_HEIGHT,
+                              formats.total);
+        for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c)
+            WriteCell(sheet, static_cast<int>(r + 1), static_cast<int>(c), rows[r][c],
+                      FormatOf(formats, columns[c]));
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    if (!columns.empty())
+        worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(rows.size()),
+                             static_cast<lxw_col_t>(columns.size() - 1));
+}
+
+} // namespace
+
+bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QString &error)
+{
+    error = QStringLiteral("File Error.");
+    // Written beside the target and moved over it when complete.
+    QString temporary;
+    {
+        QTemporaryFile placeholder(QFileInfo(path).absolutePath() +
+                                   QStringLiteral("/.wattmere-export-XXXXXX.xlsx"));
+        placeholder.setAutoRemove(false);
+        if (!placeholder.open())
+            return false;
+        temporary = placeholder.fileName();
+    }
+    lxw_workbook *book = workbook_new(QFile::encodeName(temporary).constData());
+    if (book == nullptr) {
+        QFile::remove(temporary);
+        return false;
+    }
+    const TFormats formats = MakeFormats(book);
+
+    lxw_worksheet *systems = workbook_add_worksheet(book, "Systems");
+    WriteTable(systems, formats, workbook.systems.columns, workbook.systems.rows,
+               workbook.systems.totalsRows);
+    lxw_worksheet *cashFlow = workbook_add_worksheet(book, "Cash Flow");
+    WriteTable(cashFlow, formats, workbook.cashFlow.columns, workbook.cashFlow.rows);
+    lxw_worksheet *project = workbook_add_worksheet(book, "Project");
+    worksheet_set_column(project, 0, 0, 22, formats.header);
+    worksheet_set_column(project, 1, 1, 30, nullptr);
+    for (std::size_t r = 0; r < workbook.project.rows.size(); ++r) {
+        const TExportRow &row = workbook.project.rows[r];
+        for (std::size_t c = 0; c < row.size(); ++c)
+            WriteCell(project, static_cast<int>(r), static_cast<int>(c), row[c], nullptr);
+    }
+
+    if (workbook_close(book) != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    // The placeholder was private to its owner; the workbook is an ordinary file.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    error.clear();
+    return true;
+}

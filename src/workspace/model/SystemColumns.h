@@ -1,0 +1,48 @@
+#pragma once
+
+#include "project/ProjectFileKeys.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The columns of a systems table: one per key line of a system item that carries a system
+// field, ten (key + point number, "FTC1" ... "FTC10") for the list keys. Import reads and
+// export writes these names, so an exported file imports back unchanged; import also
+// knows each column by the editor's caption.
+struct TSystemColumn
+{
+    // The name export writes: the file key, with the point number for lists.
+    QString name;
+    const TItemKeyInfo *key = nullptr;
+    // 1 to 10 for the columns of a list key, else 0.
+    int point = 0;
+    // Other names import accepts: the editor's caption without its colon.
+    QStringList captions;
+};
+
+const std::vector<TSystemColumn> &SystemColumns();
+// The column named `header` (key or caption, case and surrounding spaces ignored);
+// nullptr when none.
+const TSystemColumn *FindSystemColumn(const QString &header);
+
+// The result columns export writes after the inputs, each followed by its unit in
+// parentheses ("Annual Energy Present (kWh)"), and the portfolio's first column. Import
+// knows them and skips them.
+namespace ResultColumn {
+inline const QString Project = QStringLiteral("Project");
+inline const QString EnergyPresent = QStringLiteral("Annual Energy Present");
+inline const QString EnergyDrive = QStringLiteral("Annual Energy Drive");
+inline const QString EnergySaved = QStringLiteral("Annual Energy Saved");
+inline const QString CostSavings = QStringLiteral("Energy Cost Savings");
+inline const QString DemandSavings = QStringLiteral("Demand Savings");
+inline const QString TotalSavings = QStringLiteral("Total Savings");
+inline const QString Co2Present = QStringLiteral("CO2 Present");
+inline const QString Co2Drive = QStringLiteral("CO2 Drive");
+inline const QString Co2Saved = QStringLiteral("CO2 Saved");
+inline const QString Payback = QStringLiteral("Simple Payback");
+} // namespace ResultColumn
+
+// True for a header export writes that is no input: a result column with or without
+// its unit, or the project column.
+bool IsResultColumn(const QString &header);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Comma-separated text as spreadsheet programs write it: quoted fields with doubled quotes
+// and line breaks inside, UTF-8 with or without byte-order mark or Windows code page
+// 1252, and either "," with "." decimals or ";" with "," decimals (as German spreadsheets
+// write it), told apart by the header row.
+
+struct TCsvTable
+{
+    QChar separator = u',';
+    // The decimal separator that goes with the field separator.
+    QChar decimalPoint = u'.';
+    // Row 1 is the header.
+    QList<QStringList> rows;
+};
+
+// The file's text: UTF-8 when it has the byte-order mark or is valid UTF-8, else 1252.
+QString DecodeCsvText(const QByteArray &bytes);
+
+// Splits `text` into rows of fields. False, with `error` set, when a quoted field is not
+// closed. Entirely empty lines are left out.
+bool ParseCsv(const QString &text, TCsvTable &table, QString &error);
+
+// One field as written: quoted when it holds the separator, a quote or a line break.
+QString CsvField(const QString &value, QChar separator = u',');
+// A row of fields and CR LF.
+QString CsvRow(const QStringList &fields, QChar separator = u',');

@@ -1,0 +1,117 @@
+#include "workspace/model/ResultsExport.h"
+
+#include "ResultsWorld.h"
+#include "engine/NrxEnergySystemFields.h"
+#include "workspace/model/SystemColumns.h"
+#include "workspace/model/SystemsCsv.h"
+#include "workspace/model/SystemsImport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResultsExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TNrxEnergySystemAnalysis &fan = world_.AddSystem(40, 6000, 2);
+        fan.SetSystemName("Fan, \"north\" roof");
+        fan.SetMotorEfficiency(93.5f);
+        fan.SetDrivePrice(5200);
+        fan.SetFlowPercentLabel(3, "80%");
+        fan.SetIsPeak(2, true);
+        TNrxEnergySystemAnalysis &pump = world_.AddSystem(15, 8760, 1, 1, 0);
+        pump.SetSystemName("Pump 2");
+        pump.SetMotorEfficiency(91.0f);
+        const int times[] = {50, 24, 0, 26, 0, 0, 0, 0, 0, 0};
+        for (int point = 1; point <= 10; ++point)
+            pump.SetFlowTime(point, static_cast<std::int16_t>(times[point - 1]));
+        // What the editor always gives and the import checks.
+        for (TNrxEnergySystemAnalysis *system : {&fan, &pump}) {
+            system->SetHoursPerDay(24);
+            system->SetDaysPerWeek(7);
+            system->SetWeeksPerYear(52);
+        }
+    }
+
+    TSystemsSheet Sheet()
+    {
+        TSystemsSheet sheet;
+        AppendSystemsRows(sheet, {QString(), &world_.project, &world_.analysis}, false);
+        return sheet;
+    }
+
+    TResultsWorld world_;
+};
+
+TEST_F(ResultsExportTest, ExportedCsvImportsBackToTheSameSystems)
+{
+    const TSystemsImportResult imported = ImportSystems(SystemsSheetCsv(Sheet()), {});
+    ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
+    EXPECT_TRUE(imported.warnings.isEmpty());
+    ASSERT_EQ(imported.systems.size(), 2u);
+    for (int slot = 1; slot <= 2; ++slot) {
+        const TNrxEnergySystem &original = *world_.analysis.System(slot);
+        const TNrxEnergySystem &back = *imported.systems[static_cast<std::size_t>(slot - 1)];
+        for (const TSystemFieldInfo &field : SystemFields()) {
+            // Inputs this build switches off are neither exported nor imported.
+            const TItemKeyInfo *key = ItemKeyOfField(field.Field);
+            if (key != nullptr && IsItemKeySkipped(*key))
+                continue;
+            EXPECT_TRUE(field.Same(original, back)) << "slot " << slot << ": " << field.Name;
+        }
+    }
+}
+
+TEST_F(ResultsExportTest, CsvNumbersAreTheEngineResults)
+{
+    TCsvTable table;
+    QString error;
+    ASSERT_TRUE(ParseCsv(QString::fromUtf8(SystemsSheetCsv(Sheet())), table, error));
+    ASSERT_EQ(table.rows.size(), 4); // header, two systems, totals
+    const QStringList &header = table.rows.first();
+    const auto cell = [&](int row, const QString &name) {
+        for (int c = 0; c < header.size(); ++c) {
+            if (header.at(c).startsWith(name + QStringLiteral(" (")))
+                return table.rows.at(row).at(c);
+        }
+        ADD_FAILURE() << "no column " << name.toStdString();
+        return QString();
+    };
+    constexpr int Present = 3;
+    constexpr int Drive = 1;
+    TNrxEnergyProjectAnalysis &analysis = world_.analysis;
+    for (int slot = 1; slot <= 2; ++slot) {
+        analysis.ApplySystemParameters(slot);
+        const TNrxEnergySystemAnalysis &system = *analysis.System(slot);
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::EnergyPresent).toDouble(),
+                         system.AnnualEnergyAllUnits(Present));
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::EnergyDrive).toDouble(),
+                         system.AnnualEnergyAllUnits(Drive));
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::EnergySaved).toDouble(),
+                         system.EnergySavingsAllUnits(Present));
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::TotalSavings).toDouble(),
+                         system.TotalSavingsAllUnits(Present));
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::Co2Saved).toDouble(),
+                         system.Co2SavingsAllUnits(Present));
+        EXPECT_DOUBLE_EQ(cell(slot, ResultColumn::Payback).toDouble(), system.Payback(Present));
+    }
+    EXPECT_EQ(table.rows.at(3).first(), QStringLiteral("Total"));
+    EXPECT_DOUBLE_EQ(cell(3, ResultColumn::EnergySaved).toDouble(),
+                     analysis.EnergySavingsTotal(Present));
+    EXPECT_DOUBLE_EQ(cell(3, ResultColumn::CostSavings).toDouble(),
+                     analysis.CostSavingsTotal(Present));
+    EXPECT_TRUE(header.contains(QStringLiteral("Annual Energy Present (kWh)")));
+}
+
+TEST_F(ResultsExportTest, APaybackThatNeverHappensIsEmpty)
+{
+    world_.analysis.System(1)->SetDrivePrice(1000000);
+    world_.analysis.System(1)->SetHoursPerYear(0);
+    world_.analysis.System(1)->SetHoursSelection(1);
+    const TSystemsSheet sheet = Sheet();
+    EXPECT_EQ(sheet.rows.front().back().kind, TExportValue::TKind::Empty);
+}
+
+} // namespace
