@@ -2,10 +2,12 @@
 
 #include "app/AboutBox.h"
 #include "app/AppSel2Selection.h"
+#include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
 #include "app/Loading.h"
 #include "app/Multip.h"
+#include "app/ProgramFolders.h"
 #include "app/ProgramSetupBinding.h"
 #include "project/ParameterTable.h"
 #include "project/UserMessages.h"
@@ -101,6 +103,16 @@ void TApplicationShell::ConnectWorkspace()
                                                                      : TMultipPage::ReportLayout);
             workspace_->Flow().RecheckStep();
         });
+    QObject::connect(workspace_, &TWorkspaceWindow::ImportSystemsRequested, form1, [this] {
+        TFileDialogRequest request;
+        request.Title = QStringLiteral("Import Systems");
+        request.Folder = DefaultProjectFolder();
+        request.Filters = {QStringLiteral("Survey files (*.csv *.txt)"),
+                           QStringLiteral("All files (*)")};
+        const QString file = TFileDialog::Instance().GetOpenFileName(form1_.get(), request);
+        if (!file.isEmpty())
+            workspace_->ImportSystems(file);
+    });
     // The report itself is not part of this version yet; say so rather than pretend.
     const auto notAvailable = [] {
         UserMessages().Show(TMessageKind::Information,

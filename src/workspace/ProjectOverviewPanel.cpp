@@ -95,6 +95,8 @@ QWidget *TProjectOverviewPanel::BuildButtons()
          &TProjectOverviewPanel::RemoveSystemRequested},
         {u"Calc", u"&System Calculation", u"Show system calculations",
          &TProjectOverviewPanel::SystemCalculationRequested},
+        {u"bibStp3_ProjMgmt_Impt", u"Import Systems\u2026",
+         u"Add the systems of a survey file (CSV)", &TProjectOverviewPanel::ImportSystemsRequested},
         {u"PrintButton", u"Print", u"Print Project Report", &TProjectOverviewPanel::PrintRequested},
     };
     for (const TButton &b : buttons) {
@@ -117,6 +119,8 @@ void TProjectOverviewPanel::BuildMenu()
             &TProjectOverviewPanel::EditSystemRequested);
     connect(menu_->addAction(QStringLiteral("System Calculation")), &QAction::triggered, this,
             &TProjectOverviewPanel::SystemCalculationRequested);
+    connect(menu_->addAction(QStringLiteral("Import Systems\u2026")), &QAction::triggered, this,
+            &TProjectOverviewPanel::ImportSystemsRequested);
     menu_->addSeparator();
     connect(menu_->addAction(QStringLiteral("Remove System")), &QAction::triggered, this,
             &TProjectOverviewPanel::RemoveSystemRequested);

@@ -52,6 +52,9 @@ public:
     // The controls looked up by name are all there, each of its kind; the names of those
     // that are not.
     QStringList MissingControls() const;
+    // Adds the systems of a survey file after the existing ones; a file that cannot be
+    // taken is reported and adds nothing. False when nothing was added.
+    bool ImportSystems(const QString &fileName);
 
     TFanForm &Form() { return *form_; }
     TWorkspaceFlow &Flow() { return *flow_; }
@@ -104,6 +107,9 @@ Q_SIGNALS:
     void ReportPrintRequested();
     void ReportExportRequested(int format);
     void ReportEmailRequested();
+    // The user asked to import systems: the main window asks for the file and hands it
+    // to ImportSystems.
+    void ImportSystemsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

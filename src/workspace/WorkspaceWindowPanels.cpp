@@ -3,8 +3,11 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
+#include "project/MultEfficiencySettings.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectDocument.h"
+#include "project/UserMessages.h"
 #include "workspace/CustomerStepPanel.h"
 #include "workspace/FanForm.h"
 #include "workspace/FinalReportPanel.h"
@@ -13,9 +16,11 @@
 #include "workspace/SystemEditorPanel.h"
 #include "workspace/UtilityStepPanel.h"
 #include "workspace/WorkspaceWindow.h"
+#include "workspace/model/SystemsImport.h"
 #include "workspace/model/SystemsTree.h"
 #include "workspace/model/SystemsTreeHost.h"
 
+#include <QFile>
 #include <QTabWidget>
 
 void TWorkspaceWindow::BuildPanels()
@@ -67,6 +72,8 @@ void TWorkspaceWindow::BindPanels()
     });
     connect(reportPanel_, &TFinalReportPanel::EmailRequested, this,
             [this] { Q_EMIT ReportEmailRequested(); });
+    connect(overviewPanel_, &TProjectOverviewPanel::ImportSystemsRequested, this,
+            [this] { Q_EMIT ImportSystemsRequested(); });
     connect(overviewPanel_, &TProjectOverviewPanel::PrintRequested, this, [this, flow] {
         flow->ActivateStep(LastStep);
         Q_EMIT ReportPrintRequested();
@@ -95,4 +102,27 @@ void TWorkspaceWindow::BindPanels()
             form->SystemCharts()->setCurrentWidget(page);
         flow->ShowSystemCharts();
     });
+}
+
+bool TWorkspaceWindow::ImportSystems(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        UserMessages().Show(TMessageKind::Error,
+                            QStringLiteral("The file %1 cannot be read.").arg(fileName));
+        return false;
+    }
+    TSystemsImportOptions options;
+    options.switches = FeatureSwitches();
+    options.existingSystems = ProjectAnalysis().SystemCount();
+    options.custom1 = ProgramSetup().MethodName(MethodKind::Custom1);
+    options.custom2 = ProgramSetup().MethodName(MethodKind::Custom2);
+    const TSystemsImportResult result = ::ImportSystems(file.readAll(), options);
+    if (!result.Ok()) {
+        UserMessages().Show(TMessageKind::Error, result.error);
+        return false;
+    }
+    if (!result.warnings.isEmpty())
+        UserMessages().Show(TMessageKind::Warning, result.warnings.join(u'\n'));
+    return systems_->AddImportedSystems(result.systems);
 }

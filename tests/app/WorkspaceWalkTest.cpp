@@ -9,6 +9,7 @@
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergySystem.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/LocaleSeparators.h"
 #include "project/Project.h"
@@ -191,6 +192,39 @@ TEST_P(WorkspaceWalkTest, NewProjectIsFilledSavedAndReopened)
 TEST_P(WorkspaceWalkTest, EveryControlOfTheArraysExists)
 {
     EXPECT_EQ(shell_->Workspace().MissingControls(), QStringList());
+}
+
+// Systems of a survey file join a multi-system project after its own, through the
+// systems tree; a file with a bad cell adds nothing and says where.
+TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
+{
+    TProject &project = ActiveProject();
+    project.ProjectType = MultiSystemProject;
+    project.ProjectActive = true;
+    const auto write = [this](const char *name, const QByteArray &bytes) {
+        QFile file(folder_.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString good =
+        write("survey.csv", "APP,ATP,MHP\r\nSupply Fan,0,40\r\nChiller Pump,1,25\r\n");
+    const QString bad = write("bad.csv", "APP,MHP\r\nBig Fan,90000\r\n");
+
+    TWorkspaceWindow &workspace = shell_->Workspace();
+    workspace.Flow().Views().SetStep3View(TStep3View::Overview);
+    ASSERT_TRUE(workspace.ImportSystems(good));
+    ASSERT_EQ(ProjectAnalysis().SystemCount(), 2);
+    EXPECT_EQ(ProjectAnalysis().System(2)->SystemName(), "Chiller Pump");
+    EXPECT_TRUE(project.Modified);
+    project.BuildSystemOrder();
+    EXPECT_EQ(project.SystemOrder[0] + project.SystemOrder[1], 3);
+
+    EXPECT_FALSE(workspace.ImportSystems(bad));
+    EXPECT_EQ(ProjectAnalysis().SystemCount(), 2);
+    ASSERT_EQ(messages_.ShownTexts().size(), 1);
+    EXPECT_TRUE(messages_.ShownTexts().constFirst().contains(QStringLiteral("ROW 2, COLUMN 2")))
+        << messages_.ShownTexts().constFirst().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 class TNrxEnergyProjectAnalysis;
@@ -95,6 +96,10 @@ public:
     // "&Update System": the editor into system `system`; its node moves when the
     // application changed.
     void UpdateSystem(int system);
+    // Systems read from a survey file, added after the existing ones as "&Add System"
+    // adds one: slots, tree nodes, order and the modified mark follow. Nothing is added
+    // when they would pass the limit of systems.
+    bool AddImportedSystems(const std::vector<std::unique_ptr<TNrxEnergySystem>> &systems);
     // Opens the editor on the selected system; `silent` leaves out the message about
     // a missing selection.
     void EditSelectedSystem(bool silent);

@@ -159,3 +159,25 @@ void TSystemsTree::BitBtn25Click()
 {
     flow_.ActivateStep(FirstStep);
 }
+
+bool TSystemsTree::AddImportedSystems(const std::vector<std::unique_ptr<TNrxEnergySystem>> &systems)
+{
+    const int count = analysis_.SystemCount();
+    const int total = count + static_cast<int>(systems.size());
+    if (systems.empty() || total > MaxSystems)
+        return false;
+    if (count == 0 && !BuildSkeleton())
+        return false;
+    analysis_.SetSystemCount(total);
+    for (int i = 0; i < static_cast<int>(systems.size()); ++i) {
+        const int system = count + 1 + i;
+        analysis_.System(system)->Assign(systems[static_cast<std::size_t>(i)].get());
+        AddSystemNode(system);
+    }
+    SetCurrentSystem(total);
+    SelectionChanged();
+    host_->ShowResults(total);
+    RefreshSystemCounter();
+    project_.MarkModified();
+    return true;
+}
