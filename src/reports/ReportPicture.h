@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPainter;
+class QRectF;
+class QSvgRenderer;
+class QString;
+struct TChartDescription;
+
+// A picture a report object shows: an SVG document, a raster image or a painting
+// callback (a chart is painted from its description straight onto the page, so that it
+// stays vector graphics with real text in a PDF). Copies share the picture; a picture
+// never changes after it was made.
+class TReportPicture
+{
+public:
+    using TPaint = std::function<void(QPainter &painter, const QRectF &target)>;
+
+    TReportPicture() = default;
+
+    // Null when the bytes are not a readable SVG document.
+    static TReportPicture FromSvg(const QByteArray &svg);
+    // Null for a null image.
+    static TReportPicture FromImage(const QImage &image);
+    // An SVG file or any image format Qt reads; null when the file is missing or
+    // unreadable.
+    static TReportPicture FromFile(const QString &path);
+    // Paints the chart into whatever rectangle the object has.
+    static TReportPicture FromChart(const TChartDescription &description);
+    // `naturalSize` gives the proportions to keep; empty to fill the object.
+    static TReportPicture FromPainter(TPaint paint, QSizeF naturalSize = {});
+
+    bool IsNull() const;
+    // The proportions the picture keeps unless stretched; empty when it fills any
+    // rectangle.
+    QSizeF NaturalSize() const { return naturalSize_; }
+    bool IsRaster() const { return image_ != nullptr; }
+
+    // Paints into `target` (device coordinates of `painter`): centred with its
+    // proportions, or filling the rectangle when `stretch` is set or it has no natural
+    // size. A raster image finer than `maxImageDpi` on the device is scaled down first
+    // (0 keeps every pixel).
+    void Paint(QPainter &painter, const QRectF &target, bool stretch, double maxImageDpi = 0) const;
+
+private:
+    std::shared_ptr<QSvgRenderer> svg_;
+    std::shared_ptr<const QImage> image_;
+    TPaint paint_;
+    QSizeF naturalSize_;
+};
