@@ -109,6 +109,8 @@ TChartDescription DemoChart(int record, int chart)
         description.series[0].points.push_back({flow, present, Number(present)});
         description.series[1].points.push_back({flow, drive, Number(drive)});
     }
+    description.series[0].barWidthPercent = 40;
+    description.series[1].barWidthPercent = 40;
     description.series[1].marksVisible = true;
     return description;
 }
