@@ -1,6 +1,6 @@
 #include "reports/ReportPicture.h"
 
-#include "workspace/ChartRendering.h"
+#include "reports/ReportChartPainter.h"
 #include "workspace/model/ChartDescription.h"
 
 #include <QFile>
@@ -73,8 +73,9 @@ TReportPicture TReportPicture::FromFile(const QString &path)
 TReportPicture TReportPicture::FromChart(const TChartDescription &description)
 {
     auto chart = std::make_shared<const TChartDescription>(description);
-    return FromPainter(
-        [chart](QPainter &painter, const QRectF &target) { PaintChart(*chart, painter, target); });
+    return FromPainter([chart](QPainter &painter, const QRectF &target) {
+        PaintReportChart(*chart, painter, target);
+    });
 }
 
 TReportPicture TReportPicture::FromPainter(TPaint paint, QSizeF naturalSize)
