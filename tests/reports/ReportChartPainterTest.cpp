@@ -2,9 +2,12 @@
 
 #include "ReportDemo.h"
 #include "common/TestEnvironment.h"
+#include "reports/ReportChartSvg.h"
+#include "reports/ReportPicture.h"
 #include "workspace/ChartRendering.h"
 #include "workspace/model/ResultCharts.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -116,6 +119,28 @@ TEST(ReportChartPainterTest, EmptyOrBrokenChartsPaintWithoutFailing)
         EXPECT_EQ(image.pixelColor(150, 100), QColor(Qt::white));
         Render(*chart, QSize(2, 2));
     }
+}
+
+TEST(ReportChartPainterTest, AChartPictureFileIsAnSvgWithTextThatTheReportReadsBack)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("004WMR.svg"));
+    ASSERT_TRUE(WriteReportChartSvg(FixedChart(), path, QSizeF(195.9, 109)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("Annual Energy Usage: Fan 1"));
+    const TReportPicture picture = TReportPicture::FromFile(path);
+    ASSERT_FALSE(picture.IsNull());
+    EXPECT_NEAR(picture.NaturalSize().width() / picture.NaturalSize().height(), 195.9 / 109, 0.01);
+
+    // A picture that cannot be written leaves the old file alone.
+    EXPECT_FALSE(WriteReportChartSvg(FixedChart(), folder.filePath(QStringLiteral("no/001WMR.svg")),
+                                     QSizeF(100, 50)));
+    EXPECT_FALSE(WriteReportChartSvg(FixedChart(), path, QSizeF(0, 50)));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), svg);
 }
 
 } // namespace
