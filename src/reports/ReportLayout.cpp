@@ -1,7 +1,5 @@
 #include "reports/ReportLayout.h"
 
-#include <QStringList>
-
 namespace {
 
 bool SameName(const QString &a, const QString &b)
@@ -36,14 +34,4 @@ const TReportObject *TReportLayout::Object(const QString &objectName) const
             return object;
     }
     return nullptr;
-}
-
-QStringList TReportLayout::ObjectNames() const
-{
-    QStringList names;
-    for (const TReportPage &page : pages) {
-        for (const TReportObject &object : page.objects)
-            names << object.name;
-    }
-    return names;
 }

@@ -111,6 +111,4 @@ struct TReportLayout
     // Lookups compare names without regard to case; nullptr when absent.
     const TReportPage *Page(const QString &pageName) const;
     const TReportObject *Object(const QString &objectName) const;
-    // Every object name of every page, in layout order.
-    QStringList ObjectNames() const;
 };

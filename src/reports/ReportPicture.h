@@ -39,7 +39,6 @@ public:
     // The proportions the picture keeps unless stretched; empty when it fills any
     // rectangle.
     QSizeF NaturalSize() const { return naturalSize_; }
-    bool IsRaster() const { return image_ != nullptr; }
 
     // Paints into `target` (device coordinates of `painter`): centred with its
     // proportions, or filling the rectangle when `stretch` is set or it has no natural
