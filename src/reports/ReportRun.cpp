@@ -95,6 +95,9 @@ TReportRunResult TReportRun::Prepare(IReportDataset &dataset)
         result = Run(dataset);
     } catch (const std::exception &error) {
         result = Failure(TReportRunStatus::Failed, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        result =
+            Failure(TReportRunStatus::Failed, QStringLiteral("the report could not be prepared"));
     }
     pageVisible_.clear();
     pendingTotals_.clear();
