@@ -61,7 +61,7 @@ struct TBenchReport
         TBenchDataset dataset;
         TReportRun run(layout);
         int shown = -1;
-        std::vector<TReportPicture> charts;
+        std::vector<TReportGraphic> charts;
         run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
             // The summary page once, at the front.
             r.SetPageVisible(QStringLiteral("Page1"), false);
@@ -71,10 +71,10 @@ struct TBenchReport
                 charts.clear();
                 for (const TChartDescription *chart : project.results->Charts().ReportCharts()) {
                     if (!qtCharts) {
-                        charts.push_back(TReportPicture::FromChart(*chart));
+                        charts.push_back(TReportGraphic::FromChart(*chart));
                         continue;
                     }
-                    charts.push_back(TReportPicture::FromPainter(
+                    charts.push_back(TReportGraphic::FromPainter(
                         [description = *chart](QPainter &painter, const QRectF &target) {
                             PaintChart(description, painter, target);
                         }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPicture.h"
+#include "reports/ReportGraphic.h"
 
 #include <QColor>
 #include <QMarginsF>
@@ -80,7 +80,7 @@ struct TReportObject
 
     // Picture objects: the layout's own picture (may be null). Pictures keep their
     // proportions and are centred unless `stretch` is set.
-    TReportPicture picture;
+    TReportGraphic picture;
     bool stretch = false;
 
     // Shapes and lines: the outline's width in millimetres and its colour.

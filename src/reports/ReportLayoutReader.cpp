@@ -389,7 +389,7 @@ bool TLayoutParser::ParsePicture(const QJsonObject &json, TReportObject &object)
     const QString file = path.startsWith(u':') || QDir::isAbsolutePath(path)
                              ? path
                              : QDir(baseFolder_).filePath(path);
-    object.picture = TReportPicture::FromFile(file);
+    object.picture = TReportGraphic::FromFile(file);
     if (object.picture.IsNull())
         return Fail(QStringLiteral("the picture ") + Quoted(path) +
                     QStringLiteral(" cannot be read"));

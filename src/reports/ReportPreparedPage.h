@@ -28,7 +28,7 @@ struct TPreparedPicture
     QString objectName;
     QRectF rect;
     // May be null: then only the frame is drawn.
-    TReportPicture picture;
+    TReportGraphic picture;
     bool stretch = false;
     TReportFrame frame;
 };

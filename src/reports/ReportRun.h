@@ -36,8 +36,8 @@ public:
     const QString &Text() const { return textSet_ ? text_ : design_->text; }
 
     // Picture objects: the picture to show (a null picture shows nothing).
-    void SetPicture(const TReportPicture &picture) { picture_ = picture; }
-    const TReportPicture &Picture() const { return picture_; }
+    void SetPicture(const TReportGraphic &picture) { picture_ = picture; }
+    const TReportGraphic &Picture() const { return picture_; }
 
 private:
     const TReportObject *design_;
@@ -45,7 +45,7 @@ private:
     bool visible_;
     bool textSet_ = false;
     QString text_;
-    TReportPicture picture_;
+    TReportGraphic picture_;
 };
 
 enum class TReportRunStatus

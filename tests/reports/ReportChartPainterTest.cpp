@@ -3,7 +3,7 @@
 #include "ReportDemo.h"
 #include "common/TestEnvironment.h"
 #include "reports/ReportChartSvg.h"
-#include "reports/ReportPicture.h"
+#include "reports/ReportGraphic.h"
 #include "workspace/ChartRendering.h"
 #include "workspace/model/ResultCharts.h"
 
@@ -130,7 +130,7 @@ TEST(ReportChartPainterTest, AChartPictureFileIsAnSvgWithTextThatTheReportReadsB
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
     EXPECT_TRUE(svg.contains("Annual Energy Usage: Fan 1"));
-    const TReportPicture picture = TReportPicture::FromFile(path);
+    const TReportGraphic picture = TReportGraphic::FromFile(path);
     ASSERT_FALSE(picture.IsNull());
     EXPECT_NEAR(picture.NaturalSize().width() / picture.NaturalSize().height(), 195.9 / 109, 0.01);
 

@@ -1,6 +1,6 @@
 #include "ReportDemo.h"
 
-#include "reports/ReportPicture.h"
+#include "reports/ReportGraphic.h"
 #include "workspace/model/ResultCharts.h"
 
 #include <QLocale>
@@ -146,11 +146,11 @@ void DemoBeforePrint(TReportPrintObject &object, TReportRun &run, const TDemoDat
     if (texts.contains(name))
         object.SetText(texts.value(name));
     if (name == QStringLiteral("FPVSUMMARY_PAYBACKPERYEAR"))
-        object.SetPicture(TReportPicture::FromChart(DemoChart(dataset.Record(), 7)));
+        object.SetPicture(TReportGraphic::FromChart(DemoChart(dataset.Record(), 7)));
     if (name.startsWith(QStringLiteral("ENERGY_PICTURE"))) {
         const int number = name.mid(14).toInt();
         object.SetVisible(number <= 4);
-        object.SetPicture(TReportPicture::FromChart(DemoChart(dataset.Record(), number)));
+        object.SetPicture(TReportGraphic::FromChart(DemoChart(dataset.Record(), number)));
     }
 }
 

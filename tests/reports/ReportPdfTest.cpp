@@ -164,7 +164,7 @@ TEST_F(ReportPdfTest, TheEmailPdfKeepsLargePicturesSmaller)
     report.pages.push_back({QStringLiteral("Page1"), 0, QSizeF(215.9, 279.4), {}});
     report.pages[0].items.emplace_back(TPreparedPicture{QStringLiteral("Company_Logo_Field"),
                                                         QRectF(20, 20, 40, 40),
-                                                        TReportPicture::FromImage(photo),
+                                                        TReportGraphic::FromImage(photo),
                                                         false,
                                                         {}});
     TReportPdfSettings email;

@@ -1,4 +1,4 @@
-#include "reports/ReportPicture.h"
+#include "reports/ReportGraphic.h"
 
 #include "reports/ReportChartPainter.h"
 #include "workspace/model/ChartDescription.h"
@@ -36,12 +36,12 @@ QRectF Fitted(const QSizeF &natural, const QRectF &target)
 
 } // namespace
 
-TReportPicture TReportPicture::FromSvg(const QByteArray &svg)
+TReportGraphic TReportGraphic::FromSvg(const QByteArray &svg)
 {
     auto renderer = std::make_shared<QSvgRenderer>();
     if (!renderer->load(svg) || !renderer->isValid())
         return {};
-    TReportPicture picture;
+    TReportGraphic picture;
     picture.naturalSize_ = renderer->viewBoxF().size();
     if (picture.naturalSize_.isEmpty())
         picture.naturalSize_ = renderer->defaultSize();
@@ -49,17 +49,17 @@ TReportPicture TReportPicture::FromSvg(const QByteArray &svg)
     return picture;
 }
 
-TReportPicture TReportPicture::FromImage(const QImage &image)
+TReportGraphic TReportGraphic::FromImage(const QImage &image)
 {
     if (image.isNull())
         return {};
-    TReportPicture picture;
+    TReportGraphic picture;
     picture.image_ = std::make_shared<const QImage>(image);
     picture.naturalSize_ = image.size();
     return picture;
 }
 
-TReportPicture TReportPicture::FromFile(const QString &path)
+TReportGraphic TReportGraphic::FromFile(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileBytes)
@@ -70,7 +70,7 @@ TReportPicture TReportPicture::FromFile(const QString &path)
     return FromImage(QImage::fromData(bytes));
 }
 
-TReportPicture TReportPicture::FromChart(const TChartDescription &description)
+TReportGraphic TReportGraphic::FromChart(const TChartDescription &description)
 {
     auto chart = std::make_shared<const TChartDescription>(description);
     return FromPainter([chart](QPainter &painter, const QRectF &target) {
@@ -78,9 +78,9 @@ TReportPicture TReportPicture::FromChart(const TChartDescription &description)
     });
 }
 
-TReportPicture TReportPicture::FromPainter(TPaint paint, QSizeF naturalSize)
+TReportGraphic TReportGraphic::FromPainter(TPaint paint, QSizeF naturalSize)
 {
-    TReportPicture picture;
+    TReportGraphic picture;
     if (paint) {
         picture.paint_ = std::move(paint);
         picture.naturalSize_ = naturalSize;
@@ -88,12 +88,12 @@ TReportPicture TReportPicture::FromPainter(TPaint paint, QSizeF naturalSize)
     return picture;
 }
 
-bool TReportPicture::IsNull() const
+bool TReportGraphic::IsNull() const
 {
     return !svg_ && !image_ && !paint_;
 }
 
-void TReportPicture::Paint(QPainter &painter, const QRectF &target, bool stretch,
+void TReportGraphic::Paint(QPainter &painter, const QRectF &target, bool stretch,
                            double maxImageDpi) const
 {
     if (IsNull() || target.isEmpty())

@@ -16,24 +16,24 @@ struct TChartDescription;
 // callback (a chart is painted from its description straight onto the page, so that it
 // stays vector graphics with real text in a PDF). Copies share the picture; a picture
 // never changes after it was made.
-class TReportPicture
+class TReportGraphic
 {
 public:
     using TPaint = std::function<void(QPainter &painter, const QRectF &target)>;
 
-    TReportPicture() = default;
+    TReportGraphic() = default;
 
     // Null when the bytes are not a readable SVG document.
-    static TReportPicture FromSvg(const QByteArray &svg);
+    static TReportGraphic FromSvg(const QByteArray &svg);
     // Null for a null image.
-    static TReportPicture FromImage(const QImage &image);
+    static TReportGraphic FromImage(const QImage &image);
     // An SVG file or any image format Qt reads; null when the file is missing or
     // unreadable.
-    static TReportPicture FromFile(const QString &path);
+    static TReportGraphic FromFile(const QString &path);
     // Paints the chart into whatever rectangle the object has.
-    static TReportPicture FromChart(const TChartDescription &description);
+    static TReportGraphic FromChart(const TChartDescription &description);
     // `naturalSize` gives the proportions to keep; empty to fill the object.
-    static TReportPicture FromPainter(TPaint paint, QSizeF naturalSize = {});
+    static TReportGraphic FromPainter(TPaint paint, QSizeF naturalSize = {});
 
     bool IsNull() const;
     // The proportions the picture keeps unless stretched; empty when it fills any
