@@ -68,16 +68,22 @@ void TProjectOverviewPanel::Build()
 QWidget *TProjectOverviewPanel::BuildButtons()
 {
     QWidget *bar = WorkspacePanel(u"pnlStp3_ProjMgmt_Btns", this);
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(WorkspaceLabel(
+    // The counter on a line of its own, so that the six buttons fit the step's width.
+    auto *rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *counterRow = new QHBoxLayout;
+    auto *layout = new QHBoxLayout;
+    rows->addLayout(counterRow);
+    rows->addLayout(layout);
+    counterRow->addWidget(WorkspaceLabel(
         u"lblStp3_ProjMgmt_SystCntr",
         QStringLiteral("Number of systems currently defined in this project:"), bar));
     counter_ = WorkspaceLabel(u"SystemCounterLabel", QStringLiteral("0"), bar);
     QFont bold = counter_->font();
     bold.setBold(true);
     counter_->setFont(bold);
-    layout->addWidget(counter_);
+    counterRow->addWidget(counter_);
+    counterRow->addStretch(1);
     layout->addStretch(1);
 
     struct TButton

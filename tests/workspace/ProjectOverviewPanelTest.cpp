@@ -118,7 +118,7 @@ TEST_F(ProjectOverviewPanelTest, TheControlsCarryTheirNamesAndTexts)
     for (QAction *action : Control<QMenu>(u"ppmSystems"_s)->actions())
         menu << (action->isSeparator() ? u"-"_s : action->text());
     EXPECT_EQ(menu, (QStringList{u"&Add System"_s, u"&Edit System"_s, u"System Calculation"_s,
-                                 u"-"_s, u"Remove System"_s}));
+                                 u"Import Systems\u2026"_s, u"-"_s, u"Remove System"_s}));
 }
 
 TEST_F(ProjectOverviewPanelTest, TheTabsFollowTheSelection)
