@@ -17,6 +17,7 @@
 #include "update/ProxyForm.h"
 #include "workspace/AppSel2.h"
 #include "workspace/WorkspaceWindow.h"
+#include "workspace/model/ResultsFile.h"
 #include "workspace/model/WorkspaceControlArrays.h"
 
 void InitShellResources()
@@ -112,6 +113,20 @@ void TApplicationShell::ConnectWorkspace()
         const QString file = TFileDialog::Instance().GetOpenFileName(form1_.get(), request);
         if (!file.isEmpty())
             workspace_->ImportSystems(file);
+    });
+    QObject::connect(workspace_, &TWorkspaceWindow::ExportResultsRequested, form1, [this] {
+        TFileDialogRequest request;
+        request.Title = QStringLiteral("Export Results");
+        request.Folder = DefaultProjectFolder();
+        request.FileName = QStringLiteral("Energy Project Results.xlsx");
+        request.Filters = {QStringLiteral("Excel workbook (*.xlsx)"),
+                           QStringLiteral("CSV file (*.csv)")};
+        QString file = TFileDialog::Instance().GetSaveFileName(form1_.get(), request);
+        if (file.isEmpty())
+            return;
+        if (!ResultsFileKindOf(file))
+            file += QStringLiteral(".xlsx");
+        workspace_->ExportResults(file);
     });
     // The report itself is not part of this version yet; say so rather than pretend.
     const auto notAvailable = [] {

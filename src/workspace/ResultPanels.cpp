@@ -66,6 +66,8 @@ TResultPanels::TResultPanels(TResults &results, TFanForm &form)
             &TResultPanels::EditSystemRequested);
     connect(overview_, &TStep4OverviewPanel::CarbonFootprintSettingsRequested, this,
             &TResultPanels::CarbonFootprintSettingsRequested);
+    connect(overview_, &TStep4OverviewPanel::ExportResultsRequested, this,
+            &TResultPanels::ExportResultsRequested);
 
     ConfirmPrinter = [this](QPrinter &printer) {
         QPrintDialog dialog(&printer, &form_);

@@ -64,6 +64,7 @@ signals:
     void EditSystemRequested();
     // The carbon-footprint settings button.
     void CarbonFootprintSettingsRequested();
+    void ExportResultsRequested();
     // "&Go Back" of either chart view.
     void ChartViewClosed();
 

@@ -118,6 +118,11 @@ QWidget *TStep4OverviewPanel::BuildDefinedSystems()
     QPushButton *calculation =
         Button(QStringLiteral("BitBtn12"), QStringLiteral("&System Calculation"),
                QStringLiteral("Show selected system calculation"), box);
+    QPushButton *exportResults =
+        Button(QStringLiteral("bibStp4_Over_Expt"), QStringLiteral("Export Results\u2026"),
+               QStringLiteral("Write every system's inputs and results as CSV or Excel"), box);
+    connect(exportResults, &QPushButton::clicked, this,
+            &TStep4OverviewPanel::ExportResultsRequested);
     connect(edit, &QPushButton::clicked, this, &TStep4OverviewPanel::EditSystemRequested);
     connect(calculation, &QPushButton::clicked, this,
             &TStep4OverviewPanel::SystemCalculationRequested);
@@ -126,6 +131,7 @@ QWidget *TStep4OverviewPanel::BuildDefinedSystems()
     buttons->addWidget(edit);
     buttons->addWidget(calculation);
     buttons->addStretch(1);
+    buttons->addWidget(exportResults);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(definedSystems_);
     layout->addLayout(buttons);

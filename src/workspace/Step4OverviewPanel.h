@@ -38,6 +38,8 @@ signals:
     void EditSystemRequested();
     void SystemCalculationRequested();
     void CarbonFootprintSettingsRequested();
+    // "Export Results\u2026": every system's inputs and results to a spreadsheet file.
+    void ExportResultsRequested();
 
 private:
     QWidget *BuildDefinedSystems();

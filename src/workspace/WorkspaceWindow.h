@@ -55,6 +55,9 @@ public:
     // Adds the systems of a survey file after the existing ones; a file that cannot be
     // taken is reported and adds nothing. False when nothing was added.
     bool ImportSystems(const QString &fileName);
+    // Writes every system's inputs and results (CSV or Excel, by the extension); a file
+    // that cannot be written is reported and the old one kept.
+    bool ExportResults(const QString &fileName);
 
     TFanForm &Form() { return *form_; }
     TWorkspaceFlow &Flow() { return *flow_; }
@@ -110,6 +113,9 @@ Q_SIGNALS:
     // The user asked to import systems: the main window asks for the file and hands it
     // to ImportSystems.
     void ImportSystemsRequested();
+    // The user asked to export the results: the main window asks for the file and hands
+    // it to ExportResults.
+    void ExportResultsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

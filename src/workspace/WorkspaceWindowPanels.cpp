@@ -16,6 +16,7 @@
 #include "workspace/SystemEditorPanel.h"
 #include "workspace/UtilityStepPanel.h"
 #include "workspace/WorkspaceWindow.h"
+#include "workspace/model/ResultsFile.h"
 #include "workspace/model/SystemsImport.h"
 #include "workspace/model/SystemsTree.h"
 #include "workspace/model/SystemsTreeHost.h"
@@ -94,6 +95,8 @@ void TWorkspaceWindow::BindPanels()
             [systems] { systems->BitBtn13Click(); });
     connect(resultPanels_.get(), &TResultPanels::CarbonFootprintSettingsRequested, this,
             [this] { Q_EMIT ProgramSetupRequested(TSetupPage::CarbonFootprint); });
+    connect(resultPanels_.get(), &TResultPanels::ExportResultsRequested, this,
+            [this] { Q_EMIT ExportResultsRequested(); });
     connect(resultPanels_.get(), &TResultPanels::ChartViewClosed, flow,
             [flow] { flow->ReturnToSteps(); });
     connect(editorPanel_, &TSystemEditorPanel::DutyCycleGraphRequested, form, [form, flow] {
@@ -125,4 +128,21 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
     if (!result.warnings.isEmpty())
         UserMessages().Show(TMessageKind::Warning, result.warnings.join(u'\n'));
     return systems_->AddImportedSystems(result.systems);
+}
+
+bool TWorkspaceWindow::ExportResults(const QString &fileName)
+{
+    // The tree's order is the order of the rows.
+    ActiveProject().BuildSystemOrder();
+    const TExportedProject exported{QString(), &ActiveProject(), &ProjectAnalysis()};
+    TResultsWorkbook workbook;
+    AppendSystemsRows(workbook.systems, exported, false);
+    AppendCashFlowRows(workbook.cashFlow, exported, false);
+    AppendProjectRows(workbook.project, exported);
+    QString error;
+    if (!WriteResultsFile(fileName, workbook, error)) {
+        UserMessages().Show(TMessageKind::Error, error);
+        return false;
+    }
+    return true;
 }

@@ -220,6 +220,16 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
     project.BuildSystemOrder();
     EXPECT_EQ(project.SystemOrder[0] + project.SystemOrder[1], 3);
 
+    // Exported, the systems come back as rows under the keys import reads, then totals.
+    const QString exported = folder_.filePath(QStringLiteral("results.csv"));
+    ASSERT_TRUE(workspace.ExportResults(exported));
+    QFile csv(exported);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("APP,"));
+    EXPECT_TRUE(lines[1].startsWith("Supply Fan,") || lines[2].startsWith("Supply Fan,"));
+
     EXPECT_FALSE(workspace.ImportSystems(bad));
     EXPECT_EQ(ProjectAnalysis().SystemCount(), 2);
     ASSERT_EQ(messages_.ShownTexts().size(), 1);

@@ -32,14 +32,14 @@ TExportColumn InputColumn(const TSystemColumn &column)
     switch (column.key->Format) {
     case TItemKeyFormat::Text:
     case TItemKeyFormat::LabelList:
-        return {column.name, TExportFormat::Text, 0};
+        return {column.name, TColumnFormat::Text, 0};
     case TItemKeyFormat::Real: {
         const int decimals = DecimalsOfEntry(column.key->Entry);
-        return {column.name, decimals == 0 ? TExportFormat::Whole : TExportFormat::Decimals,
+        return {column.name, decimals == 0 ? TColumnFormat::Whole : TColumnFormat::Decimals,
                 decimals};
     }
     default:
-        return {column.name, TExportFormat::Whole, 0};
+        return {column.name, TColumnFormat::Whole, 0};
     }
 }
 
@@ -116,20 +116,20 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
     const TResultColumns units = Units(*exported.project);
     if (sheet.columns.empty()) {
         if (projectColumn)
-            sheet.columns.push_back({ResultColumn::Project, TExportFormat::Text, 0});
+            sheet.columns.push_back({ResultColumn::Project, TColumnFormat::Text, 0});
         for (const TSystemColumn &column : InputColumns())
             sheet.columns.push_back(InputColumn(column));
         const std::vector<TExportColumn> results = {
-            {Unit(ResultColumn::EnergyPresent, units.kWh), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::EnergyDrive, units.kWh), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::EnergySaved, units.kWh), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::CostSavings, units.currency), TExportFormat::Money, 2},
-            {Unit(ResultColumn::DemandSavings, units.currency), TExportFormat::Money, 2},
-            {Unit(ResultColumn::TotalSavings, units.currency), TExportFormat::Money, 2},
-            {Unit(ResultColumn::Co2Present, units.weight), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::Co2Drive, units.weight), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::Co2Saved, units.weight), TExportFormat::Energy, 0},
-            {Unit(ResultColumn::Payback, QStringLiteral("years")), TExportFormat::Years, 1},
+            {Unit(ResultColumn::EnergyPresent, units.kWh), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::EnergyDrive, units.kWh), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::EnergySaved, units.kWh), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::CostSavings, units.currency), TColumnFormat::Money, 2},
+            {Unit(ResultColumn::DemandSavings, units.currency), TColumnFormat::Money, 2},
+            {Unit(ResultColumn::TotalSavings, units.currency), TColumnFormat::Money, 2},
+            {Unit(ResultColumn::Co2Present, units.weight), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::Co2Drive, units.weight), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::Co2Saved, units.weight), TColumnFormat::Energy, 0},
+            {Unit(ResultColumn::Payback, QStringLiteral("years")), TColumnFormat::Years, 1},
         };
         sheet.columns.insert(sheet.columns.end(), results.begin(), results.end());
     }
@@ -179,15 +179,15 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
     const QString currency = exported.project->CurrencySymbol();
     if (sheet.columns.empty()) {
         if (projectColumn)
-            sheet.columns.push_back({ResultColumn::Project, TExportFormat::Text, 0});
-        sheet.columns.push_back({QStringLiteral("System"), TExportFormat::Text, 0});
-        sheet.columns.push_back({QStringLiteral("Item"), TExportFormat::Text, 0});
+            sheet.columns.push_back({ResultColumn::Project, TColumnFormat::Text, 0});
+        sheet.columns.push_back({QStringLiteral("System"), TColumnFormat::Text, 0});
+        sheet.columns.push_back({QStringLiteral("Item"), TColumnFormat::Text, 0});
         sheet.columns.push_back(
-            {Unit(QStringLiteral("Initial"), currency), TExportFormat::Money, 2});
+            {Unit(QStringLiteral("Initial"), currency), TColumnFormat::Money, 2});
         for (int year = 1; year <= 5; ++year)
             sheet.columns.push_back(
-                {Unit(QStringLiteral("Year %1").arg(year), currency), TExportFormat::Money, 2});
-        sheet.columns.push_back({Unit(QStringLiteral("Total"), currency), TExportFormat::Money, 2});
+                {Unit(QStringLiteral("Year %1").arg(year), currency), TColumnFormat::Money, 2});
+        sheet.columns.push_back({Unit(QStringLiteral("Total"), currency), TColumnFormat::Money, 2});
     }
     using TSystemGetter = double (TNrxEnergySystemAnalysis::*)(int, int) const;
     using TProjectGetter = double (TNrxEnergyProjectAnalysis::*)(int, int) const;
@@ -282,9 +282,9 @@ void AppendProjectRows(TProjectSheet &sheet, const TExportedProject &exported)
 QString ExportNumberText(double value, const TExportColumn &column)
 {
     switch (column.format) {
-    case TExportFormat::Whole:
+    case TColumnFormat::Whole:
         return QString::number(std::llround(value));
-    case TExportFormat::Decimals:
+    case TColumnFormat::Decimals:
         return QString::number(value, 'f', column.decimals);
     default:
         // Results keep every digit, so that they read back as the same numbers; a

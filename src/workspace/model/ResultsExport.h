@@ -25,7 +25,7 @@ struct TExportValue
 };
 
 // How a workbook shows a column's numbers.
-enum class TExportFormat
+enum class TColumnFormat
 {
     Text,
     Whole,    // integers, inputs without decimals
@@ -38,7 +38,7 @@ enum class TExportFormat
 struct TExportColumn
 {
     QString header;
-    TExportFormat format = TExportFormat::Text;
+    TColumnFormat format = TColumnFormat::Text;
     int decimals = 0;
 };
 

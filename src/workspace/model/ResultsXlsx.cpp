@@ -50,16 +50,16 @@ TFormats MakeFormats(lxw_workbook *book)
 lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column)
 {
     switch (column.format) {
-    case TExportFormat::Whole:
+    case TColumnFormat::Whole:
         return formats.whole;
-    case TExportFormat::Decimals:
+    case TColumnFormat::Decimals:
         return formats.decimals[static_cast<std::size_t>(
             std::clamp(column.decimals, 0, static_cast<int>(formats.decimals.size()) - 1))];
-    case TExportFormat::Energy:
+    case TColumnFormat::Energy:
         return formats.energy;
-    case TExportFormat::Money:
+    case TColumnFormat::Money:
         return formats.money;
-    case TExportFormat::Years:
+    case TColumnFormat::Years:
         return formats.years;
     default:
         return nullptr;
@@ -86,9 +86,9 @@ void WriteTable(lxw_worksheet *sheet, const TFormats &formats,
         worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
                                columns[c].header.toUtf8().constData(), formats.header);
         const bool result =
-            columns[c].format == TExportFormat::Energy || columns[c].format == TExportFormat::Money;
+            columns[c].format == TColumnFormat::Energy || columns[c].format == TColumnFormat::Money;
         const double width =
-            columns[c].format == TExportFormat::Text
+            columns[c].format == TColumnFormat::Text
                 ? 18
                 : (result ? 16 : std::max<double>(8, columns[c].header.size() + 2));
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
