@@ -9,6 +9,8 @@
 #include "workspace/model/WorkspaceFlow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -52,6 +54,12 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
         if (path.isEmpty())
             return;
         path = PdfPath(path);
+        if (QFileInfo::exists(path) &&
+            UserMessages().Ask(TMessageKind::Confirmation,
+                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               TMessageButtons::YesNo, TMessageAnswer::No) != TMessageAnswer::Yes)
+            return;
     }
 
     TReportDataProvider provider(workspace);
