@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -32,36 +33,10 @@ QString PdfPath(QString path)
     return path;
 }
 
-} // namespace
-
-void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
-                           QWidget *parent, const TAskReportPdfPath &askPath)
+// Prepares the report and hands it to the action's output.
+void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace,
+                       const QString &path, int systems, QWidget *parent)
 {
-    const int systems = workspace.analysis.SystemCount();
-    if (const QString refusal = ReportActionRefusal(workspace.project.ProjectActive, systems);
-        !refusal.isEmpty()) {
-        UserMessages().Show(TMessageKind::Information, refusal);
-        return;
-    }
-    if (ReportOutputBusy())
-        return;
-
-    QString path;
-    if (code == TReportActionCode::Export) {
-        if (!askPath)
-            return;
-        path = askPath(ReportBaseName(workspace.project.ProjectFileName));
-        if (path.isEmpty())
-            return;
-        path = PdfPath(path);
-        if (QFileInfo::exists(path) &&
-            UserMessages().Ask(TMessageKind::Confirmation,
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               TMessageButtons::YesNo, TMessageAnswer::No) != TMessageAnswer::Yes)
-            return;
-    }
-
     TReportDataProvider provider(workspace);
     provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
     const TReportRunResult result = PrepareEnergyReport(
@@ -94,4 +69,41 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
     case TReportActionCode::Email:
         break;
     }
+}
+
+} // namespace
+
+void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
+                           QWidget *parent, const TAskReportPdfPath &askPath)
+{
+    const int systems = workspace.analysis.SystemCount();
+    if (const QString refusal = ReportActionRefusal(workspace.project.ProjectActive, systems);
+        !refusal.isEmpty()) {
+        UserMessages().Show(TMessageKind::Information, refusal);
+        return;
+    }
+    if (ReportOutputBusy())
+        return;
+
+    QString path;
+    if (code == TReportActionCode::Export) {
+        if (!askPath)
+            return;
+        path = askPath(ReportBaseName(workspace.project.ProjectFileName));
+        if (path.isEmpty())
+            return;
+        path = PdfPath(path);
+        if (QFileInfo::exists(path) &&
+            UserMessages().Ask(TMessageKind::Confirmation,
+                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               TMessageButtons::YesNo, TMessageAnswer::No) != TMessageAnswer::Yes)
+            return;
+    }
+
+    // The preview and the printer dialog may change the application's title.
+    const QString title = QGuiApplication::applicationDisplayName();
+    RunPreparedAction(code, workspace, path, systems, parent);
+    if (QGuiApplication::applicationDisplayName() != title)
+        QGuiApplication::setApplicationDisplayName(title);
 }
