@@ -9,8 +9,12 @@
 #include "app/Multip.h"
 #include "app/ProgramFolders.h"
 #include "app/ProgramSetupBinding.h"
+#include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
+#include "project/Project.h"
 #include "project/UserMessages.h"
+#include "reports/EnergyReportAction.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
 #include "update/KeychainSecretStore.h"
@@ -29,6 +33,8 @@ namespace {
 
 // The keyring service that holds the program's passwords.
 const QString KeyringService = QStringLiteral("Wattmere");
+// The export format of step 5 that is a PDF file.
+constexpr int PdfExportFormat = 0;
 
 } // namespace
 
@@ -128,13 +134,35 @@ void TApplicationShell::ConnectWorkspace()
             file += QStringLiteral(".xlsx");
         workspace_->ExportResults(file);
     });
-    // The report itself is not part of this version yet; say so rather than pretend.
+    const auto report = [this](TReportActionCode code) {
+        const TReportWorkspace parts{
+            ActiveProject(),      ProjectAnalysis(),     ProgramSetup().Parameters(),
+            workspace_->Editor(), workspace_->Results(), workspace_->Flow(),
+            ProgramSetup()};
+        RunEnergyReportAction(code, parts, form1_.get(), [this](const QString &baseName) {
+            TFileDialogRequest request;
+            request.Title = QStringLiteral("Export Report");
+            request.Folder = DefaultProjectFolder();
+            request.FileName = baseName + QStringLiteral(".pdf");
+            request.Filters = {QStringLiteral("PDF files (*.pdf)")};
+            return TFileDialog::Instance().GetSaveFileName(form1_.get(), request);
+        });
+    };
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportPreviewRequested, form1,
+                     [report] { report(TReportActionCode::Preview); });
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportPrintRequested, form1,
+                     [report] { report(TReportActionCode::Print); });
+    // The other export formats and e-mail come later; say so rather than pretend.
     const auto notAvailable = [] {
         UserMessages().Show(TMessageKind::Information,
-                            QStringLiteral("Report output is not available in this version."));
+                            QStringLiteral("This is not available in this version."));
     };
-    QObject::connect(workspace_, &TWorkspaceWindow::ReportPreviewRequested, form1, notAvailable);
-    QObject::connect(workspace_, &TWorkspaceWindow::ReportPrintRequested, form1, notAvailable);
-    QObject::connect(workspace_, &TWorkspaceWindow::ReportExportRequested, form1, notAvailable);
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportExportRequested, form1,
+                     [report, notAvailable](int format) {
+                         if (format == PdfExportFormat)
+                             report(TReportActionCode::Export);
+                         else
+                             notAvailable();
+                     });
     QObject::connect(workspace_, &TWorkspaceWindow::ReportEmailRequested, form1, notAvailable);
 }

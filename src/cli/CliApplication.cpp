@@ -5,6 +5,7 @@
 #include "ExitStatus.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "ReportCommand.h"
 #include "ReportValuesCommand.h"
 #include "ResultsCommand.h"
 #include "TextsCommand.h"
@@ -18,6 +19,7 @@ TCliApplication::TCliApplication()
     commands_.push_back(std::make_unique<TTextsCommand>());
     commands_.push_back(std::make_unique<TConvertCommand>());
     commands_.push_back(std::make_unique<TReportValuesCommand>());
+    commands_.push_back(std::make_unique<TReportCommand>());
     commands_.push_back(std::make_unique<TImportCommand>());
     commands_.push_back(std::make_unique<TExportCommand>());
 }

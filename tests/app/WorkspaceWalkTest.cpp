@@ -14,6 +14,7 @@
 #include "project/LocaleSeparators.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "reports/model/ReportActionRules.h"
 #include "workspace/WorkspaceWindow.h"
 
 #include <QAbstractButton>
@@ -235,6 +236,40 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
     ASSERT_EQ(messages_.ShownTexts().size(), 1);
     EXPECT_TRUE(messages_.ShownTexts().constFirst().contains(QStringLiteral("ROW 2, COLUMN 2")))
         << messages_.ShownTexts().constFirst().toStdString();
+}
+
+// Step 5's export saves the report as PDF under the name the user chose, proposing the
+// report base name; a project without systems is refused, and the formats still to come
+// say so.
+TEST_P(WorkspaceWalkTest, ReportIsExportedAsPdf)
+{
+    TProject &project = ActiveProject();
+    project.ProjectType = MultiSystemProject;
+    project.ProjectActive = true;
+    TWorkspaceWindow &workspace = shell_->Workspace();
+    workspace.ReportExportRequested(0);
+    EXPECT_EQ(fileDialog_.Asked(), 0);
+
+    QFile survey(folder_.filePath(QStringLiteral("survey.csv")));
+    ASSERT_TRUE(survey.open(QIODevice::WriteOnly));
+    survey.write("APP,ATP,MHP\r\nSupply Fan,0,40\r\nChiller Pump,1,25\r\n");
+    survey.close();
+    workspace.Flow().Views().SetStep3View(TStep3View::Overview);
+    ASSERT_TRUE(workspace.ImportSystems(survey.fileName()));
+
+    const QString pdf = folder_.filePath(QStringLiteral("Plant report.pdf"));
+    fileDialog_.QueueAnswer(pdf);
+    workspace.ReportExportRequested(0);
+    EXPECT_EQ(fileDialog_.LastRequest().FileName, QStringLiteral("Energy Project.pdf"));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    workspace.ReportExportRequested(2);
+    EXPECT_EQ(fileDialog_.Asked(), 1);
+    EXPECT_EQ(messages_.ShownTexts(),
+              (QStringList{ReportActionText::NoSystems,
+                           QStringLiteral("This is not available in this version.")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,159 @@
+#include "project/ProjectFileText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pump in slot 1 and a fan in slot 2, in a project named "Plant".
+const QString TwoSystems = QStringLiteral(
+    "[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[PROJECT]\nPlant\n[POWER]\nHP\n"
+    "[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n[PROJECT-TYPE]\n1\n"
+    "[SYSTEM ITEM START]\nAPP=Pump One\nATP=1\nFLW=0\nMHP=20.0\nMEF=90.0\nSPR=2000\nHPD=8\n"
+    "DPW=5\nWPY=50\nURT=0.10\nCHU=0\n[SYSTEM ITEM END]\n"
+    "[SYSTEM ITEM START]\nAPP=Fan Two\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\nSPR=3000\nHPD=24\n"
+    "DPW=7\nWPY=52\nURT=0.10\nCHU=0\n[SYSTEM ITEM END]\n");
+
+// Runs "wattmere-cli report" on projects written by the test and reads the PDFs back
+// with poppler's tools.
+class ReportCommandTest : public ::testing::Test
+{
+protected:
+    QString WriteProject(const QString &name, const QString &text) const
+    {
+        const QString path = dir_.filePath(name);
+        QString content = text;
+        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(EncodeCp1252(content));
+        return path;
+    }
+
+    int Run(const QStringList &arguments, QString *err = nullptr) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir_.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(WATTMERE_CLI), QStringList{QStringLiteral("report")} +
+                                                        arguments +
+                                                        QStringList{QStringLiteral("--defaults")});
+        EXPECT_TRUE(process.waitForFinished(120000));
+        if (err != nullptr)
+            *err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    static QString Tool(const QString &program, const QString &pdf)
+    {
+        QProcess process;
+        process.start(program, QStringList{pdf, QStringLiteral("-")}.mid(
+                                   0, program == QStringLiteral("pdfinfo") ? 1 : 2));
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static int PageCount(const QString &pdf)
+    {
+        for (const QString &line : Tool(QStringLiteral("pdfinfo"), pdf).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        }
+        return -1;
+    }
+
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils is not installed";
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ReportCommandTest, PagesFollowTheLayoutChoices)
+{
+    const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    // The summary page once; per system the data page and two pages of two charts each.
+    const struct
+    {
+        QStringList options;
+        int pages;
+    } cases[] = {
+        {{QStringLiteral("--summary")}, 1},
+        {{QStringLiteral("--full")}, 1 + 2 * 4},
+        {{QStringLiteral("--full"), QStringLiteral("--no-charts")}, 1 + 2 * 1},
+        {{QStringLiteral("--full"), QStringLiteral("--charts"), QStringLiteral("1,3")}, 1 + 2 * 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
+        QString err;
+        ASSERT_EQ(Run(QStringList{project, QStringLiteral("-o"), pdf} + c.options, &err), 0)
+            << err.toStdString();
+        EXPECT_EQ(PageCount(pdf), c.pages);
+    }
+}
+
+TEST_F(ReportCommandTest, PdfHoldsTheProjectAndItsResults)
+{
+    const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    const QString pdf = dir_.filePath(QStringLiteral("full.pdf"));
+    ASSERT_EQ(Run({project, QStringLiteral("-o"), pdf, QStringLiteral("--full")}), 0);
+    const QString text = Tool(QStringLiteral("pdftotext"), pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Energy Savings Estimation Report")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Plant")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fan Two")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pump One")));
+    // The project's yearly energy figures as the results show them.
+    EXPECT_TRUE(text.contains(QStringLiteral("398,612 kWh")));
+    EXPECT_TRUE(text.contains(QStringLiteral("239,726 kWh")));
+}
+
+TEST_F(ReportCommandTest, SeveralProjectsGiveOnePdfEachInTheFolder)
+{
+    const QString first = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    const QString second = WriteProject(QStringLiteral("Plant B.KTRProj"), TwoSystems);
+    const QString folder = dir_.filePath(QStringLiteral("reports")) + u'/';
+    ASSERT_EQ(Run({first, second, QStringLiteral("-o"), folder, QStringLiteral("--summary")}), 0);
+    EXPECT_EQ(PageCount(folder + QStringLiteral("Plant A.pdf")), 1);
+    EXPECT_EQ(PageCount(folder + QStringLiteral("Plant B.pdf")), 1);
+}
+
+TEST_F(ReportCommandTest, RefusesWhatCannotBeReported)
+{
+    const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    const QString empty = WriteProject(
+        QStringLiteral("Empty.KTRProj"),
+        QStringLiteral("[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[PROJECT]\nEmpty\n"));
+    const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
+    const struct
+    {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{project}, 2},
+        {{project, QStringLiteral("-o"), dir_.filePath(QStringLiteral("out.txt"))}, 2},
+        {{project, project, QStringLiteral("-o"), pdf}, 2},
+        {{project, QStringLiteral("-o"), pdf, QStringLiteral("--no-charts"),
+          QStringLiteral("--no-system-data"), QStringLiteral("--full")},
+         2},
+        {{empty, QStringLiteral("-o"), pdf}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(Run(c.arguments), c.status);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+} // namespace
