@@ -3,32 +3,13 @@
 #include "engine/FeatureSwitches.h"
 #include "project/ProjectInfo.h"
 
-#include <utility>
-#include <vector>
-
 namespace {
 
-using TFlowControlEntry = std::pair<int, QString>;
-
-std::vector<TFlowControlEntry> FlowControlList(int application, const TProjectGlobals &globals,
-                                               const TFeatureSwitches &switches)
+// The text of the entry with `code`; empty when the list has none.
+QString TextOfCode(const TCodedEntries &entries, int code)
 {
-    std::vector<TFlowControlEntry> list = {
-        {AcrossTheLineFlowControl, QStringLiteral("None (Across-the-Line)")}};
-    if (application == FanApplication) {
-        if (!switches.IsDisabled(TFeature::InletVane))
-            list.emplace_back(0, QStringLiteral("Inlet Vane"));
-        if (!switches.IsDisabled(TFeature::OutletDamper))
-            list.emplace_back(1, QStringLiteral("Outlet Damper"));
-    } else {
-        if (!switches.IsDisabled(TFeature::ThrottlingValve))
-            list.emplace_back(0, QStringLiteral("Throttling Valve"));
-    }
-    if (!switches.IsDisabled(TFeature::CustomControls)) {
-        list.emplace_back(2, globals.Custom1Title);
-        list.emplace_back(3, globals.Custom2Title);
-    }
-    return list;
+    const int index = IndexOfCode(entries, code);
+    return index >= 0 ? entries[static_cast<std::size_t>(index)].text : QString();
 }
 
 } // namespace
@@ -42,16 +23,8 @@ QString SystemText(int index, const std::string &systemName)
 
 QString ApplicationName(int application)
 {
-    switch (application) {
-    case FanApplication:
-        return QStringLiteral("Fan");
-    case PumpApplication:
-        return QStringLiteral("Pump");
-    case CoolingTowerApplication:
-        return QStringLiteral("Cooling Tower");
-    default:
-        return QString();
-    }
+    // Every application by name, whether or not this build offers it.
+    return TextOfCode(AppTypeEntries(TFeatureSwitches{}), application);
 }
 
 QString FlowControlText(int application, int flowType, const TProjectGlobals &globals,
@@ -61,23 +34,14 @@ QString FlowControlText(int application, int flowType, const TProjectGlobals &gl
         return QStringLiteral("Bypass");
     if (application != FanApplication && application != PumpApplication)
         return QString();
-    for (const TFlowControlEntry &entry : FlowControlList(application, globals, switches)) {
-        if (entry.first == flowType)
-            return entry.second;
-    }
-    return QString();
+    const TCodedEntries entries =
+        application == FanApplication
+            ? FanFlowControlEntries(switches, globals.Custom1Title, globals.Custom2Title)
+            : PumpFlowControlEntries(switches, globals.Custom1Title, globals.Custom2Title);
+    return TextOfCode(entries, flowType);
 }
 
 QString VoltageText(int code)
 {
-    switch (code) {
-    case 0:
-        return QStringLiteral("208");
-    case 1:
-        return QStringLiteral("240");
-    case 2:
-        return QStringLiteral("480");
-    default:
-        return QString();
-    }
+    return TextOfCode(VoltageClassEntries(), code);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "workspace/model/EditorLists.h"
+
 #include <QString>
 #include <string>
 
 class TFeatureSwitches;
 struct TProjectGlobals;
 
-// Application codes of a system record.
-inline constexpr int FanApplication = 0;
-inline constexpr int PumpApplication = 1;
-inline constexpr int CoolingTowerApplication = 2;
+// Application codes of a system record (the editor's list codes).
+inline constexpr int FanApplication = ApplicationCode::Fan;
+inline constexpr int PumpApplication = ApplicationCode::Pump;
+inline constexpr int CoolingTowerApplication = ApplicationCode::CoolingTower;
 // The flow-control code of "None (Across-the-Line)".
-inline constexpr int AcrossTheLineFlowControl = 4;
+inline constexpr int AcrossTheLineFlowControl = FlowTypeCode::AcrossTheLine;
 
 // The system's name, or "<No Name>: " and its index in three digits.
 QString SystemText(int index, const std::string &systemName);
