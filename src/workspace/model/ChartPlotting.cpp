@@ -2,6 +2,7 @@
 
 #include "engine/FeatureSwitches.h"
 #include "engine/NumberText.h"
+#include "workspace/model/DutyCycleChart.h"
 
 #include <algorithm>
 
@@ -23,50 +24,32 @@ void PlotBars(TChartDescription *chart, TChartSeries *series, const TChartLevelV
               double divisor, const TChartLevelValues &y, const TChartLevelValues &t,
               const TFeatureSwitches &switches)
 {
-    if (chart == nullptr || series == nullptr || divisor == 0)
+    if (chart == nullptr || series == nullptr)
         return;
-    const bool snapping = !switches.IsDisabled(TFeature::ChartAxisSnapping);
-    series->points.clear();
-    double lo = 100;
-    double hi = 1;
-    int n = 0;
+    TLevelValues flows{};
+    TLevelValues values{};
+    TLevelValues times{};
     for (std::size_t level = 0; level < x.size(); ++level) {
-        if (!(x[level] > 0 && t[level] > 0))
-            continue;
-        if (snapping) {
-            hi = std::max(hi, static_cast<double>(x[level]));
-            lo = std::min(lo, static_cast<double>(x[level]));
-        }
-        const double height =
-            divisor == 1 ? static_cast<double>(y[level]) : static_cast<double>(y[level]) / divisor;
+        flows[level] = x[level];
+        values[level] = y[level];
+        times[level] = t[level];
+    }
+    // The bar rule is the editor's duty-cycle chart's; here it fills a chart description.
+    const std::optional<TBarChartDescription> bars =
+        DescribeBars(flows, values, divisor, times, switches, chart->bottomAxis.increment);
+    if (!bars)
+        return;
+    series->points.clear();
+    for (const TChartBar &bar : bars->bars)
         series->points.push_back(
-            {static_cast<double>(x[level]), height, MarkText(series->markFormat, height)});
-        ++n;
+            {bar.position, bar.height, MarkText(series->markFormat, bar.height)});
+    if (bars->bottomAxis) {
+        chart->bottomAxis.automaticMinimum = false;
+        chart->bottomAxis.automaticMaximum = false;
+        chart->bottomAxis.minimum = bars->bottomAxis->minimum;
+        chart->bottomAxis.maximum = bars->bottomAxis->maximum;
     }
-
-    double top = 0;
-    double bottom = 0;
-    if (snapping) {
-        const double increment = chart->bottomAxis.increment;
-        top = RoundUpToMultiple(hi, increment, 100);
-        bottom = RoundDownToMultiple(lo, increment, 0);
-        if (top >= bottom) {
-            chart->bottomAxis.automaticMinimum = false;
-            chart->bottomAxis.automaticMaximum = false;
-            chart->bottomAxis.minimum = bottom;
-            chart->bottomAxis.maximum = top;
-        }
-    }
-
-    int width = 3 * n + 3;
-    if (snapping) {
-        const int span = static_cast<int>(top - bottom);
-        if (bottom == top)
-            width = 30 * n + 30;
-        else if (span > 0)
-            width *= 100 / span;
-    }
-    series->barWidthPercent = width;
+    series->barWidthPercent = bars->barWidthPercent;
 }
 
 void PlotPayback(TChartDescription *chart, TChartSeries *line, TChartSeries *zeroLine,
