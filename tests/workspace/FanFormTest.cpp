@@ -1,9 +1,11 @@
 #include "workspace/FanForm.h"
 
 #include "common/TestEnvironment.h"
+#include "workspace/model/WorkspaceTexts.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,6 +77,17 @@ TEST_F(FanFormTest, StepsAndChartSheetsInTheirOrder)
               QStringLiteral("tasGrph_Syst_AnnuCo2Emis"));
     ASSERT_EQ(form.ProjectCharts()->count(), 1);
     EXPECT_EQ(form.ProjectCharts()->tabText(0), QStringLiteral("Payback"));
+}
+
+// The long step captions of a multi-system project widen the window rather than being cut.
+TEST_F(FanFormTest, StepCaptionsWidenTheWindowToFitThem)
+{
+    EXPECT_EQ(form.width(), TFanForm::DesignWidth);
+    for (int step = 1; step <= 5; ++step)
+        form.Steps()->setTabText(step - 1, StepTabCaption(step, true));
+    form.FitStepCaptions();
+    EXPECT_GE(form.width(), form.Steps()->tabBar()->sizeHint().width());
+    EXPECT_GT(form.width(), TFanForm::DesignWidth);
 }
 
 // Esc is the Go Back of whichever bar is shown; with none shown it does nothing.
