@@ -32,6 +32,8 @@ struct TWorld
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     TProgramSetup setup{project, analysis, parameters, store};
     TProgramSetupScope scope{setup};
+    // The last pass read an older generation's value beyond the current checks.
+    bool tookUnchecked = false;
 
     TWorld()
     {
@@ -59,7 +61,9 @@ struct TWorld
     bool Pass(const QByteArray &bytes, bool load)
     {
         TProjectFileReader reader(setup, ReaderScratchSystem(), load);
-        return reader.ReadContent(bytes);
+        const bool read = reader.ReadContent(bytes);
+        tookUnchecked = reader.TookUncheckedValue();
+        return read;
     }
 
     // Opens `bytes` as the document does: the check pass, then the load pass; a file the
@@ -85,7 +89,8 @@ struct TWorld
 } // namespace
 
 // Any bytes: both passes; a file that opens is written, and what was written opens again
-// and is written once more.
+// and is written once more. Only a file holding an older generation's value beyond the
+// current checks may write bytes that do not open: saving refuses exactly those.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static TWorld world;
@@ -94,8 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!world.Open(bytes))
         return 0;
     const QByteArray first = world.Written();
+    const bool unchecked = world.tookUnchecked;
     world.Reset();
-    FuzzRequire(world.Open(first), "a written file does not open");
+    if (!world.Open(first)) {
+        FuzzRequire(unchecked, "a written file does not open");
+        return 0;
+    }
     world.Written();
     return 0;
 }

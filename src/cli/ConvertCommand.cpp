@@ -14,18 +14,6 @@ namespace {
 
 const QString OutputOption = QStringLiteral("output");
 
-// Whether the check pass accepts the file that saving the project would write. The older
-// generations' parameter lines skip range checks that the current layout applies, so a
-// value they accept could make a converted file that no longer opens; that message is
-// the reader's own.
-bool Reopens(TProjectDocument &document)
-{
-    TProgramSetup &setup = document.Setup();
-    const QByteArray bytes =
-        TProjectFileWriter(document.Project(), setup.Analysis(), setup.Parameters()).Content();
-    return TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes);
-}
-
 } // namespace
 
 TConvertCommand::TConvertCommand()
@@ -68,12 +56,8 @@ int TConvertCommand::Execute(const QCommandLineParser &parser, const QString &fi
         messages.Show(TMessageKind::Confirmation, SaveRefusalText(check));
         return ExitRejected;
     }
-    if (!Reopens(document)) {
-        err << QStringLiteral("The converted file would not open again; nothing was written.")
-            << Qt::endl;
-        return ExitRejected;
-    }
-    // A failed write has shown "File Error." and left an existing OUT as it was.
+    // A failed write has shown "File Error." or why the file would not open again, and
+    // left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))
         return messages.Rejected();
     return ExitSuccess;

@@ -5,7 +5,9 @@
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "project/UserMessages.h"
 
+#include <QStringList>
 #include <algorithm>
 
 QString SaveRefusalText(TSaveCheck check)
@@ -20,6 +22,46 @@ QString SaveRefusalText(TSaveCheck check)
         return {};
     }
 }
+
+QString SaveWouldNotReopenText(const QString &readerMessage)
+{
+    return QStringLiteral("The project was not saved, because the saved file would not open "
+                          "again:\n%1\nCorrect that value and save again; the file on disk has "
+                          "not been changed.")
+        .arg(readerMessage);
+}
+
+namespace {
+
+// Keeps the reader's messages instead of showing them: a refused save explains them in
+// its own words.
+class TKeptMessages final : public IUserMessages
+{
+public:
+    TMessageAnswer Ask(TMessageKind, const QString &text, TMessageButtons,
+                       TMessageAnswer defaultAnswer) override
+    {
+        texts.append(text);
+        return defaultAnswer;
+    }
+    void Beep() override {}
+
+    QStringList texts;
+};
+
+// The older generations skip range checks that the current layout applies, so a project
+// opened from one can hold a value that the file it saves would be refused for.
+bool Reopens(TProgramSetup &setup, const QByteArray &bytes, QString *why)
+{
+    TKeptMessages kept;
+    TUserMessagesScope scope(kept);
+    if (TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes))
+        return true;
+    *why = kept.texts.join(u'\n');
+    return false;
+}
+
+} // namespace
 
 // Gathers the changes of one operation and announces them when the outermost ends, so
 // that a listener never sees a half-done operation and hears each kind of change once.
@@ -198,7 +240,12 @@ bool TProjectDocument::SaveAs(const QString &fileName)
         return false;
     TProgramSetup &setup = Setup();
     TProjectFileWriter writer(project_, setup.Analysis(), setup.Parameters());
-    if (!writer.Write(fileName))
+    const QByteArray bytes = writer.Content();
+    if (QString why; !Reopens(setup, bytes, &why)) {
+        UserMessages().Show(TMessageKind::Error, SaveWouldNotReopenText(why));
+        return false;
+    }
+    if (!TProjectFileWriter::WriteContent(fileName, bytes))
         return false;
     TBatch batch(*this);
     project_.ProjectFileName = fileName;

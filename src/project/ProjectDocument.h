@@ -31,6 +31,9 @@ enum class TSaveCheck
 
 // The text that tells the user why saving was refused; empty for Allowed.
 QString SaveRefusalText(TSaveCheck check);
+// Why a save wrote nothing although the project may be saved: the file it would write
+// is refused by the reader with `readerMessage`.
+QString SaveWouldNotReopenText(const QString &readerMessage);
 
 // The active project's lifecycle: open (check pass, load pass, taking over what the reader
 // staged), new, save, save as and close, with the settings reloaded from the store where
@@ -86,8 +89,9 @@ public:
     TSaveCheck CheckSave() const;
     // Writes the project to `fileName` (through a temporary file, so that a failure leaves
     // an existing file as it was, after "File Error."); then the project is named after it
-    // and unmodified. False when CheckSave refuses or the file was not written; the
-    // project is then unchanged.
+    // and unmodified. The bytes are read back by the check pass first: a file that would
+    // not open again is not written (SaveWouldNotReopenText). False when CheckSave
+    // refuses or the file was not written; the project is then unchanged.
     bool SaveAs(const QString &fileName);
     // SaveAs under the project's own file name; false when it has none.
     bool Save();

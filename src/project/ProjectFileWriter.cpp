@@ -97,7 +97,11 @@ QByteArray TProjectFileWriter::Content()
 
 bool TProjectFileWriter::Write(const QString &path)
 {
-    const QByteArray bytes = Content();
+    return WriteContent(path, Content());
+}
+
+bool TProjectFileWriter::WriteContent(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (ReportFileError(Faulted(TSaveStep::Open) || !file.open(QIODevice::WriteOnly)))
         return false;

@@ -47,6 +47,8 @@ public:
     // Writes the file through a temporary one that replaces `path` only when every byte
     // was written. A failure shows "File Error." and leaves an existing file as it was.
     bool Write(const QString &path);
+    // The same for bytes made by Content() before.
+    static bool WriteContent(const QString &path, const QByteArray &bytes);
 
 private:
     static bool WriteLines(QSaveFile &file, const QByteArray &bytes);

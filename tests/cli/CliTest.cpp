@@ -370,8 +370,9 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
          QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
         // The line is one of the file that was not written.
         {"WouldNotReopen", outOfRange, true,
-         QStringLiteral("CFP Ratio Error: LINE \\d+\\.\nThe converted file would not open again; "
-                        "nothing was written\\.\n")},
+         QStringLiteral("The project was not saved, because the saved file would not open "
+                        "again:\nCFP Ratio Error: LINE \\d+\\.\nCorrect that value and save "
+                        "again; the file on disk has not been changed\\.\n")},
         {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n")},
     };
     for (const TCase &c : cases) {

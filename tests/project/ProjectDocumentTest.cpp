@@ -246,6 +246,12 @@ TEST_F(ProjectDocumentTest, SaveChecks)
         project_.ProjectActive = c.active;
         project_.ProjectType = c.type;
         analysis_.SetSystemCount(c.systems);
+        // A record's start values have no operating time, which no file may hold.
+        if (c.systems > 0) {
+            Slot(1).SetDaysPerWeek(7);
+            Slot(1).SetHoursPerDay(24);
+            Slot(1).SetWeeksPerYear(52);
+        }
         EXPECT_EQ(document_.CheckSave(), c.check);
         const QString file = Path(QStringLiteral("check.KTRProj"));
         QFile::remove(file);
@@ -319,6 +325,35 @@ TEST_F(ProjectDocumentTest, FailedSaveAsKeepsTheOldFiles)
         EXPECT_TRUE(document_.IsModified());
         ExpectHeard({});
     }
+}
+
+// An older generation reads some values without the current range checks. Saving such a
+// project over its own file would replace it with one that no longer opens: the save is
+// refused with the reader's reason, and the file and the project stay as they were.
+TEST_F(ProjectDocumentTest, SaveThatWouldNotReopenWritesNothing)
+{
+    QFile legacy(QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/legacy-single-system.KTR"));
+    ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
+    const QString own =
+        WriteFixture(QStringLiteral("old.KTR"), QString::fromLatin1(legacy.readAll()));
+    ASSERT_EQ(document_.Open(own), TOpenResult::Opened);
+    document_.MarkModified();
+    listeners_.fill(TListener{});
+    messages_.Clear();
+    const QByteArray ownBytes = ReadBytes(own);
+
+    EXPECT_FALSE(document_.Save());
+
+    const QString message = OnlyMessage();
+    EXPECT_TRUE(message.startsWith(
+        SaveWouldNotReopenText(QStringLiteral("CFP Ratio Error: LINE ")).section(u'\n', 0, 0)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\nCFP Ratio Error: LINE ")))
+        << message.toStdString();
+    EXPECT_EQ(ReadBytes(own), ownBytes);
+    EXPECT_EQ(document_.FileName(), own);
+    EXPECT_TRUE(document_.IsModified());
+    ExpectHeard({});
 }
 
 } // namespace
