@@ -32,8 +32,6 @@ struct TWorld
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     TProgramSetup setup{project, analysis, parameters, store};
     TProgramSetupScope scope{setup};
-    // The last pass read an older generation's value beyond the current checks.
-    bool tookUnchecked = false;
 
     TWorld()
     {
@@ -61,9 +59,7 @@ struct TWorld
     bool Pass(const QByteArray &bytes, bool load)
     {
         TProjectFileReader reader(setup, ReaderScratchSystem(), load);
-        const bool read = reader.ReadContent(bytes);
-        tookUnchecked = reader.TookUncheckedValue();
-        return read;
+        return reader.ReadContent(bytes);
     }
 
     // Opens `bytes` as the document does: the check pass, then the load pass; a file the
@@ -88,9 +84,12 @@ struct TWorld
 
 } // namespace
 
-// Any bytes: both passes; a file that opens is written, and what was written opens again
-// and is written once more. Only a file holding an older generation's value beyond the
-// current checks may write bytes that do not open: saving refuses exactly those.
+// Any bytes: both passes; a file that opens is written, and what was written is read
+// again. It need not open: a file can load values that no file may hold (an older
+// generation's unchecked lines, an item end without its start), and saving refuses to
+// write such bytes. When it opens, its values settle: written and read once more, the
+// bytes stay the same. (The first write may still normalise, e.g. a blank custom title
+// of an old INFO block, which no file can hold, reads back as the default title.)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static TWorld world;
@@ -99,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!world.Open(bytes))
         return 0;
     const QByteArray first = world.Written();
-    const bool unchecked = world.tookUnchecked;
     world.Reset();
-    if (!world.Open(first)) {
-        FuzzRequire(unchecked, "a written file does not open");
+    if (!world.Open(first))
         return 0;
-    }
-    world.Written();
+    const QByteArray second = world.Written();
+    world.Reset();
+    FuzzRequire(world.Open(second), "a file written from a written file does not open");
+    FuzzRequire(world.Written() == second, "a written file keeps changing when saved again");
     return 0;
 }

@@ -55,7 +55,6 @@ void TProjectFileReader::Reset()
     seenPower_ = false;
     seenCurrency_ = false;
     seenDimension_ = false;
-    tookUnchecked_ = false;
     staged_ = TStagedFileSettings{};
     staged_.Custom1Title = project.Globals.Custom1Title;
     staged_.Custom2Title = project.Globals.Custom2Title;

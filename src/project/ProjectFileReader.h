@@ -43,10 +43,6 @@ public:
     const TStagedFileSettings &Staged() const { return staged_; }
     // The staging record: customer, utility and rebate values and the project type.
     const TLoadedProjectInfo &Loaded() const { return loaded_; }
-    // The file held a value of an older generation that the current layout's range checks
-    // would refuse (those lines are read unchecked): saving it would write a file that does
-    // not open again.
-    bool TookUncheckedValue() const { return tookUnchecked_; }
 
 private:
     void Reset();
@@ -101,7 +97,6 @@ private:
     bool seenPower_ = false;
     bool seenCurrency_ = false;
     bool seenDimension_ = false;
-    bool tookUnchecked_ = false;
     // Values of the legacy parameter section gathered until their last point arrives:
     // the duty cycle, then the five efficiency tables.
     std::array<QStringList, 1 + EfficiencyTableCount> legacyPoints_;

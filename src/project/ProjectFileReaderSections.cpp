@@ -266,11 +266,8 @@ bool TProjectFileReader::StoreCo2Factor(int index, const QString &value, bool ch
 {
     float factor = 0;
     ParseFileReal(value, factor);
-    if (factor > Co2FactorLimit) {
-        if (checked)
-            return Fail(QLatin1StringView("CFP Ratio"));
-        tookUnchecked_ = true;
-    }
+    if (checked && factor > Co2FactorLimit)
+        return Fail(QLatin1StringView("CFP Ratio"));
     staged_.Co2Factors[static_cast<std::size_t>(index)] = factor;
     return true;
 }

@@ -327,33 +327,48 @@ TEST_F(ProjectDocumentTest, FailedSaveAsKeepsTheOldFiles)
     }
 }
 
-// An older generation reads some values without the current range checks. Saving such a
-// project over its own file would replace it with one that no longer opens: the save is
-// refused with the reader's reason, and the file and the project stay as they were.
+// A file can load values that no file may hold: an older generation reads its CO2
+// factors without the current range check, and an item end before any item's start
+// adds a system of start values. Saving such a project over its own file would replace it with
+// one that no longer opens: the save is refused with the reader's reason, and the file
+// and the project stay as they were.
 TEST_F(ProjectDocumentTest, SaveThatWouldNotReopenWritesNothing)
 {
     QFile legacy(QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/legacy-single-system.KTR"));
     ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
-    const QString own =
-        WriteFixture(QStringLiteral("old.KTR"), QString::fromLatin1(legacy.readAll()));
-    ASSERT_EQ(document_.Open(own), TOpenResult::Opened);
-    document_.MarkModified();
-    listeners_.fill(TListener{});
-    messages_.Clear();
-    const QByteArray ownBytes = ReadBytes(own);
+    struct TCase
+    {
+        const char *name;
+        QString text;
+        QString reason;
+    };
+    const std::vector<TCase> cases = {
+        {"OlderGenerationCo2Factor", QString::fromLatin1(legacy.readAll()),
+         QStringLiteral("CFP Ratio Error: LINE ")},
+        {"ItemEndWithoutStart",
+         ProjectText(MultiSystemProject, 0) + QStringLiteral("[SYSTEM ITEM END]\n"),
+         QStringLiteral("Days per Week Error: LINE ")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString own =
+            WriteFixture(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.text);
+        ASSERT_EQ(document_.Open(own), TOpenResult::Opened);
+        document_.MarkModified();
+        listeners_.fill(TListener{});
+        messages_.Clear();
+        const QByteArray ownBytes = ReadBytes(own);
 
-    EXPECT_FALSE(document_.Save());
+        EXPECT_FALSE(document_.Save());
 
-    const QString message = OnlyMessage();
-    EXPECT_TRUE(message.startsWith(
-        SaveWouldNotReopenText(QStringLiteral("CFP Ratio Error: LINE ")).section(u'\n', 0, 0)))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("\nCFP Ratio Error: LINE ")))
-        << message.toStdString();
-    EXPECT_EQ(ReadBytes(own), ownBytes);
-    EXPECT_EQ(document_.FileName(), own);
-    EXPECT_TRUE(document_.IsModified());
-    ExpectHeard({});
+        const QString message = OnlyMessage();
+        EXPECT_TRUE(message.startsWith(SaveWouldNotReopenText(c.reason).section(u'\n', 0, 1)))
+            << message.toStdString();
+        EXPECT_EQ(ReadBytes(own), ownBytes);
+        EXPECT_EQ(document_.FileName(), own);
+        EXPECT_TRUE(document_.IsModified());
+        ExpectHeard({});
+    }
 }
 
 } // namespace
