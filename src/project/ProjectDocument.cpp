@@ -61,6 +61,21 @@ bool Reopens(TProgramSetup &setup, const QByteArray &bytes, QString *why)
     return false;
 }
 
+// Tells what the file holds in place of texts it cannot hold as they are, so that the
+// loss is seen when it happens rather than when the file is opened again.
+QString ChangedTextsWarning(const std::vector<TProjectFileWriter::TChangedText> &changed)
+{
+    constexpr std::size_t Shown = 5;
+    QString text = QStringLiteral("The project was saved, but the project file cannot hold every "
+                                  "text as it is. It holds:");
+    for (std::size_t i = 0; i < changed.size() && i < Shown; ++i)
+        text +=
+            QStringLiteral("\n\"%1\" in place of \"%2\"").arg(changed[i].written, changed[i].given);
+    if (changed.size() > Shown)
+        text += QStringLiteral("\nand %1 more.").arg(changed.size() - Shown);
+    return text;
+}
+
 } // namespace
 
 // Gathers the changes of one operation and announces them when the outermost ends, so
@@ -247,6 +262,8 @@ bool TProjectDocument::SaveAs(const QString &fileName)
     }
     if (!TProjectFileWriter::WriteContent(fileName, bytes))
         return false;
+    if (!writer.ChangedTexts().empty())
+        UserMessages().Show(TMessageKind::Warning, ChangedTextsWarning(writer.ChangedTexts()));
     TBatch batch(*this);
     project_.ProjectFileName = fileName;
     project_.Modified = false;

@@ -9,6 +9,7 @@
 #include "project/ProjectFileText.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -79,6 +80,7 @@ QByteArray TProjectFileWriter::Content()
 {
     project_.BuildSystemOrder();
     text_.clear();
+    changed_.clear();
     text_.reserve(2048 + analysis_.SystemCount() * 900);
     AppendHeader();
     AppendSettings();
@@ -140,7 +142,7 @@ void TProjectFileWriter::AppendSection(const QString &header, const QString &val
 {
     AppendLine(header);
     if (!value.isEmpty())
-        AppendLine(SingleLine(value));
+        AppendLine(Storable(value, true));
 }
 
 void TProjectFileWriter::AppendKey(const QString &key, const QString &value, bool list)
@@ -149,10 +151,28 @@ void TProjectFileWriter::AppendKey(const QString &key, const QString &value, boo
         return;
     text_ += key;
     text_ += u'=';
-    text_ += SingleLine(value);
+    text_ += Storable(value, false);
     if (list)
         text_ += u';';
     text_ += LineEnd;
+}
+
+QString TProjectFileWriter::Storable(const QString &value, bool ownLine)
+{
+    QString written = SingleLine(value);
+    // On a line of its own, a value like "[EMAIL]" would open that section when read.
+    if (ownLine &&
+        FileSectionOfHeader(UpperCaseFileText(TrimSpaces(written))) != TFileSection::None) {
+        written[written.indexOf(u'[')] = u'(';
+        written[written.lastIndexOf(u']')] = u')';
+    }
+    const bool beyondAscii =
+        std::any_of(written.cbegin(), written.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+    if (beyondAscii)
+        written = DecodeCp1252(EncodeCp1252(written));
+    if (written != value)
+        changed_.push_back({value, written});
+    return written;
 }
 
 void TProjectFileWriter::AppendHeader()

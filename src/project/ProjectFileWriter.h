@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TNrxEnergyProjectAnalysis;
 class QSaveFile;
@@ -44,6 +45,16 @@ public:
 
     // Rebuilds the system order and returns the file's bytes.
     QByteArray Content();
+    // The texts of the last Content() that the file cannot hold as they are, each as
+    // given and as written: characters code page 1252 lacks become "?", line breaks
+    // blanks, and a value line that would read as a section header gets parentheses
+    // for its brackets.
+    struct TChangedText
+    {
+        QString given;
+        QString written;
+    };
+    const std::vector<TChangedText> &ChangedTexts() const { return changed_; }
     // Writes the file through a temporary one that replaces `path` only when every byte
     // was written. A failure shows "File Error." and leaves an existing file as it was.
     bool Write(const QString &path);
@@ -52,6 +63,8 @@ public:
 
 private:
     static bool WriteLines(QSaveFile &file, const QByteArray &bytes);
+    // `value` as the file can hold it on one line, noting a change.
+    QString Storable(const QString &value, bool ownLine);
     void AppendLine(const QString &line);
     // "[name]", then the value on its own line unless it is empty.
     void AppendSection(const QString &header, const QString &value);
@@ -77,4 +90,5 @@ private:
     QDate date_;
     QLocale locale_;
     QString text_;
+    std::vector<TChangedText> changed_;
 };

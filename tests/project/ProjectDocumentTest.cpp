@@ -371,4 +371,65 @@ TEST_F(ProjectDocumentTest, SaveThatWouldNotReopenWritesNothing)
     }
 }
 
+// Texts the file cannot hold as they are: each is saved as near as the file allows, the
+// user is told what the file holds instead, and what opens again is exactly that. Texts
+// the file can hold, even with "=", brackets or tabs, come back unchanged and silently.
+TEST_F(ProjectDocumentTest, TextsComeBackAsTheFileHoldsThem)
+{
+    struct TCase
+    {
+        const char *name;
+        QString given;
+        // As written and read back, for a customer field (a line of its own) and a system
+        // name (a key line); empty: unchanged.
+        QString ownLine;
+        QString keyLine;
+    };
+    const std::vector<TCase> cases = {
+        {"EqualsAndBrackets", QStringLiteral("a=b [c] d"), {}, {}},
+        {"Tab", QStringLiteral("left\tright"), {}, {}},
+        {"Cp1252", QStringLiteral("M\u00fcller \u20ac"), {}, {}},
+        {"LineBreaks", QStringLiteral("two\r\nlines"), QStringLiteral("two  lines"),
+         QStringLiteral("two  lines")},
+        {"SectionHeader", QStringLiteral("[Email]"), QStringLiteral("(Email)"), {}},
+        {"ItemStart",
+         QStringLiteral("[SYSTEM ITEM START]"),
+         QStringLiteral("(SYSTEM ITEM START)"),
+         {}},
+        {"BeyondTheCodePage", QStringLiteral("Tokyo \u6771\u4eac \U0001F600"),
+         QStringLiteral("Tokyo ?? ?"), QStringLiteral("Tokyo ?? ?")},
+    };
+    const QString source =
+        WriteFixture(QStringLiteral("source.KTRProj"), ProjectText(MultiSystemProject, 1));
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(document_.Open(source), TOpenResult::Opened);
+        project_.Customer.ProjectName = c.given;
+        Slot(1).SetSystemName(c.given.toStdString());
+        messages_.Clear();
+
+        const QString saved = Path(QString::fromLatin1(c.name) + QStringLiteral(".KTRProj"));
+        ASSERT_TRUE(document_.SaveAs(saved));
+
+        const QString ownLine = c.ownLine.isEmpty() ? c.given : c.ownLine;
+        const QString keyLine = c.keyLine.isEmpty() ? c.given : c.keyLine;
+        if (ownLine == c.given && keyLine == c.given) {
+            EXPECT_TRUE(messages_.Shown().empty());
+        } else {
+            const QString warning = OnlyMessage();
+            EXPECT_TRUE(warning.startsWith(QStringLiteral("The project was saved, but")));
+            if (ownLine != c.given) {
+                EXPECT_TRUE(warning.contains(u'"' + ownLine + QStringLiteral("\" in place of \"") +
+                                             c.given + u'"'))
+                    << warning.toStdString();
+            }
+        }
+        document_.Close();
+        ASSERT_EQ(document_.Open(saved), TOpenResult::Opened);
+        EXPECT_EQ(project_.Customer.ProjectName, ownLine);
+        EXPECT_EQ(QString::fromStdString(Slot(1).SystemName()), keyLine);
+        document_.Close();
+    }
+}
+
 } // namespace
