@@ -26,14 +26,27 @@ struct TRun
 class CliTest : public ::testing::Test
 {
 protected:
-    TRun Run(const QStringList &arguments) const
+    // `limitKb` > 0: the program may write no file larger than that (ulimit -f), as on a
+    // full disk; the signal of a too large file is ignored so that the write just fails.
+    TRun Run(const QStringList &arguments, int limitKb = 0) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
         environment.insert(QStringLiteral("HOME"), dir_.path());
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(WATTMERE_CLI), arguments);
+        if (limitKb > 0)
+            // The program and its arguments reach the shell as positional parameters, not
+            // as script text.
+            process.start(
+                QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"),
+                            QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"")
+                                .arg(limitKb * 2),
+                            QStringLiteral(WATTMERE_CLI)} +
+                    arguments);
+        else
+            process.start(QStringLiteral(WATTMERE_CLI), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         TRun run;
         run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -416,6 +429,39 @@ TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)
     EXPECT_TRUE(user.out.contains(QStringLiteral("\"Co2Factor\":0.89999997615814209")))
         << user.out.left(400).toStdString();
     EXPECT_TRUE(builtIn.out.contains(QStringLiteral("\"Co2Factor\":0.70499998331069946")));
+}
+
+// A disk that fills up while the file is written: the old file stays as it was, the user
+// is told, and no half-written file is left behind.
+TEST_F(CliTest, FullDiskLeavesTheOutputAsItWas)
+{
+    QString project = Head + QStringLiteral("[PROJECT-TYPE]\n1\n");
+    for (int i = 0; i < 60; ++i)
+        project += QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan %1\nATP=0\nFLW=0\nMHP=100.0\n"
+                                  "MEF=95.0\nSPR=3000\nHPD=24\nDPW=7\nWPY=52\nURT=0.10\n"
+                                  "[SYSTEM ITEM END]\n")
+                       .arg(i);
+    const QString input = Write(QStringLiteral("many.KTRProj"), project);
+    const QString out = Write(QStringLiteral("out.KTRProj"), QStringLiteral("keep me"));
+    const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+
+    // ulimit counts 512-byte blocks in some shells and kilobytes in others: at most 16 KB,
+    // well below the 60 systems' file.
+    const TRun run = Run(
+        {QStringLiteral("convert"), input, QStringLiteral("-o"), out, QStringLiteral("--defaults")},
+        8);
+
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("File Error.\n"));
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), before);
+    // Without the limit the same file is written: the limit was what failed.
+    EXPECT_EQ(Run({QStringLiteral("convert"), input, QStringLiteral("-o"), out,
+                   QStringLiteral("--defaults")})
+                  .exitCode,
+              0);
 }
 
 } // namespace
