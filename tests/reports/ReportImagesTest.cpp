@@ -1,0 +1,394 @@
+#include "reports/ReportImages.h"
+
+#include "ReportDemo.h"
+#include "common/TestEnvironment.h"
+#include "reports/ReportGif.h"
+#include "reports/ReportLayoutReader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+QSize PixelSize(const TPreparedPage &page, double dpi)
+{
+    return {qRound(page.paperSize.width() / MmPerInch * dpi),
+            qRound(page.paperSize.height() / MmPerInch * dpi)};
+}
+
+// What Debian's "file" calls the file.
+QString FileType(const QString &path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("file")),
+                  {QStringLiteral("-b"), path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Calls `visit` with every pixel of `image` as opaque RGB.
+template <typename Visit> void ForEachPixel(const QImage &image, Visit visit)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            visit(line[x]);
+    }
+}
+
+int CountPixels(const QImage &image, const std::function<bool(QRgb)> &test)
+{
+    int count = 0;
+    ForEachPixel(image, [&](QRgb p) { count += test(p) ? 1 : 0; });
+    return count;
+}
+
+QSet<QRgb> Colours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    ForEachPixel(image, [&](QRgb p) { colours.insert(p); });
+    return colours;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// Takes `room` bytes, then fails as a full disk does.
+class TShortDevice final : public QIODevice
+{
+public:
+    explicit TShortDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (room_ <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 taken = std::min(length, room_);
+        room_ -= taken;
+        return taken;
+    }
+
+private:
+    qint64 room_;
+};
+
+class ReportImagesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString error;
+        const auto layout = LoadStandardReportLayout(&error);
+        ASSERT_TRUE(layout) << error.toStdString();
+        TDemoDataset dataset(3);
+        TReportRun run(*layout);
+        run.Date = QDate(2024, 3, 5);
+        run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
+            DemoBeforePrint(object, r, dataset);
+        };
+        TReportRunResult result = run.Prepare(dataset);
+        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
+        demo = new TPreparedReport(std::move(result.report));
+    }
+    static void TearDownTestSuite()
+    {
+        delete demo;
+        demo = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(demo, nullptr);
+        ASSERT_EQ(demo->pages.size(), 10u);
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+    QStringList Entries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static TPreparedReport *demo;
+    QTemporaryDir folder;
+};
+
+TPreparedReport *ReportImagesTest::demo = nullptr;
+
+TEST_F(ReportImagesTest, EveryFormatWritesEveryPageAtItsPaperSize)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("file")).isEmpty())
+        << "the file command is needed";
+    struct Case
+    {
+        TReportImageFormat format;
+        const char *chosen;
+        const char *firstFile;
+        QByteArray readerFormat;
+        const char *fileType;
+        bool holdsResolution;
+    };
+    const Case cases[] = {
+        {TReportImageFormat::Gif, "Plant A", "Plant A_01.gif", "gif", "GIF image data", false},
+        {TReportImageFormat::Bmp, "Plant A.BMP", "Plant A_01.BMP", "bmp", "PC bitmap", true},
+        {TReportImageFormat::Jpeg, "Plant A.jpeg", "Plant A_01.jpeg", "jpeg", "JPEG image data",
+         true},
+        {TReportImageFormat::Tiff, "Plant A", "Plant A_01.tif", "tiff", "TIFF image data", true},
+    };
+    const int dotsPerMetre = qRound(ReportImageDpi / MmPerInch * 1000);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fileType);
+        QStringList written;
+        QString error;
+        std::vector<int> progress;
+        ASSERT_TRUE(WriteReportImages(
+            *demo, Path(QString::fromUtf8(c.chosen)), c.format, ReportImageDpi,
+            [&](int pages) {
+                progress.push_back(pages);
+                return true;
+            },
+            &error, &written))
+            << error.toStdString();
+        ASSERT_EQ(written.size(), 10);
+        EXPECT_EQ(written.front(), Path(QString::fromUtf8(c.firstFile)));
+        EXPECT_EQ(progress, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+        for (int i = 0; i < written.size(); ++i) {
+            SCOPED_TRACE(written[i].toStdString());
+            const TPreparedPage &page = demo->pages[static_cast<std::size_t>(i)];
+            QImageReader reader(written[i]);
+            EXPECT_EQ(reader.format(), c.readerFormat);
+            EXPECT_EQ(reader.size(), PixelSize(page, ReportImageDpi));
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+            // Paper with text on it: mostly white, and dark where the letters are.
+            const int pixels = image.width() * image.height();
+            EXPECT_GT(CountPixels(image, [](QRgb p) { return qGray(p) < 64; }), 2000);
+            EXPECT_GT(CountPixels(image, [](QRgb p) { return qGray(p) > 240; }), pixels / 2);
+            if (c.holdsResolution) {
+                EXPECT_NEAR(image.dotsPerMeterX(), dotsPerMetre, dotsPerMetre / 100);
+                EXPECT_NEAR(image.dotsPerMeterY(), dotsPerMetre, dotsPerMetre / 100);
+            } else {
+                EXPECT_LE(Colours(image).size(), 256);
+            }
+            const QString type = FileType(written[i]);
+            EXPECT_TRUE(type.startsWith(QString::fromUtf8(c.fileType))) << type.toStdString();
+        }
+    }
+}
+
+TEST(ReportImagePathsTest, OnePageKeepsTheNameAndMorePagesAreNumberedBeforeTheExtension)
+{
+    struct Case
+    {
+        const char *path;
+        int pages;
+        TReportImageFormat format;
+        QStringList expected;
+    };
+    const auto gif = TReportImageFormat::Gif;
+    const auto jpeg = TReportImageFormat::Jpeg;
+    const auto tiff = TReportImageFormat::Tiff;
+    const auto bmp = TReportImageFormat::Bmp;
+    const Case cases[] = {
+        {"out/Plant A", 1, gif, {QStringLiteral("out/Plant A.gif")}},
+        {"out/Plant A.gif", 1, gif, {QStringLiteral("out/Plant A.gif")}},
+        {"out/Plant A",
+         3,
+         gif,
+         {QStringLiteral("out/Plant A_1.gif"), QStringLiteral("out/Plant A_2.gif"),
+          QStringLiteral("out/Plant A_3.gif")}},
+        {"Plant A.GIF", 2, gif, {QStringLiteral("Plant A_1.GIF"), QStringLiteral("Plant A_2.GIF")}},
+        {"Plant A", 1, jpeg, {QStringLiteral("Plant A.jpg")}},
+        {"Plant A.jpeg",
+         2,
+         jpeg,
+         {QStringLiteral("Plant A_1.jpeg"), QStringLiteral("Plant A_2.jpeg")}},
+        {"Plant A.tiff", 1, tiff, {QStringLiteral("Plant A.tiff")}},
+        {"Plant A.jpg", 1, tiff, {QStringLiteral("Plant A.jpg.tif")}},
+        {"Plant A.pdf", 1, bmp, {QStringLiteral("Plant A.pdf.bmp")}},
+        {"v1.2/Plant.A", 1, bmp, {QStringLiteral("v1.2/Plant.A.bmp")}},
+        {"Plant A", 0, gif, {}},
+        {"out/", 2, gif, {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ReportImagePaths(QString::fromUtf8(c.path), c.pages, c.format), c.expected)
+            << c.path << " " << c.pages;
+    }
+
+    const QStringList twelve = ReportImagePaths(QStringLiteral("Plant A.bmp"), 12, bmp);
+    ASSERT_EQ(twelve.size(), 12);
+    EXPECT_EQ(twelve[0], QStringLiteral("Plant A_01.bmp"));
+    EXPECT_EQ(twelve[9], QStringLiteral("Plant A_10.bmp"));
+    EXPECT_EQ(twelve[11], QStringLiteral("Plant A_12.bmp"));
+    EXPECT_EQ(ReportImagePaths(QStringLiteral("Plant A"), 100, tiff)[4],
+              QStringLiteral("Plant A_005.tif"));
+}
+
+TEST_F(ReportImagesTest, AStopOrAFailedPageChangesNoExistingFile)
+{
+    constexpr double Dpi = 20;
+    const QString first = Path(QStringLiteral("report_01.gif"));
+    WriteFile(first, "the previous first page");
+
+    QString error = QStringLiteral("unchanged");
+    QStringList written = {QStringLiteral("unchanged")};
+    EXPECT_FALSE(WriteReportImages(
+        *demo, Path(QStringLiteral("report.gif")), TReportImageFormat::Gif, Dpi,
+        [](int pages) { return pages < 3; }, &error, &written));
+    EXPECT_TRUE(error.isEmpty()) << "a stop is no failure";
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(Contents(first), QByteArray("the previous first page"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("report_01.gif")}) << "nothing left behind";
+
+    // A folder where page 7 belongs fails that page after six were written.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("report_07.gif")));
+    EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("report.gif")),
+                                   TReportImageFormat::Gif, Dpi, {}, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report_07.gif: ")))
+        << error.toStdString();
+    EXPECT_EQ(Contents(first), QByteArray("the previous first page"));
+    EXPECT_EQ(Entries(),
+              QStringList({QStringLiteral("report_01.gif"), QStringLiteral("report_07.gif")}));
+
+    EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("missing/report")),
+                                   TReportImageFormat::Jpeg, Dpi, {}, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report_01.jpg: ")))
+        << error.toStdString();
+
+    for (const double dpi : {0.0, -150.0, 601.0, std::nan("")}) {
+        EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("dpi")), TReportImageFormat::Bmp,
+                                       dpi, {}, &error));
+        EXPECT_FALSE(error.isEmpty()) << dpi;
+    }
+    EXPECT_FALSE(WriteReportImages(TPreparedReport{}, Path(QStringLiteral("empty")),
+                                   TReportImageFormat::Bmp, Dpi, {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Entries().size(), 2) << "no file for a report that cannot be written";
+}
+
+TEST_F(ReportImagesTest, AReadOnlyFolderKeepsItsFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QString page = Path(QStringLiteral("report.tif"));
+    WriteFile(page, "the previous picture");
+    TPreparedReport onePage;
+    onePage.pages.push_back(demo->pages.front());
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QString error;
+    const bool ok = WriteReportImages(onePage, page, TReportImageFormat::Tiff, 20, {}, &error);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report.tif: ")))
+        << error.toStdString();
+    EXPECT_EQ(Contents(page), QByteArray("the previous picture"));
+}
+
+TEST_F(ReportImagesTest, AGifPageKeepsPaperAndTextExactAndTheGreyEdgesOfItsLetters)
+{
+    // The summary page with its logo and a chart page: both have more colours than a GIF.
+    for (const std::size_t index : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(demo->pages[index].pageName.toStdString());
+        const QImage page = RenderReportPage(demo->pages[index], ReportImageDpi)
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(Colours(page).size(), 256);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        ASSERT_TRUE(WriteReportGif(page, buffer, &error)) << error.toStdString();
+        const QImage gif =
+            QImage::fromData(buffer.data(), "gif").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(gif.size(), page.size());
+        EXPECT_LE(Colours(gif).size(), 256);
+
+        // No dot of dithering on the paper or in the letters, and only a slight change
+        // elsewhere, with the soft grey edges of the letters kept.
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb black = qRgb(0, 0, 0);
+        int spoilt = 0;
+        qint64 difference = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            const auto *before = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+            const auto *after = reinterpret_cast<const QRgb *>(gif.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x) {
+                if ((before[x] == white || before[x] == black) && after[x] != before[x])
+                    ++spoilt;
+                difference += std::abs(qRed(before[x]) - qRed(after[x])) +
+                              std::abs(qGreen(before[x]) - qGreen(after[x])) +
+                              std::abs(qBlue(before[x]) - qBlue(after[x]));
+            }
+        }
+        EXPECT_EQ(spoilt, 0);
+        EXPECT_LT(double(difference) / (double(page.width()) * page.height()), 0.5);
+        EXPECT_GT(CountPixels(gif, [](QRgb p) { return qGray(p) > 40 && qGray(p) < 215; }), 2000);
+    }
+}
+
+TEST(ReportGifTest, APictureThatCannotBeAGifSaysWhy)
+{
+    // White and 255 other colours: a GIF holds them all.
+    QImage page(300, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    for (int x = 0; x < 300; ++x)
+        page.setPixel(x, x % 200, qRgb(x % 255, 255 - x % 255, 128));
+    struct Case
+    {
+        QImage image;
+        qint64 room;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {page, 0, "the GIF could not be written: No space left on device"},
+        {page, 800, "the GIF could not be written completely: No space left on device"},
+        {QImage(70000, 1, QImage::Format_RGB32), 1 << 20,
+         "a GIF holds at most 65535 x 65535 pixels, not 70000 x 1"},
+        {QImage(), 1 << 20, "the picture is empty"},
+    };
+    for (const Case &c : cases) {
+        TShortDevice device(c.room);
+        QString error;
+        EXPECT_FALSE(WriteReportGif(c.image, device, &error));
+        EXPECT_EQ(error, QString::fromUtf8(c.expected));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error = QStringLiteral("unchanged");
+    ASSERT_TRUE(WriteReportGif(page, buffer, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(QImage::fromData(buffer.data(), "gif").convertToFormat(QImage::Format_RGB32), page);
+}
+
+} // namespace
