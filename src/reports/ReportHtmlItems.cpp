@@ -165,10 +165,13 @@ QString Alignment(int alignment)
         .arg(justify, items, textAlign);
 }
 
-// A shape's or line's own SVG over `box`, in the page's millimetres.
+// A shape's or line's own SVG over `box`, in the page's millimetres. Browsers round the
+// box a little, which must not shrink a thin line's whole drawing to keep its proportions.
 QString SvgStart(const QString &objectName, const QRectF &box)
 {
-    return QStringLiteral("<svg class=\"g\"%1 %2 viewBox=\"%3 %4 %5 %6\" style=\"%7\">")
+    return QStringLiteral(
+               "<svg class=\"g\"%1 %2 viewBox=\"%3 %4 %5 %6\" preserveAspectRatio=\"none\" "
+               "style=\"%7\">")
         .arg(ObjectAttribute(objectName), SvgNamespaces, Number(box.x()), Number(box.y()),
              Number(box.width()), Number(box.height()), Box(box));
 }

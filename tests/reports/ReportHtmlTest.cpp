@@ -204,8 +204,6 @@ TEST_F(ReportHtmlTest, TheDemoReportIsOneFileWithEveryPageAndObjectInOrder)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    QFile::remove(QStringLiteral("/tmp/html-demo.html"));
-    QFile::copy(path, QStringLiteral("/tmp/html-demo.html"));
 
     EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>\n")));
     EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
@@ -320,6 +318,9 @@ TEST_F(ReportHtmlTest, ObjectsKeepTheirPlaceFontColoursAndFrames)
          "stroke=\"#000000\" stroke-width=\"0.3\"/>"},
         {"lnHeader",
          {"left:9.6mm;top:17.6mm;width:196.7mm;height:0.8mm;"},
+         // The drawing's millimetres are the page's, unscaled.
+         "viewBox=\"9.6 17.6 196.7 0.8\" preserveAspectRatio=\"none\" "
+         "style=\"left:9.6mm;top:17.6mm;width:196.7mm;height:0.8mm;\">"
          "<line x1=\"10\" y1=\"18\" x2=\"205.9\" y2=\"18\" stroke=\"#000000\" "
          "stroke-width=\"0.4\" stroke-linecap=\"square\"/>"},
         {"Framed",
