@@ -1,0 +1,158 @@
+#include "reports/ReportHtml.h"
+
+#include "reports/ReportHtmlItems.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Energy Savings Estimation Report");
+
+// On screen the pages lie on a grey desk with a shadow as their edge; printed, each block
+// is a sheet of its own paper size without margins, as the objects are placed from the
+// paper's corner. Fills print too, as they do from the preview.
+const char *const Style = R"(*{margin:0;padding:0}
+html{background:#808080}
+body{padding:6mm 0}
+.page{position:relative;overflow:hidden;margin:0 auto 6mm;background:#fff;box-shadow:0 0.4mm 2mm rgba(0,0,0,0.6);-webkit-print-color-adjust:exact;print-color-adjust:exact}
+.page>*{position:absolute;box-sizing:border-box}
+.t{display:flex;padding:0 0.5mm;white-space:pre;line-height:normal}
+.t.w{white-space:pre-wrap}
+.t.j>span{flex-grow:1}
+.f{position:absolute;box-sizing:border-box}
+.p>svg{position:absolute;left:0;top:0;width:100%;height:100%}
+svg{overflow:visible}
+@page{margin:0}
+@media print{html{background:none}body{padding:0}.page{margin:0;box-shadow:none;break-after:page;page-break-after:always}.page:last-child{break-after:auto;page-break-after:auto}}
+)";
+
+// Paper sizes in order of first use; a page prints on the named page of its size.
+class TPaperSizes
+{
+public:
+    explicit TPaperSizes(const TPreparedReport &report)
+    {
+        for (const TPreparedPage &page : report.pages) {
+            if (std::find(sizes_.begin(), sizes_.end(), page.paperSize) == sizes_.end())
+                sizes_.push_back(page.paperSize);
+        }
+    }
+
+    QString Name(const QSizeF &size) const
+    {
+        const auto found = std::find(sizes_.begin(), sizes_.end(), size);
+        return QStringLiteral("paper%1").arg(found - sizes_.begin());
+    }
+
+    QString Css() const
+    {
+        QString css;
+        for (const QSizeF &size : sizes_) {
+            css += QStringLiteral("@page %1{size:%2 %3}\n")
+                       .arg(Name(size), HtmlMm(size.width()), HtmlMm(size.height()));
+        }
+        return css;
+    }
+
+private:
+    std::vector<QSizeF> sizes_;
+};
+
+QString Head(const TPaperSizes &paper)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+                          "<meta name=\"generator\" content=\"Corvane Wattmere\"/>\n"
+                          "<title>%1</title>\n<style>\n%2%3</style>\n</head>\n<body>\n")
+        .arg(HtmlEscaped(Title), QString::fromLatin1(Style), paper.Css());
+}
+
+QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &paper)
+{
+    QString html = QStringLiteral("<div class=\"page\" data-page=\"%1\" style=\"width:%2;height:%3;"
+                                  "page:%4\">\n")
+                       .arg(HtmlEscaped(page.pageName), HtmlMm(page.paperSize.width()),
+                            HtmlMm(page.paperSize.height()), paper.Name(page.paperSize));
+    for (std::size_t i = 0; i < page.items.size(); ++i) {
+        std::visit(
+            [&](const auto &drawn) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(drawn)>, TPreparedPicture>)
+                    AppendHtmlItem(html, drawn, QStringLiteral("p%1i%2-").arg(pageIndex).arg(i));
+                else
+                    AppendHtmlItem(html, drawn);
+            },
+            page.items[i]);
+        html += u'\n';
+    }
+    html += QStringLiteral("</div>\n");
+    return html;
+}
+
+bool Write(QIODevice &output, const QString &text, QString *error)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (output.write(bytes) == bytes.size())
+        return true;
+    if (error != nullptr)
+        *error = QStringLiteral("the report could not be written: %1").arg(output.errorString());
+    return false;
+}
+
+QString CannotWrite(const QString &path, const QSaveFile &file)
+{
+    return QStringLiteral("cannot write %1: %2")
+        .arg(QFileInfo(path).fileName(), file.errorString());
+}
+
+} // namespace
+
+bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
+                     const TReportPaintProgress &progress, QString *error)
+{
+    if (error != nullptr)
+        error->clear();
+    if (report.pages.empty()) {
+        if (error != nullptr)
+            *error = QStringLiteral("the report has no pages to write");
+        return false;
+    }
+    if (!output.isWritable()) {
+        if (error != nullptr)
+            *error = QStringLiteral("the output device cannot be written to");
+        return false;
+    }
+    const TPaperSizes paper(report);
+    if (!Write(output, Head(paper), error))
+        return false;
+    for (std::size_t i = 0; i < report.pages.size(); ++i) {
+        if (!Write(output, PageMarkup(report.pages[i], static_cast<int>(i), paper), error))
+            return false;
+        if (progress && !progress(static_cast<int>(i) + 1))
+            return false;
+    }
+    return Write(output, QStringLiteral("</body>\n</html>\n"), error);
+}
+
+bool WriteReportHtmlFile(const TPreparedReport &report, const QString &path,
+                         const TReportPaintProgress &progress, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error != nullptr)
+            *error = CannotWrite(path, file);
+        return false;
+    }
+    if (!WriteReportHtml(report, file, progress, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error != nullptr)
+            *error = CannotWrite(path, file);
+        return false;
+    }
+    return true;
+}
