@@ -28,6 +28,8 @@ public:
     // What Choose does before the window shows; an open without exec() (tests) follows it
     // with show().
     void FormShow(const QString &current);
+    // The logo file the window shows.
+    QString FileName() const { return choice_.FileName(); }
     // The file accepted when the window closed, or nothing.
     std::optional<QString> Result() const { return choice_.Result(); }
 
