@@ -55,16 +55,17 @@ TEmailReport::TEmailReport(QWidget *parent) : QDialog(parent)
     connect(Go_Back_Button, &QPushButton::clicked, this, &TEmailReport::GoBackButtonClick);
 
     auto *fields = new QGridLayout;
-    const auto addRow = [&](int row, const QString &caption, QWidget *field) {
+    const auto addRow = [&](int row, const QString &caption, QWidget *field,
+                            Qt::Alignment alignment) {
         auto *label = new QLabel(caption, this);
         label->setBuddy(field);
-        fields->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        fields->addWidget(label, row, 0, Qt::AlignLeft | alignment);
         fields->addWidget(field, row, 1);
     };
-    addRow(0, QStringLiteral("To:"), Addr);
-    addRow(1, QStringLiteral("Subject:"), SUBJECT);
-    addRow(2, QStringLiteral("Message:"), Memo1);
-    addRow(3, QStringLiteral("Status:"), MAILSTAT);
+    addRow(0, QStringLiteral("To:"), Addr, Qt::AlignVCenter);
+    addRow(1, QStringLiteral("Subject:"), SUBJECT, Qt::AlignVCenter);
+    addRow(2, QStringLiteral("Message:"), Memo1, Qt::AlignTop);
+    addRow(3, QStringLiteral("Status:"), MAILSTAT, Qt::AlignVCenter);
     fields->setColumnStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -97,7 +98,10 @@ int TEmailReport::Execute(const QString &recipient, const QString &subject,
                           const QString &attachmentName, TWriteAttachment writeAttachment)
 {
     Prepare(recipient, subject, attachmentName, std::move(writeAttachment));
-    return exec();
+    const int result = exec();
+    // The writer refers to the action's workspace, which ends with the action.
+    writeAttachment_ = {};
+    return result;
 }
 
 QString TEmailReport::AttachmentPath() const

@@ -112,7 +112,7 @@ TEST_F(CLgTest, SelectFileShowsTheChosenPicture)
     dialog.QueueAnswer(other);
     Click("SpeedButton3");
     ASSERT_EQ(dialog.Asked(), 1);
-    // The design's list with the formats Qt shows in place of the metafiles.
+    // The usual picture list, with the formats Qt shows in place of metafiles.
     EXPECT_EQ(
         dialog.LastRequest().Filters,
         (QStringList{

@@ -57,8 +57,10 @@ QString MailUnavailableText(const QString &attachment)
     QString text = MailText::NotAvailable + u'\n';
     if (attachment.isEmpty())
         return text + QStringLiteral("No e-mail program is set up on this computer.");
-    return text + QStringLiteral("No e-mail program is set up on this computer. The report was "
-                                 "saved as %1; you can attach it to a message yourself.")
+    // The private temporary folder goes when the program ends.
+    return text + QStringLiteral("No e-mail program is set up on this computer. Until the program "
+                                 "is closed, the report is kept as %1, so that you can attach it "
+                                 "to a message yourself.")
                       .arg(QDir::toNativeSeparators(attachment));
 }
 
