@@ -9,8 +9,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <mapi.h>
+
+// mapi.h needs the types of windows.h.
+// clang-format off
 #include <windows.h>
+#include <mapi.h>
+// clang-format on
 
 namespace {
 
