@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppSel2Selection.h"
+#include "app/CLg.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
@@ -14,6 +15,7 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "reports/EmailReport.h"
 #include "reports/EnergyReportAction.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
@@ -69,9 +71,13 @@ bool TApplicationShell::CreateWindows()
     }
     workspace_->Initialise();
     ConnectWorkspace();
+    clg_ = new TCLg(form1_.get());
+    multip_->OnSelectLogo = [this](const QString &current) { return clg_->Choose(current); };
     appSel2_ = new TAppSel2(form1_.get());
     selection_ = std::make_unique<TAppSel2Selection>(*appSel2_);
     QObject::connect(appSel2_, &TAppSel2::HelpRequested, form1_.get(), &TForm1::GetHelp);
+    // The e-mail action finds it under the main window; it keeps the message text.
+    emailReport_ = new TEmailReport(form1_.get());
     // The automatic-updates window is created when it is needed; where it would be
     // created, the last-chance handler takes over unhandled errors.
     InstallLastChanceHandler();
@@ -152,7 +158,7 @@ void TApplicationShell::ConnectWorkspace()
                      [report] { report(TReportActionCode::Preview); });
     QObject::connect(workspace_, &TWorkspaceWindow::ReportPrintRequested, form1,
                      [report] { report(TReportActionCode::Print); });
-    // The other export formats and e-mail come later; say so rather than pretend.
+    // The other export formats come later; say so rather than pretend.
     const auto notAvailable = [] {
         UserMessages().Show(TMessageKind::Information,
                             QStringLiteral("This is not available in this version."));
@@ -164,5 +170,6 @@ void TApplicationShell::ConnectWorkspace()
                          else
                              notAvailable();
                      });
-    QObject::connect(workspace_, &TWorkspaceWindow::ReportEmailRequested, form1, notAvailable);
+    QObject::connect(workspace_, &TWorkspaceWindow::ReportEmailRequested, form1,
+                     [report] { report(TReportActionCode::Email); });
 }

@@ -5,6 +5,8 @@
 class TAboutBox;
 class TAppSel2;
 class TAppSel2Selection;
+class TCLg;
+class TEmailReport;
 class TFm;
 class TFm2;
 class TForm1;
@@ -46,8 +48,10 @@ private:
     TMultip *multip_ = nullptr;
     TWorkspaceWindow *workspace_ = nullptr;
     std::unique_ptr<TProgramSetupBinding> binding_;
+    TCLg *clg_ = nullptr;
     TAppSel2 *appSel2_ = nullptr;
     std::unique_ptr<TAppSel2Selection> selection_;
+    TEmailReport *emailReport_ = nullptr;
     TProxyForm *proxyForm_ = nullptr;
     TFm *fm_ = nullptr;
     TFm2 *fm2_ = nullptr;

@@ -3,15 +3,18 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "reports/EmailReport.h"
 #include "reports/EnergyReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/model/ReportDataProvider.h"
+#include "workspace/model/CustomerInfoStep.h"
 #include "workspace/model/WorkspaceFlow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <memory>
 
 namespace {
 
@@ -71,6 +74,47 @@ void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace
     }
 }
 
+// The e-mail: the window asks for recipient, subject and message; the report is prepared
+// and written as the attachment only when the user creates the e-mail there. The program
+// creates the window once under its main window, so that the message text lasts for the
+// run; without one, the action brings its own.
+void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *parent)
+{
+    std::unique_ptr<TEmailReport> own;
+    TEmailReport *window =
+        parent != nullptr ? parent->findChild<TEmailReport *>(QString(), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+    if (window == nullptr) {
+        own = std::make_unique<TEmailReport>(parent);
+        window = own.get();
+    }
+    const auto writeAttachment = [&workspace, systems, window](const QString &path,
+                                                               QString *error) {
+        error->clear();
+        TReportDataProvider provider(workspace);
+        provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
+        const TReportRunResult result = PrepareEnergyReport(
+            provider, ReportLayoutChoices(workspace.flow.ReportLayout()),
+            [systems, window](TReportRun &run, IReportDataset &dataset) {
+                return PrepareReportWithProgress(run, dataset, systems, PreparingLabel, window);
+            });
+        if (result.status == TReportRunStatus::Cancelled || result.status == TReportRunStatus::Busy)
+            return false;
+        if (!result.Prepared()) {
+            *error =
+                result.error.isEmpty() ? ReportFailureText(TReportActionCode::Email) : result.error;
+            return false;
+        }
+        // Raster pictures at screen resolution keep the mail small.
+        TReportPdfSettings settings;
+        settings.printOptimised = false;
+        return WriteReportPdfWithProgress(result.report, path, settings, window, error);
+    };
+    window->Execute(workspace.flow.Customer().Text(TCustomerField::Email),
+                    QStringLiteral("Energy Savings Report"),
+                    ReportBaseName(workspace.project.ProjectFileName), writeAttachment);
+}
+
 } // namespace
 
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
@@ -103,7 +147,10 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
 
     // The preview and the printer dialog may change the application's title.
     const QString title = QGuiApplication::applicationDisplayName();
-    RunPreparedAction(code, workspace, path, systems, parent);
+    if (code == TReportActionCode::Email)
+        RunEmailAction(workspace, systems, parent);
+    else
+        RunPreparedAction(code, workspace, path, systems, parent);
     if (QGuiApplication::applicationDisplayName() != title)
         QGuiApplication::setApplicationDisplayName(title);
 }

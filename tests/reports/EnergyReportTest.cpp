@@ -1,12 +1,45 @@
 #include "reports/EnergyReport.h"
 
 #include "ReportModelFixture.h"
+#include "project/TempFolder.h"
+#include "reports/EmailReport.h"
 #include "reports/EnergyReportAction.h"
+#include "workspace/model/CustomerInfoStep.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
+
+// Keeps what the e-mail action hands to the mail program.
+class TRecordingMail final : public IMailHandOff
+{
+public:
+    int SendMail(const QString &subject, const QString &body, const QString &attachment,
+                 const QString &address) override
+    {
+        this->subject = subject;
+        this->body = body;
+        this->attachment = attachment;
+        this->address = address;
+        QFile file(attachment);
+        if (file.open(QIODevice::ReadOnly))
+            attached = file.readAll();
+        ++calls;
+        return 0;
+    }
+
+    QString subject;
+    QString body;
+    QString attachment;
+    QString address;
+    QByteArray attached;
+    int calls = 0;
+};
 
 class EnergyReportTest : public ReportModelFixture
 {
@@ -126,6 +159,69 @@ TEST_F(EnergyReportTest, ExportWritesThePdfWhereTheUserChoseAndAsksBeforeReplaci
     EXPECT_EQ(file.readAll(), QByteArray("kept"));
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown().front().kind, TMessageKind::Confirmation);
+}
+
+TEST_F(EnergyReportTest, CompanyLogoShowsThePictureOfTheLogoFile)
+{
+    OpenProject({Fan("F1")});
+    const QString png = storeDir.filePath(QStringLiteral("logo.png"));
+    QImage image(250, 100, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(png));
+    const QString svg = storeDir.filePath(QStringLiteral("logo.svg"));
+    const QString broken = storeDir.filePath(QStringLiteral("broken.png"));
+    for (const auto &[path, bytes] :
+         {std::pair{svg, QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='250' "
+                                    "height='100'><rect width='250' height='100'/></svg>")},
+          std::pair{broken, QByteArray("no picture")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const struct
+    {
+        QString file;
+        bool shown;
+    } cases[] = {{png, true}, {svg, true}, {broken, false}, {QString(), false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        setup->SetLogoFileName(c.file);
+        const TReportRunResult result = PrepareEnergyReport(*provider, {});
+        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
+        EXPECT_EQ(result.report.pages[0].Printed(QStringLiteral("Company_Logo_Field")), c.shown);
+        EXPECT_EQ(ShowsPicture(result.report.pages[0], "Company_Logo_Field"), c.shown);
+    }
+}
+
+TEST_F(EnergyReportTest, EmailAttachesTheReportFromTheTemporaryFolder)
+{
+    OpenProject({Fan("F1")});
+    project.ProjectFileName = storeDir.filePath(QStringLiteral("Plant A.KTRProj"));
+    workspace->Flow().Customer().SetText(TCustomerField::Email,
+                                         QStringLiteral("buyer@plant.example"));
+    QWidget mainWindow;
+    auto *window = new TEmailReport(&mainWindow);
+    TRecordingMail mail;
+    window->SetMailHandOff(&mail);
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = QApplication::activeModalWidget() == window;
+        if (auto *create = window->findChild<QPushButton *>(QStringLiteral("CreateMail")))
+            create->click();
+        // Whatever happened, the window goes away so that the test goes on.
+        if (window->isVisible())
+            window->reject();
+    });
+    RunEnergyReportAction(TReportActionCode::Email, workspace->Parts(), &mainWindow);
+
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(mail.calls, 1);
+    EXPECT_EQ(mail.subject, QStringLiteral("Energy Savings Report"));
+    EXPECT_EQ(mail.address, QStringLiteral("buyer@plant.example"));
+    EXPECT_EQ(mail.attachment, TempFolder() + QStringLiteral("/Plant A.pdf"));
+    EXPECT_TRUE(mail.attached.startsWith("%PDF-"));
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 } // namespace
