@@ -6,13 +6,18 @@ namespace {
 
 // Edges closer than this are one edge: layouts are placed by hand to a tenth of a
 // millimetre or so, and a grid's columns must still line up.
-constexpr double EdgeToleranceMm = 0.3;
+constexpr double ColumnToleranceMm = 0.3;
+// Rows are taken more coarsely: a millimetre up or down is not seen, while every thin row
+// between two nearly level items is a row more that a word processor must keep thin.
+constexpr double RowToleranceMm = 1.0;
 // Side-by-side rows at most this far apart stay in one table, so that a grid with a rule
 // between its head and its body remains one table.
 constexpr double TableGapMm = 2.0;
-// An item takes at least this much room, so that a text with an empty rectangle still
-// gets a cell.
-constexpr double MinimumSizeMm = 1.0;
+// An item takes at least this much room, more than the tolerances, so that even a text with
+// an empty rectangle gets a cell of its own.
+constexpr double MinimumSizeMm = 1.5;
+// Word reads no more cells than this in a row.
+constexpr std::size_t MaxCellsInRow = 63;
 // The margins of a page that has nothing on it.
 constexpr double EmptyPageMarginMm = 10.0;
 
@@ -69,27 +74,25 @@ QMarginsF Margins(const TPreparedPage &page)
     return {left, top, right, bottom};
 }
 
-// Sorted edge positions, near ones taken as one.
+// Sorted edge positions: each one stands for the positions up to `tolerance` above it.
 class TEdges
 {
 public:
-    explicit TEdges(std::vector<double> positions)
+    TEdges(std::vector<double> positions, double tolerance)
     {
         std::sort(positions.begin(), positions.end());
         for (double position : positions) {
-            if (values_.empty() || position - values_.back() > EdgeToleranceMm)
+            if (values_.empty() || position - values_.back() > tolerance)
                 values_.push_back(position);
         }
     }
 
+    // The edge that stands for `position`, one of those the edges were made from.
     std::size_t Index(double position) const
     {
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < values_.size(); ++i) {
-            if (std::abs(values_[i] - position) < std::abs(values_[best] - position))
-                best = i;
-        }
-        return best;
+        const auto above = std::upper_bound(values_.cbegin(), values_.cend(), position);
+        return above == values_.cbegin() ? 0
+                                         : static_cast<std::size_t>(above - values_.cbegin()) - 1;
     }
     double operator[](std::size_t index) const { return values_[index]; }
     std::size_t Size() const { return values_.size(); }
@@ -129,7 +132,7 @@ TGrid Place(const std::vector<TBox> &boxes)
         ys.insert(ys.end(), {box.rect.top(), box.rect.bottom()});
         xs.insert(xs.end(), {box.rect.left(), box.rect.right()});
     }
-    TGrid grid{TEdges(ys), TEdges(xs), {}};
+    TGrid grid{TEdges(ys, RowToleranceMm), TEdges(xs, ColumnToleranceMm), {}};
     for (const TBox &box : boxes) {
         grid.placed.push_back({grid.rows.Index(box.rect.top()), grid.rows.Index(box.rect.bottom()),
                                grid.columns.Index(box.rect.left()),
@@ -186,25 +189,37 @@ void AddTable(std::vector<TBox> boxes, std::vector<TRtfBlock> &blocks)
     std::vector<TBox> apart;
     TGrid grid = Place(boxes);
     for (;;) {
-        std::size_t clash = boxes.size();
-        for (std::size_t i = 1; i < boxes.size() && clash == boxes.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (grid.placed[i].Overlaps(grid.placed[j])) {
-                    clash = i;
-                    break;
-                }
+        std::vector<TBox> kept;
+        std::vector<const TPlaced *> keptPlaced;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const bool clashes =
+                std::any_of(keptPlaced.cbegin(), keptPlaced.cend(), [&](const TPlaced *placed) {
+                    return placed->Overlaps(grid.placed[i]);
+                });
+            if (clashes) {
+                apart.push_back(boxes[i]);
+            } else {
+                kept.push_back(boxes[i]);
+                keptPlaced.push_back(&grid.placed[i]);
             }
         }
-        if (clash == boxes.size())
+        if (kept.size() == boxes.size())
             break;
-        apart.push_back(boxes[clash]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(clash));
+        // Edges of the boxes taken out are gone, so the rest is placed anew.
+        boxes = std::move(kept);
         grid = Place(boxes);
     }
-    if (boxes.size() == 1)
-        blocks.push_back(ItemBlock(boxes.front()));
-    else
+    // Too many columns for a table: the texts are kept, one under another.
+    if (boxes.size() == 1 || grid.columns.Size() > MaxCellsInRow + 1) {
+        for (const TBox &box : boxes)
+            blocks.push_back(ItemBlock(box));
+    } else {
         blocks.push_back({grid.rows[0], grid.rows[grid.rows.Size() - 1], nullptr, Rows(grid)});
+    }
+    std::stable_sort(apart.begin(), apart.end(), [](const TBox &a, const TBox &b) {
+        return a.rect.top() < b.rect.top() ||
+               (a.rect.top() == b.rect.top() && a.rect.left() < b.rect.left());
+    });
     for (const TBox &box : apart)
         blocks.push_back(ItemBlock(box));
 }
@@ -236,7 +251,7 @@ TRtfPageLayout LayOutRtfPage(const TPreparedPage &page)
     std::vector<std::vector<TBox>> bands;
     double bandBottom = 0;
     for (const TBox &box : boxes) {
-        if (!bands.empty() && box.rect.top() < bandBottom - EdgeToleranceMm) {
+        if (!bands.empty() && box.rect.top() < bandBottom - RowToleranceMm) {
             bands.back().push_back(box);
             bandBottom = std::max(bandBottom, box.rect.bottom());
         } else {

@@ -310,13 +310,28 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
         TPreparedPicture{QStringLiteral("NoLogo"), QRectF(120, 80, 40, 40), {}, false, {}});
     items.emplace_back(Text(QStringLiteral("Empty"), QRectF(20, 130, 50, 5), QStringLiteral(" ")));
     items.emplace_back(Text(QStringLiteral("Note"), QRectF(20, 190, 200, 5), u"The end."_s));
+    // A stamp across two cells of the grid cannot be a cell of it.
+    items.emplace_back(Text(QStringLiteral("Stamp"), QRectF(60, 48, 30, 5), u"APPROVED"_s));
+    // More items side by side than a row of a table can have.
+    report.pages.push_back({QStringLiteral("Page2"), 0, QSizeF(297, 210), {}});
+    for (int i = 0; i < 70; ++i) {
+        report.pages[1].items.emplace_back(Text(QStringLiteral("N%1").arg(i),
+                                                QRectF(5 + 4 * i, 20, 3.5, 5),
+                                                QStringLiteral("n%1").arg(i)));
+    }
 
     const QByteArray rtf = Written(report, "survey.rtf");
     const QString text = QString::fromLatin1(rtf);
     EXPECT_TRUE(text.contains(QStringLiteral("\\pgwsxn16838\\pghsxn11906")));
     EXPECT_TRUE(text.contains(QStringLiteral("\\lndscpsxn")));
 
-    const QStringList rows = TableRows(rtf);
+    const QStringList sections = text.split(QStringLiteral("\\sect\n"));
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_FALSE(sections[1].contains(QStringLiteral("\\trowd")));
+    for (int i = 0; i < 70; ++i)
+        EXPECT_TRUE(sections[1].contains(QStringLiteral(" n%1}\\par").arg(i))) << i;
+
+    const QStringList rows = TableRows(sections[0].toLatin1());
     ASSERT_EQ(rows.size(), 4) << text.toStdString();
     for (int row = 0; row < 4; ++row) {
         // Text, a gap, text, a gap, text: the cells sit where the items sat.
@@ -332,6 +347,7 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
     for (const QString &row : rows) {
         EXPECT_FALSE(row.contains(QStringLiteral("Plant Survey")));
         EXPECT_FALSE(row.contains(QStringLiteral("The end.")));
+        EXPECT_FALSE(row.contains(QStringLiteral("APPROVED")));
     }
     EXPECT_TRUE(text.contains(QRegularExpression(
         QStringLiteral("\\\\pard\\\\plain\\\\ql\\\\li28\\\\ri[0-9]+\\\\sb0\\\\sa0\\\\sl-[0-9]+"
@@ -345,7 +361,7 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
     QString missing;
     EXPECT_GE(InOrder(read,
                       {u"Plant Survey"_s, u"A0"_s, u"B0"_s, u"C0"_s, u"A1"_s, u"B1"_s, u"C1"_s,
-                       u"A3"_s, u"B3"_s, u"C3"_s, u"The end."_s},
+                       u"A3"_s, u"B3"_s, u"C3"_s, u"APPROVED"_s, u"The end."_s},
                       &missing),
               0)
         << missing.toStdString() << "\n"
