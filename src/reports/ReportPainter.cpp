@@ -10,8 +10,6 @@
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// Text keeps this distance from the sides of its rectangle, as from a frame.
-constexpr double TextInsetMm = 0.5;
 
 // Millimetres to device units of one painter.
 class TMmToDevice
@@ -62,28 +60,15 @@ void DrawFrame(QPainter &painter, const QRectF &rect, const TReportFrame &frame,
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
-QFont Font(const TReportFont &font)
-{
-    QFont qfont(font.family);
-    qfont.setPointSizeF(font.pointSize);
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    // The same glyph widths on screen, paper and PDF, so a text that fits one fits all.
-    qfont.setHintingPreference(QFont::PreferNoHinting);
-    qfont.setKerning(false);
-    return qfont;
-}
-
 void DrawText(QPainter &painter, const TPreparedText &text, const TMmToDevice &mm)
 {
     const QRectF rect = mm.Rect(text.rect);
     if (text.fill.isValid())
         painter.fillRect(rect, text.fill);
     if (!text.text.isEmpty()) {
-        painter.setFont(Font(text.font));
+        painter.setFont(ReportPaintFont(text.font));
         painter.setPen(text.colour);
-        const double inset = mm.Length(TextInsetMm);
+        const double inset = mm.Length(ReportTextInsetMm);
         // Never clipped: a long number runs over its neighbour's space rather than losing
         // digits unseen.
         const int flags =
@@ -130,6 +115,18 @@ void DrawLine(QPainter &painter, const TPreparedLine &line, const TMmToDevice &m
 }
 
 } // namespace
+
+QFont ReportPaintFont(const TReportFont &font)
+{
+    QFont qfont(font.family);
+    qfont.setPointSizeF(font.pointSize);
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setKerning(false);
+    return qfont;
+}
 
 void PaintReportPage(const TPreparedPage &page, QPainter &painter,
                      const TReportPaintOptions &options)

@@ -2,6 +2,7 @@
 
 #include "reports/ReportPreparedPage.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -22,6 +23,14 @@ struct TReportPaintOptions
     // Pictures left out (only their frames drawn): the text-only comparison of the bench.
     bool pictures = true;
 };
+
+// Text keeps this distance (millimetres) from the left and right sides of its rectangle, as
+// from a frame; the writers of other formats keep it too.
+constexpr double ReportTextInsetMm = 0.5;
+
+// The font a text item is drawn with: the same glyph widths on screen, paper and PDF, so a
+// text that fits one fits all.
+QFont ReportPaintFont(const TReportFont &font);
 
 // After each page, with the number of pages painted; false stops painting.
 using TReportPaintProgress = std::function<bool(int pages)>;
