@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/AppSel2Selection.h"
 #include "app/CLg.h"
+#include "app/DesktopShell.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
@@ -17,6 +18,7 @@
 #include "project/UserMessages.h"
 #include "reports/EmailReport.h"
 #include "reports/EnergyReportAction.h"
+#include "reports/model/ReportExportFormats.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
 #include "update/KeychainSecretStore.h"
@@ -36,7 +38,6 @@ namespace {
 // The keyring service that holds the program's passwords.
 const QString KeyringService = QStringLiteral("Wattmere");
 // The export format of step 5 that is a PDF file.
-constexpr int PdfExportFormat = 0;
 
 } // namespace
 
@@ -140,35 +141,33 @@ void TApplicationShell::ConnectWorkspace()
             file += QStringLiteral(".xlsx");
         workspace_->ExportResults(file);
     });
-    const auto report = [this](TReportActionCode code) {
+    const auto report = [this](TReportActionCode code, TExportFormat format = TExportFormat::Pdf) {
         const TReportWorkspace parts{
             ActiveProject(),      ProjectAnalysis(),     ProgramSetup().Parameters(),
             workspace_->Editor(), workspace_->Results(), workspace_->Flow(),
             ProgramSetup()};
-        RunEnergyReportAction(code, parts, form1_.get(), [this](const QString &baseName) {
-            TFileDialogRequest request;
-            request.Title = QStringLiteral("Export Report");
-            request.Folder = DefaultProjectFolder();
-            request.FileName = baseName + QStringLiteral(".pdf");
-            request.Filters = {QStringLiteral("PDF files (*.pdf)")};
-            return TFileDialog::Instance().GetSaveFileName(form1_.get(), request);
-        });
+        TReportExportRequest request;
+        request.format = format;
+        request.askPath = [this](const QString &baseName, TExportFormat chosen) {
+            TFileDialogRequest dialog;
+            dialog.Title = QStringLiteral("Export Report");
+            dialog.Folder = DefaultProjectFolder();
+            dialog.FileName = baseName + u'.' + ReportExportExtension(chosen);
+            dialog.Filters = {ReportExportFilter(chosen)};
+            return TFileDialog::Instance().GetSaveFileName(form1_.get(), dialog);
+        };
+        request.openFile = [](const QString &path) { DesktopShell().Open(path); };
+        RunEnergyReportAction(code, parts, form1_.get(), request);
     };
     QObject::connect(workspace_, &TWorkspaceWindow::ReportPreviewRequested, form1,
                      [report] { report(TReportActionCode::Preview); });
     QObject::connect(workspace_, &TWorkspaceWindow::ReportPrintRequested, form1,
                      [report] { report(TReportActionCode::Print); });
-    // The other export formats come later; say so rather than pretend.
-    const auto notAvailable = [] {
-        UserMessages().Show(TMessageKind::Information,
-                            QStringLiteral("This is not available in this version."));
-    };
+    // No format chosen does nothing.
     QObject::connect(workspace_, &TWorkspaceWindow::ReportExportRequested, form1,
-                     [report, notAvailable](int format) {
-                         if (format == PdfExportFormat)
-                             report(TReportActionCode::Export);
-                         else
-                             notAvailable();
+                     [report](int format) {
+                         if (format >= 0 && format < ExportSelectionItems().size())
+                             report(TReportActionCode::Export, static_cast<TExportFormat>(format));
                      });
     QObject::connect(workspace_, &TWorkspaceWindow::ReportEmailRequested, form1,
                      [report] { report(TReportActionCode::Email); });

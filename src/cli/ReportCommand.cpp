@@ -9,36 +9,52 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "reports/EnergyReport.h"
-#include "reports/ReportPdf.h"
+#include "reports/ReportExport.h"
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportExportFormats.h"
 #include "reports/model/StandaloneReportWorkspace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
 const QString OutputOption = QStringLiteral("output");
+const QString FormatOption = QStringLiteral("format");
 
 bool NamesFolder(const QString &output)
 {
     return output.endsWith(u'/') || QFileInfo(output).isDir();
 }
 
-// The PDF of `file` when the output is a folder.
-QString PdfInFolder(const QString &folder, const QString &file)
+// --format when given; else the output file's extension when it names a format; else PDF.
+std::optional<TExportFormat> ChosenFormat(const QCommandLineParser &parser)
 {
-    return QDir(folder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+    if (parser.isSet(FormatOption))
+        return ReportExportFormatNamed(parser.value(FormatOption));
+    const QString output = parser.value(OutputOption);
+    if (!NamesFolder(output))
+        if (const auto format = ReportExportFormatOfPath(output))
+            return format;
+    return TExportFormat::Pdf;
+}
+
+// The report of `file` when the output is a folder.
+QString ReportInFolder(const QString &folder, const QString &file, TExportFormat format)
+{
+    return QDir(folder).filePath(QFileInfo(file).completeBaseName() + u'.' +
+                                 ReportExportExtension(format));
 }
 
 // Writes one project's report; the exit status.
 int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &session,
-                       TCliUserMessages &messages, const QString &file, const QString &pdf,
-                       QTextStream &err)
+                       TCliUserMessages &messages, const QString &file, const QString &target,
+                       TExportFormat format, QTextStream &err)
 {
     if (!session.Open(file)) {
         if (!messages.AnyShown())
@@ -67,6 +83,7 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
     const bool terminal = isatty(fileno(stderr)) != 0;
     const int systems = analysis.SystemCount();
     TReportDataProvider provider(workspace.Parts());
+    provider.SetRtfExport(format == TExportFormat::Rtf);
     const TReportRunResult result =
         PrepareEnergyReport(provider, layout, [&err, terminal, systems](int records) {
             if (terminal)
@@ -82,8 +99,8 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
         return ExitRejected;
     }
     QString error;
-    if (!WriteReportPdfFile(result.report, pdf, TReportPdfSettings(), {}, &error)) {
-        err << pdf << QStringLiteral(": ") << error << Qt::endl;
+    if (!WriteReportExport(result.report, target, format, {}, &error)) {
+        err << target << QStringLiteral(": ") << error << Qt::endl;
         return ExitRejected;
     }
     return ExitSuccess;
@@ -94,7 +111,7 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
 TReportCommand::TReportCommand()
     : TCommand(QStringLiteral("report"),
                QStringLiteral("Open project files and write their Energy Savings Estimation "
-                              "Report as PDF."))
+                              "Report as PDF, RTF, HTML or pictures."))
 {
 }
 
@@ -102,25 +119,32 @@ void TReportCommand::AddOptions(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(
         QStringList{QStringLiteral("o"), OutputOption},
-        QStringLiteral("The PDF file to write, or for several projects the folder (DIR/)."),
+        QStringLiteral("The file to write, or for several projects the folder (DIR/). Pictures "
+                       "are one file per page, numbered after the name."),
         QStringLiteral("OUT")));
+    parser.addOption(QCommandLineOption(
+        QStringList{FormatOption},
+        QStringLiteral("pdf, rtf, html, gif, bmp, jpg or tif; by default the extension of OUT, "
+                       "else pdf."),
+        QStringLiteral("FORMAT")));
     AddReportLayoutOptions(parser);
 }
 
 QString TReportCommand::Synopsis() const
 {
-    return QStringLiteral("[options] PROJECT... -o OUT.pdf|DIR/");
+    return QStringLiteral("[options] PROJECT... -o OUT|DIR/ [--format FORMAT]");
 }
 
 QString TReportCommand::CheckOptions(const QCommandLineParser &parser) const
 {
     const QString output = parser.value(OutputOption);
     if (output.isEmpty())
-        return QStringLiteral("Missing output file (-o OUT.pdf or -o DIR/).");
+        return QStringLiteral("Missing output file (-o OUT or -o DIR/).");
     if (!NamesFolder(output) && parser.positionalArguments().size() > 1)
         return QStringLiteral("Several projects need an output folder (-o DIR/).");
-    if (!NamesFolder(output) && !output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return QStringLiteral("The output file must end in .pdf.");
+    if (!ChosenFormat(parser))
+        return QStringLiteral("Unknown format \"%1\": use pdf, rtf, html, gif, bmp, jpg or tif.")
+            .arg(parser.value(FormatOption));
     return CheckReportLayoutOptions(parser);
 }
 
@@ -136,10 +160,13 @@ int TReportCommand::Execute(const QCommandLineParser &parser, const QString & /*
         err << QStringLiteral("Cannot create the folder ") << output << Qt::endl;
         return ExitRejected;
     }
+    const TExportFormat format = ChosenFormat(parser).value_or(TExportFormat::Pdf);
     int status = ExitSuccess;
     for (const QString &file : parser.positionalArguments()) {
-        const QString pdf = folder ? PdfInFolder(output, file) : output;
-        const int written = WriteProjectReport(parser, session, messages, file, pdf, err);
+        const QString target =
+            folder ? ReportInFolder(output, file, format) : ReportExportPath(output, format);
+        const int written =
+            WriteProjectReport(parser, session, messages, file, target, format, err);
         if (written == ExitUsage)
             return written;
         if (written != ExitSuccess)

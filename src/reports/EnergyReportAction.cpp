@@ -7,6 +7,7 @@
 #include "reports/EnergyReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportExportFormats.h"
 #include "workspace/model/CustomerInfoStep.h"
 #include "workspace/model/WorkspaceFlow.h"
 
@@ -29,24 +30,28 @@ void ShowFailure(TReportActionCode code, const QString &error)
     UserMessages().Show(TMessageKind::Error, text);
 }
 
-QString PdfPath(QString path)
+// Prepares the report of the workspace with a progress window over `window`.
+TReportRunResult PrepareForAction(TReportDataProvider &provider, const TReportWorkspace &workspace,
+                                  int systems, QWidget *window)
 {
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    return path;
+    provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
+    return PrepareEnergyReport(provider, ReportLayoutChoices(workspace.flow.ReportLayout()),
+                               [systems, window](TReportRun &run, IReportDataset &dataset) {
+                                   return PrepareReportWithProgress(run, dataset, systems,
+                                                                    PreparingLabel, window);
+                               });
 }
 
 // Prepares the report and hands it to the action's output.
 void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace,
-                       const QString &path, int systems, QWidget *parent)
+                       const TReportExportRequest &exportRequest, const QString &path, int systems,
+                       QWidget *parent)
 {
     TReportDataProvider provider(workspace);
-    provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
-    const TReportRunResult result = PrepareEnergyReport(
-        provider, ReportLayoutChoices(workspace.flow.ReportLayout()),
-        [systems, parent](TReportRun &run, IReportDataset &dataset) {
-            return PrepareReportWithProgress(run, dataset, systems, PreparingLabel, parent);
-        });
+    // The framed box is left out of RTF; the flag ends with the provider, also on failure.
+    provider.SetRtfExport(code == TReportActionCode::Export &&
+                          exportRequest.format == TExportFormat::Rtf);
+    const TReportRunResult result = PrepareForAction(provider, workspace, systems, parent);
     if (result.status == TReportRunStatus::Cancelled || result.status == TReportRunStatus::Busy)
         return;
     if (!result.Prepared()) {
@@ -64,10 +69,13 @@ void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace
             ShowFailure(code, error);
         break;
     case TReportActionCode::Export:
-        if (!WriteReportPdfWithProgress(result.report, path, TReportPdfSettings(), parent,
-                                        &error) &&
-            !error.isEmpty())
-            ShowFailure(code, error);
+        if (!WriteReportExportWithProgress(result.report, path, exportRequest.format, parent,
+                                           &error)) {
+            if (!error.isEmpty())
+                ShowFailure(code, error);
+        } else if (exportRequest.format == TExportFormat::Rtf && exportRequest.openFile) {
+            exportRequest.openFile(path);
+        }
         break;
     case TReportActionCode::Email:
         break;
@@ -92,12 +100,7 @@ void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *par
                                                                QString *error) {
         error->clear();
         TReportDataProvider provider(workspace);
-        provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
-        const TReportRunResult result = PrepareEnergyReport(
-            provider, ReportLayoutChoices(workspace.flow.ReportLayout()),
-            [systems, window](TReportRun &run, IReportDataset &dataset) {
-                return PrepareReportWithProgress(run, dataset, systems, PreparingLabel, window);
-            });
+        const TReportRunResult result = PrepareForAction(provider, workspace, systems, window);
         if (result.status == TReportRunStatus::Cancelled || result.status == TReportRunStatus::Busy)
             return false;
         if (!result.Prepared()) {
@@ -118,7 +121,7 @@ void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *par
 } // namespace
 
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
-                           QWidget *parent, const TAskReportPdfPath &askPath)
+                           QWidget *parent, const TReportExportRequest &exportRequest)
 {
     const int systems = workspace.analysis.SystemCount();
     if (const QString refusal = ReportActionRefusal(workspace.project.ProjectActive, systems);
@@ -131,13 +134,16 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
 
     QString path;
     if (code == TReportActionCode::Export) {
-        if (!askPath)
+        const TExportFormat format = exportRequest.format;
+        if (!exportRequest.askPath)
             return;
-        path = askPath(ReportBaseName(workspace.project.ProjectFileName));
+        path = exportRequest.askPath(ReportBaseName(workspace.project.ProjectFileName), format);
         if (path.isEmpty())
             return;
-        path = PdfPath(path);
-        if (QFileInfo::exists(path) &&
+        path = ReportExportPath(path, format);
+        // The PDF writer asks before it replaces a file; the other formats leave that to
+        // the save dialog.
+        if (format == TExportFormat::Pdf && QFileInfo::exists(path) &&
             UserMessages().Ask(TMessageKind::Confirmation,
                                QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                    .arg(QDir::toNativeSeparators(path)),
@@ -150,7 +156,7 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
     if (code == TReportActionCode::Email)
         RunEmailAction(workspace, systems, parent);
     else
-        RunPreparedAction(code, workspace, path, systems, parent);
+        RunPreparedAction(code, workspace, exportRequest, path, systems, parent);
     if (QGuiApplication::applicationDisplayName() != title)
         QGuiApplication::setApplicationDisplayName(title);
 }

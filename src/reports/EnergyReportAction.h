@@ -2,20 +2,29 @@
 
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportWorkspace.h"
+#include "workspace/model/FinalReportTexts.h"
 
 #include <QString>
 #include <functional>
 
 class QWidget;
 
-// Asks where to save the PDF, proposing `baseName`; empty when the user cancelled.
-using TAskReportPdfPath = std::function<QString(const QString &baseName)>;
+// What the export needs from the program around it.
+struct TReportExportRequest
+{
+    // The format chosen in ExportSelection.
+    TExportFormat format = TExportFormat::Pdf;
+    // Asks where to save, proposing `baseName` in `format`; empty when the user cancelled.
+    std::function<QString(const QString &baseName, TExportFormat format)> askPath;
+    // Opens a written file with the program the desktop associates with it (RTF).
+    std::function<void(const QString &path)> openFile;
+};
 
-// Step 5's preview, print and export as PDF of the Energy Savings Estimation Report with
+// Step 5's preview, print, export and e-mail of the Energy Savings Estimation Report with
 // the workspace's layout choices: refused with a message without a project or systems,
 // prepared with a progress window, and any failure reported with the action's failure
-// text. Only one report action runs at a time; `askPath` is used by the export only.
+// text. Only one report action runs at a time; `exportRequest` is used by the export only.
 // The e-mail shows the TEmailReport that is a direct child of `parent` (the program
 // creates one at start, keeping the message text for the run) or a window of its own.
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
-                           QWidget *parent, const TAskReportPdfPath &askPath = {});
+                           QWidget *parent, const TReportExportRequest &exportRequest = {});

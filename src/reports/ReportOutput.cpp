@@ -1,5 +1,6 @@
 #include "reports/ReportOutput.h"
 
+#include "reports/ReportExport.h"
 #include "reports/ReportPrint.h"
 #include "reports/ReportProgress.h"
 
@@ -83,6 +84,19 @@ bool WriteReportPdfWithProgress(const TPreparedReport &report, const QString &pa
                                    PageCount(report));
     return WriteReportPdfFile(
         report, path, settings, [&](int done) { return progress.Step(done); }, error);
+}
+
+bool WriteReportExportWithProgress(const TPreparedReport &report, const QString &path,
+                                   TExportFormat format, QWidget *parent, QString *error,
+                                   QStringList *written)
+{
+    const TPaintingFlag flag;
+    if (!flag.Acquired())
+        return Busy(error);
+    TReportProgressWindow progress(parent, QStringLiteral("Writing page %1 of %2"),
+                                   PageCount(report));
+    return WriteReportExport(
+        report, path, format, [&](int done) { return progress.Step(done); }, error, written);
 }
 
 bool PrintReportWithDialog(const TPreparedReport &report, const QString &documentName,

@@ -2,8 +2,10 @@
 
 #include "reports/ReportPdf.h"
 #include "reports/ReportRun.h"
+#include "workspace/model/FinalReportTexts.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,6 +26,12 @@ TReportRunResult PrepareReportWithProgress(TReportRun &run, IReportDataset &data
 bool WriteReportPdfWithProgress(const TPreparedReport &report, const QString &path,
                                 const TReportPdfSettings &settings, QWidget *parent,
                                 QString *error);
+
+// A file (pictures: one per page) in an export format with a progress window. False with
+// `error` empty when the user cancelled; `written` receives the files.
+bool WriteReportExportWithProgress(const TPreparedReport &report, const QString &path,
+                                   TExportFormat format, QWidget *parent, QString *error,
+                                   QStringList *written = nullptr);
 
 // The printer dialog, then the printout with a progress window. False with `error` empty
 // when the user cancelled.

@@ -2,6 +2,7 @@
 // saved file that reopens with every value in place, under an English and a German
 // locale.
 #include "app/ApplicationShell.h"
+#include "app/DesktopShell.h"
 #include "app/Form1.h"
 #include "app/Loading.h"
 #include "common/ScriptedFileDialog.h"
@@ -44,6 +45,21 @@ void PrintTo(const TLocaleCase &c, std::ostream *os)
 {
     *os << c.name;
 }
+
+// Records what the program hands to the desktop to open.
+class TOpenRecorder final : public IDesktopShell
+{
+public:
+    QStringList Opened;
+
+    bool Open(const QString &target) override
+    {
+        Opened << target;
+        return true;
+    }
+    QString FindProgram(const QString &) override { return QString(); }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+};
 
 class WorkspaceWalkTest : public ::testing::TestWithParam<TLocaleCase>
 {
@@ -238,10 +254,10 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
         << messages_.ShownTexts().constFirst().toStdString();
 }
 
-// Step 5's export saves the report as PDF under the name the user chose, proposing the
-// report base name; a project without systems is refused, and the formats still to come
-// say so.
-TEST_P(WorkspaceWalkTest, ReportIsExportedAsPdf)
+// Step 5's export saves the report in the chosen format under the name the user chose,
+// proposing the report base name; RTF is then opened with its program; a project without
+// systems is refused, and no format chosen does nothing.
+TEST_P(WorkspaceWalkTest, ReportIsExportedInTheChosenFormat)
 {
     TProject &project = ActiveProject();
     project.ProjectType = MultiSystemProject;
@@ -265,11 +281,23 @@ TEST_P(WorkspaceWalkTest, ReportIsExportedAsPdf)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
 
-    workspace.ReportExportRequested(2);
-    EXPECT_EQ(fileDialog_.Asked(), 1);
-    EXPECT_EQ(messages_.ShownTexts(),
-              (QStringList{ReportActionText::NoSystems,
-                           QStringLiteral("This is not available in this version.")}));
+    TOpenRecorder desktop;
+    IDesktopShell *previous = SetDesktopShell(&desktop);
+    const QString rtf = folder_.filePath(QStringLiteral("Plant report"));
+    fileDialog_.QueueAnswer(rtf);
+    workspace.ReportExportRequested(1);
+    SetDesktopShell(previous);
+    EXPECT_EQ(fileDialog_.LastRequest().FileName, QStringLiteral("Energy Project.rtf"));
+    EXPECT_EQ(fileDialog_.LastRequest().Filters,
+              QStringList{QStringLiteral("RTF documents (*.rtf)")});
+    QFile rtfFile(rtf + QStringLiteral(".rtf"));
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rtfFile.read(6) == "{\\rtf1");
+    EXPECT_EQ(desktop.Opened, QStringList{rtfFile.fileName()});
+
+    workspace.ReportExportRequested(-1);
+    EXPECT_EQ(fileDialog_.Asked(), 2);
+    EXPECT_EQ(messages_.ShownTexts(), QStringList{ReportActionText::NoSystems});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -129,6 +129,71 @@ TEST_F(ReportCommandTest, SeveralProjectsGiveOnePdfEachInTheFolder)
     EXPECT_EQ(PageCount(folder + QStringLiteral("Plant B.pdf")), 1);
 }
 
+// Every export format, chosen by --format or by the output's extension, read back by a
+// program that does not share our code: unrtf, the `file` command, a text search.
+TEST_F(ReportCommandTest, EveryFormatIsWrittenAndReadableByItsOwnProgram)
+{
+    const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    const bool unrtf = !QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty();
+    const bool file = !QStandardPaths::findExecutable(QStringLiteral("file")).isEmpty();
+    const struct
+    {
+        QString output;
+        QStringList options;
+        // The files expected, and what `file` says of the first one.
+        QStringList files;
+        QString type;
+    } cases[] = {
+        {QStringLiteral("a.rtf"), {}, {QStringLiteral("a.rtf")}, QStringLiteral("Rich Text")},
+        {QStringLiteral("b"),
+         {QStringLiteral("--format"), QStringLiteral("html")},
+         {QStringLiteral("b.html")},
+         QStringLiteral("HTML document")},
+        // The summary page alone is one picture under the name given.
+        {QStringLiteral("c.jpeg"), {}, {QStringLiteral("c.jpeg")}, QStringLiteral("JPEG image")},
+        // Three pages: numbered after the name.
+        {QStringLiteral("d"),
+         {QStringLiteral("--format"), QStringLiteral("GIF"), QStringLiteral("--full"),
+          QStringLiteral("--no-charts")},
+         {QStringLiteral("d_1.gif"), QStringLiteral("d_2.gif"), QStringLiteral("d_3.gif")},
+         QStringLiteral("GIF image")},
+        {QStringLiteral("e.tif"), {}, {QStringLiteral("e.tif")}, QStringLiteral("TIFF image")},
+        {QStringLiteral("f.bmp"), {}, {QStringLiteral("f.bmp")}, QStringLiteral("PC bitmap")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        QString err;
+        const QStringList options =
+            c.options.isEmpty() ? QStringList{QStringLiteral("--summary")} : c.options;
+        ASSERT_EQ(Run(QStringList{project, QStringLiteral("-o"), dir_.filePath(c.output)} + options,
+                      &err),
+                  0)
+            << err.toStdString();
+        for (const QString &name : c.files)
+            EXPECT_TRUE(QFile::exists(dir_.filePath(name))) << name.toStdString();
+        const QString first = dir_.filePath(c.files.front());
+        if (file) {
+            QProcess process;
+            process.start(QStringLiteral("file"), {QStringLiteral("-b"), first});
+            process.waitForFinished(60000);
+            EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(c.type));
+        }
+    }
+    QFile html(dir_.filePath(QStringLiteral("b.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll())
+                    .contains(QStringLiteral("Energy Savings Estimation Report")));
+    if (unrtf) {
+        QProcess process;
+        process.start(QStringLiteral("unrtf"),
+                      {QStringLiteral("--text"), dir_.filePath(QStringLiteral("a.rtf"))});
+        process.waitForFinished(60000);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Plant"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("398,612 kWh"))) << text.toStdString();
+    }
+}
+
 TEST_F(ReportCommandTest, RefusesWhatCannotBeReported)
 {
     const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
@@ -142,7 +207,8 @@ TEST_F(ReportCommandTest, RefusesWhatCannotBeReported)
         int status;
     } cases[] = {
         {{project}, 2},
-        {{project, QStringLiteral("-o"), dir_.filePath(QStringLiteral("out.txt"))}, 2},
+        {{project, QStringLiteral("-o"), pdf, QStringLiteral("--format"), QStringLiteral("png")},
+         2},
         {{project, project, QStringLiteral("-o"), pdf}, 2},
         {{project, QStringLiteral("-o"), pdf, QStringLiteral("--no-charts"),
           QStringLiteral("--no-system-data"), QStringLiteral("--full")},

@@ -121,11 +121,12 @@ TEST_F(EnergyReportTest, ActionRefusesAProjectWithoutSystems)
 {
     OpenProject({});
     bool asked = false;
-    RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr,
-                          [&asked](const QString &) {
-                              asked = true;
-                              return QString();
-                          });
+    TReportExportRequest request;
+    request.askPath = [&asked](const QString &, TExportFormat) {
+        asked = true;
+        return QString();
+    };
+    RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr, request);
     EXPECT_FALSE(asked);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown().front().text, ReportActionText::NoSystems);
@@ -138,7 +139,8 @@ TEST_F(EnergyReportTest, ExportWritesThePdfWhereTheUserChoseAndAsksBeforeReplaci
     const QString chosen = storeDir.filePath(QStringLiteral("Report"));
     const QString pdf = chosen + QStringLiteral(".pdf");
     QString proposed;
-    const auto ask = [&](const QString &baseName) {
+    TReportExportRequest ask;
+    ask.askPath = [&](const QString &baseName, TExportFormat) {
         proposed = baseName;
         return chosen;
     };
