@@ -146,7 +146,7 @@ void TApplicationShell::ConnectWorkspace()
             ActiveProject(),      ProjectAnalysis(),     ProgramSetup().Parameters(),
             workspace_->Editor(), workspace_->Results(), workspace_->Flow(),
             ProgramSetup()};
-        TReportExportRequest request;
+        TReportActionHooks request;
         request.format = format;
         request.askPath = [this](const QString &baseName, TExportFormat chosen) {
             TFileDialogRequest dialog;
@@ -157,6 +157,9 @@ void TApplicationShell::ConnectWorkspace()
             return TFileDialog::Instance().GetSaveFileName(form1_.get(), dialog);
         };
         request.openFile = [](const QString &path) { DesktopShell().Open(path); };
+        request.showWait = [this, code](bool shown) {
+            workspace_->ShowReportWait(ReportActionOfCode(code), shown);
+        };
         RunEnergyReportAction(code, parts, form1_.get(), request);
     };
     QObject::connect(workspace_, &TWorkspaceWindow::ReportPreviewRequested, form1,

@@ -30,10 +30,34 @@ void ShowFailure(TReportActionCode code, const QString &error)
     UserMessages().Show(TMessageKind::Error, text);
 }
 
-// Prepares the report of the workspace with a progress window over `window`.
-TReportRunResult PrepareForAction(TReportDataProvider &provider, const TReportWorkspace &workspace,
-                                  int systems, QWidget *window)
+// Shows the wait label for the lifetime of a preparation, also when it fails.
+class TWaitLabel
 {
+public:
+    explicit TWaitLabel(const std::function<void(bool)> &show) : show_(show)
+    {
+        if (show_)
+            show_(true);
+    }
+    ~TWaitLabel()
+    {
+        if (show_)
+            show_(false);
+    }
+    TWaitLabel(const TWaitLabel &) = delete;
+    TWaitLabel &operator=(const TWaitLabel &) = delete;
+
+private:
+    const std::function<void(bool)> &show_;
+};
+
+// Prepares the report of the workspace with a progress window over `window`, the wait
+// label shown meanwhile.
+TReportRunResult PrepareForAction(TReportDataProvider &provider, const TReportWorkspace &workspace,
+                                  int systems, QWidget *window,
+                                  const std::function<void(bool)> &showWait)
+{
+    const TWaitLabel wait(showWait);
     provider.ProcessMessages = [] { QCoreApplication::processEvents(); };
     return PrepareEnergyReport(provider, ReportLayoutChoices(workspace.flow.ReportLayout()),
                                [systems, window](TReportRun &run, IReportDataset &dataset) {
@@ -44,14 +68,16 @@ TReportRunResult PrepareForAction(TReportDataProvider &provider, const TReportWo
 
 // Prepares the report and hands it to the action's output.
 void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace,
-                       const TReportExportRequest &exportRequest, const QString &path, int systems,
+                       const TReportActionHooks &hooks, const QString &path, int systems,
                        QWidget *parent)
 {
     TReportDataProvider provider(workspace);
     // The framed box is left out of RTF; the flag ends with the provider, also on failure.
-    provider.SetRtfExport(code == TReportActionCode::Export &&
-                          exportRequest.format == TExportFormat::Rtf);
-    const TReportRunResult result = PrepareForAction(provider, workspace, systems, parent);
+    provider.SetRtfExport(code == TReportActionCode::Export && hooks.format == TExportFormat::Rtf);
+    // The export shows its progress window only.
+    const TReportRunResult result =
+        PrepareForAction(provider, workspace, systems, parent,
+                         code == TReportActionCode::Export ? nullptr : hooks.showWait);
     if (result.status == TReportRunStatus::Cancelled || result.status == TReportRunStatus::Busy)
         return;
     if (!result.Prepared()) {
@@ -69,12 +95,11 @@ void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace
             ShowFailure(code, error);
         break;
     case TReportActionCode::Export:
-        if (!WriteReportExportWithProgress(result.report, path, exportRequest.format, parent,
-                                           &error)) {
+        if (!WriteReportExportWithProgress(result.report, path, hooks.format, parent, &error)) {
             if (!error.isEmpty())
                 ShowFailure(code, error);
-        } else if (exportRequest.format == TExportFormat::Rtf && exportRequest.openFile) {
-            exportRequest.openFile(path);
+        } else if (hooks.format == TExportFormat::Rtf && hooks.openFile) {
+            hooks.openFile(path);
         }
         break;
     case TReportActionCode::Email:
@@ -86,7 +111,8 @@ void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace
 // and written as the attachment only when the user creates the e-mail there. The program
 // creates the window once under its main window, so that the message text lasts for the
 // run; without one, the action brings its own.
-void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *parent)
+void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *parent,
+                    const std::function<void(bool)> &showWait)
 {
     std::unique_ptr<TEmailReport> own;
     TEmailReport *window =
@@ -96,11 +122,12 @@ void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *par
         own = std::make_unique<TEmailReport>(parent);
         window = own.get();
     }
-    const auto writeAttachment = [&workspace, systems, window](const QString &path,
-                                                               QString *error) {
+    const auto writeAttachment = [&workspace, systems, window, &showWait](const QString &path,
+                                                                          QString *error) {
         error->clear();
         TReportDataProvider provider(workspace);
-        const TReportRunResult result = PrepareForAction(provider, workspace, systems, window);
+        const TReportRunResult result =
+            PrepareForAction(provider, workspace, systems, window, showWait);
         if (result.status == TReportRunStatus::Cancelled || result.status == TReportRunStatus::Busy)
             return false;
         if (!result.Prepared()) {
@@ -121,7 +148,7 @@ void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *par
 } // namespace
 
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
-                           QWidget *parent, const TReportExportRequest &exportRequest)
+                           QWidget *parent, const TReportActionHooks &hooks)
 {
     const int systems = workspace.analysis.SystemCount();
     if (const QString refusal = ReportActionRefusal(workspace.project.ProjectActive, systems);
@@ -134,10 +161,10 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
 
     QString path;
     if (code == TReportActionCode::Export) {
-        const TExportFormat format = exportRequest.format;
-        if (!exportRequest.askPath)
+        const TExportFormat format = hooks.format;
+        if (!hooks.askPath)
             return;
-        path = exportRequest.askPath(ReportBaseName(workspace.project.ProjectFileName), format);
+        path = hooks.askPath(ReportBaseName(workspace.project.ProjectFileName), format);
         if (path.isEmpty())
             return;
         path = ReportExportPath(path, format);
@@ -154,9 +181,9 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
     // The preview and the printer dialog may change the application's title.
     const QString title = QGuiApplication::applicationDisplayName();
     if (code == TReportActionCode::Email)
-        RunEmailAction(workspace, systems, parent);
+        RunEmailAction(workspace, systems, parent, hooks.showWait);
     else
-        RunPreparedAction(code, workspace, exportRequest, path, systems, parent);
+        RunPreparedAction(code, workspace, hooks, path, systems, parent);
     if (QGuiApplication::applicationDisplayName() != title)
         QGuiApplication::setApplicationDisplayName(title);
 }

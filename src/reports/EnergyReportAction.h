@@ -9,9 +9,12 @@
 
 class QWidget;
 
-// What the export needs from the program around it.
-struct TReportExportRequest
+// What the actions need from the program around them.
+struct TReportActionHooks
 {
+    // Shows or hides the action's "Please wait preparing report...." label while the report
+    // is prepared (preview, print and e-mail).
+    std::function<void(bool shown)> showWait;
     // The format chosen in ExportSelection.
     TExportFormat format = TExportFormat::Pdf;
     // Asks where to save, proposing `baseName` in `format`; empty when the user cancelled.
@@ -23,8 +26,8 @@ struct TReportExportRequest
 // Step 5's preview, print, export and e-mail of the Energy Savings Estimation Report with
 // the workspace's layout choices: refused with a message without a project or systems,
 // prepared with a progress window, and any failure reported with the action's failure
-// text. Only one report action runs at a time; `exportRequest` is used by the export only.
+// text. Only one report action runs at a time.
 // The e-mail shows the TEmailReport that is a direct child of `parent` (the program
 // creates one at start, keeping the message text for the run) or a window of its own.
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
-                           QWidget *parent, const TReportExportRequest &exportRequest = {});
+                           QWidget *parent, const TReportActionHooks &hooks = {});

@@ -133,6 +133,20 @@ QWidget *TFinalReportPanel::BuildActions()
             exportSelection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             text->addWidget(exportSelection_, 0, Qt::AlignLeft);
         }
+        if (!link.WaitLabelName.isEmpty()) {
+            auto *wait = new QLabel(FinalReportText::PleaseWait, panel);
+            wait->setObjectName(link.WaitLabelName);
+            QFont bold = wait->font();
+            bold.setBold(true);
+            wait->setFont(bold);
+            // Keeps its place while hidden, so that nothing moves when it shows.
+            QSizePolicy policy = wait->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            wait->setSizePolicy(policy);
+            wait->hide();
+            waitLabels_[static_cast<std::size_t>(action)] = wait;
+            text->addWidget(wait, 0, Qt::AlignLeft);
+        }
         grid->addLayout(text, row, 1);
         ++row;
     }
@@ -241,6 +255,16 @@ void TFinalReportPanel::RequestAction(TReportAction action)
         emit EmailRequested();
         break;
     }
+}
+
+void TFinalReportPanel::ShowWaitLabel(TReportAction action, bool shown)
+{
+    QLabel *wait = waitLabels_[static_cast<std::size_t>(action)];
+    if (wait == nullptr)
+        return;
+    wait->setVisible(shown);
+    if (shown)
+        wait->repaint();
 }
 
 TExportFormat TFinalReportPanel::ExportFormat() const

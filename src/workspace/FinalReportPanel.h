@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class TFinalReportLayout;
@@ -30,6 +31,9 @@ public:
     TExportFormat ExportFormat() const;
     // The layout choices as the model holds them: checked, enabled and shown.
     void Refresh();
+    // Shows or hides the action's "Please wait preparing report...." label, painted at
+    // once (the report is prepared before the event loop runs again).
+    void ShowWaitLabel(TReportAction action, bool shown);
 
 signals:
     // Url and Image3.
@@ -55,6 +59,7 @@ private:
 
     TFinalReportLayout &layout_;
     QComboBox *exportSelection_ = nullptr;
+    std::array<QLabel *, 4> waitLabels_{};
     QButtonGroup *pages_ = nullptr;
     QRadioButton *estimationPage_ = nullptr;
     QRadioButton *fullReport_ = nullptr;

@@ -4,6 +4,7 @@
 #include "project/Reg.h"
 #include "widgets/WidgetParameterFieldSource.h"
 #include "workspace/EstimationWorkspace.h"
+#include "workspace/model/FinalReportTexts.h"
 #include "workspace/model/Results.h"
 #include "workspace/model/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
@@ -58,6 +59,8 @@ public:
     // Writes every system's inputs and results (CSV or Excel, by the extension); a file
     // that cannot be written is reported and the old one kept.
     bool ExportResults(const QString &fileName);
+    // Step 5's "Please wait preparing report...." label of `action`.
+    void ShowReportWait(TReportAction action, bool shown);
 
     TFanForm &Form() { return *form_; }
     TWorkspaceFlow &Flow() { return *flow_; }

@@ -146,3 +146,8 @@ bool TWorkspaceWindow::ExportResults(const QString &fileName)
     }
     return true;
 }
+
+void TWorkspaceWindow::ShowReportWait(TReportAction action, bool shown)
+{
+    reportPanel_->ShowWaitLabel(action, shown);
+}

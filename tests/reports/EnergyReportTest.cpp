@@ -121,7 +121,7 @@ TEST_F(EnergyReportTest, ActionRefusesAProjectWithoutSystems)
 {
     OpenProject({});
     bool asked = false;
-    TReportExportRequest request;
+    TReportActionHooks request;
     request.askPath = [&asked](const QString &, TExportFormat) {
         asked = true;
         return QString();
@@ -139,7 +139,7 @@ TEST_F(EnergyReportTest, ExportWritesThePdfWhereTheUserChoseAndAsksBeforeReplaci
     const QString chosen = storeDir.filePath(QStringLiteral("Report"));
     const QString pdf = chosen + QStringLiteral(".pdf");
     QString proposed;
-    TReportExportRequest ask;
+    TReportActionHooks ask;
     ask.askPath = [&](const QString &baseName, TExportFormat) {
         proposed = baseName;
         return chosen;
@@ -215,8 +215,13 @@ TEST_F(EnergyReportTest, EmailAttachesTheReportFromTheTemporaryFolder)
         if (window->isVisible())
             window->reject();
     });
-    RunEnergyReportAction(TReportActionCode::Email, workspace->Parts(), &mainWindow);
+    // The wait label shows while the attachment's report is prepared, and only then.
+    std::vector<bool> waits;
+    TReportActionHooks hooks;
+    hooks.showWait = [&waits](bool wait) { waits.push_back(wait); };
+    RunEnergyReportAction(TReportActionCode::Email, workspace->Parts(), &mainWindow, hooks);
 
+    EXPECT_EQ(waits, (std::vector<bool>{true, false}));
     EXPECT_TRUE(shown);
     ASSERT_EQ(mail.calls, 1);
     EXPECT_EQ(mail.subject, QStringLiteral("Energy Savings Report"));

@@ -119,4 +119,28 @@ TEST_F(FinalReportPanelTest, ActionsAreSignalled)
     EXPECT_EQ(email.count(), 2);
 }
 
+// Each action's wait label shows only while its report is prepared and keeps its place,
+// so that nothing on the step moves.
+TEST_F(FinalReportPanelTest, WaitLabelsShowOnlyWhileAsked)
+{
+    const std::pair<TReportAction, const char16_t *> cases[] = {
+        {TReportAction::Preview, u"WaitLabel01"},
+        {TReportAction::Print, u"WaitLabel02"},
+        {TReportAction::Email, u"WaitLabel04"},
+    };
+    for (const auto &[action, name] : cases) {
+        auto *label = Control<QLabel>(QString::fromUtf16(name));
+        EXPECT_EQ(label->text(), u"Please wait preparing report...."_s);
+        EXPECT_FALSE(label->isVisible());
+        const QRect link = Control<QWidget>(u"Link3"_s)->geometry();
+        reportPanel->ShowWaitLabel(action, true);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(Control<QWidget>(u"Link3"_s)->geometry(), link);
+        reportPanel->ShowWaitLabel(action, false);
+        EXPECT_FALSE(label->isVisible());
+    }
+    // The export shows its progress window only.
+    reportPanel->ShowWaitLabel(TReportAction::Export, true);
+}
+
 } // namespace

@@ -49,3 +49,18 @@ QString ReportBaseName(const QString &projectFileName)
         name.truncate(dot);
     return name.isEmpty() ? QStringLiteral("Energy Project") : name;
 }
+
+TReportAction ReportActionOfCode(TReportActionCode code)
+{
+    switch (code) {
+    case TReportActionCode::Email:
+        return TReportAction::Email;
+    case TReportActionCode::Export:
+        return TReportAction::Export;
+    case TReportActionCode::Print:
+        return TReportAction::Print;
+    case TReportActionCode::Preview:
+        break;
+    }
+    return TReportAction::Preview;
+}

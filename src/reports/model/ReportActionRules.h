@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/model/FinalReportTexts.h"
+
 #include <QString>
 
 // The decisions of the report actions of step 5 (preview, print, export, e-mail) that do
@@ -20,6 +22,9 @@ inline const QString NoActiveProject =
                    "start a project.");
 inline const QString NoSystems = QStringLiteral("Project does not contain any systems.");
 } // namespace ReportActionText
+
+// Step 5's action (its link and wait label) of an action code.
+TReportAction ReportActionOfCode(TReportActionCode code);
 
 // Why an action cannot start: no active project, or a project without systems; empty
 // when it can.

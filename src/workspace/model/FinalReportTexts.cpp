@@ -6,21 +6,25 @@ const std::array<TReportActionLink, 4> &ReportActions()
 {
     static const std::array<TReportActionLink, 4> actions{{
         {TReportAction::Preview, "Url"_L1, "Image3"_L1, u"View Energy Savings Estimation Report"_s,
-         u"This option will show a preview of the final Energy Savings Estimation Report."_s},
+         u"This option will show a preview of the final Energy Savings Estimation Report."_s,
+         "WaitLabel01"_L1},
         {TReportAction::Print, "Link1"_L1, "Image6"_L1, u"Print Energy Savings Estimation Report"_s,
-         u"This option will directly print the final Energy Savings Estimation Report."_s},
+         u"This option will directly print the final Energy Savings Estimation Report."_s,
+         "WaitLabel02"_L1},
         {TReportAction::Export,
          "Link2"_L1,
          {},
          u"Export Energy Savings Estimation Report"_s,
          u"This option will export the final Energy Savings Estimation Report in the selected "
-         u"format."_s},
+         u"format."_s,
+         {}},
         {TReportAction::Email,
          "Link3"_L1,
          {},
          u"E-mail Energy Savings Estimation Report"_s,
          u"This option will Email the final Energy Savings Estimation Report as an attachment "
-         u"(PDF)."_s},
+         u"(PDF)."_s,
+         "WaitLabel04"_L1},
     }};
     return actions;
 }

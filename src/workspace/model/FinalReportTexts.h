@@ -22,6 +22,9 @@ struct TReportActionLink
     QLatin1StringView IconName;
     QString Text;
     QString Description;
+    // The "Please wait preparing report...." label shown while the action prepares the
+    // report; empty when the action has none (the export shows its progress window only).
+    QLatin1StringView WaitLabelName;
 };
 
 const std::array<TReportActionLink, 4> &ReportActions();
@@ -60,6 +63,7 @@ namespace FinalReportText {
 inline const QString TabCaption = QStringLiteral("Step 5. Final Report");
 inline const QString Heading = QStringLiteral("Wattmere Report");
 inline const QString ExportHint = QStringLiteral("Select export format");
+inline const QString PleaseWait = QStringLiteral("Please wait preparing report....");
 inline const QString LayoutGroup = QStringLiteral("Report Layout");
 inline const QString EstimationPage = QStringLiteral("Energy Savings Estimation Page");
 inline const QString FullReport = QStringLiteral("Full Energy Savings Estimation Report");
