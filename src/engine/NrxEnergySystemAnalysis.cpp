@@ -145,6 +145,10 @@ void TNrxEnergySystemAnalysis::Compute(int bit) const
     static_assert(std::size(Families) == BitEnergyDifferenceAt + 1);
     if (bit < 0 || bit > BitEnergyDifferenceAt)
         return;
-    (this->*Families[bit])();
+    // Taken out of the table before the call: GCC 12 with -fsanitize=bounds miscompiles a
+    // call through an element of an array of member-function pointers (it checks, and then
+    // uses, a garbage index).
+    const TFamilyCompute compute = Families[bit];
+    (this->*compute)();
     validity_ |= std::uint64_t{1} << bit;
 }
