@@ -1,5 +1,6 @@
 #include "app/DesktopShell.h"
 
+#include "RecordingDesktopShell.h"
 #include "app/Literature.h"
 #include "app/ProgramFolders.h"
 #include "common/TestEnvironment.h"
@@ -10,38 +11,13 @@
 
 namespace {
 
-class TRecordingShell final : public IDesktopShell
-{
-public:
-    QStringList Installed;
-    QStringList Opened;
-    QString Started;
-    QStringList StartedArguments{QStringLiteral("not started")};
-
-    bool Open(const QString &target) override
-    {
-        Opened << target;
-        return true;
-    }
-    QString FindProgram(const QString &program) override
-    {
-        return Installed.contains(program) ? QStringLiteral("/usr/bin/") + program : QString();
-    }
-    bool StartProgram(const QString &program, const QStringList &arguments) override
-    {
-        Started = program;
-        StartedArguments = arguments;
-        return true;
-    }
-};
-
 class DesktopShellTest : public ::testing::Test
 {
 protected:
     void SetUp() override { previous_ = SetDesktopShell(&shell); }
     void TearDown() override { SetDesktopShell(previous_); }
 
-    TRecordingShell shell;
+    TRecordingDesktopShell shell;
 
 private:
     IDesktopShell *previous_ = nullptr;

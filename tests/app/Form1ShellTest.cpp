@@ -1,4 +1,5 @@
 #include "Form1TestSupport.h"
+#include "RecordingDesktopShell.h"
 #include "app/DesktopShell.h"
 #include "app/HelpWindow.h"
 #include "app/Literature.h"
@@ -277,33 +278,18 @@ TEST_F(Form1ShellTest, ClosingTheWindowAsksAndStoresTheProjectFolder)
 }
 
 // Remembers what the program hands to the desktop to open.
-class TOpenedDocuments final : public IDesktopShell
-{
-public:
-    bool Open(const QString &target) override
-    {
-        Opened << target;
-        return true;
-    }
-    QString FindProgram(const QString &) override { return QString(); }
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-
-    QStringList Opened;
-};
 
 TEST_F(Form1ShellTest, LiteratureOpensTheBuiltDocuments)
 {
-    TOpenedDocuments shell;
-    IDesktopShell *previous = SetDesktopShell(&shell);
+    TRecordingDesktopScope desktop;
     QStringList expected;
     for (int index = 0; index < LiteratureCount; ++index) {
         form->LiteratureClick(index);
         expected << LiteraturePath(DataFolder(),
                                    LiteratureDocuments()[static_cast<std::size_t>(index)]);
     }
-    SetDesktopShell(previous);
 
-    EXPECT_EQ(shell.Opened, expected);
+    EXPECT_EQ(desktop.shell.Opened, expected);
     EXPECT_TRUE(messages.ShownTexts().isEmpty());
 }
 
@@ -311,12 +297,10 @@ TEST_F(Form1ShellTest, MissingLiteratureDocumentIsReported)
 {
     QTemporaryDir empty;
     TDataFolderScope data(empty.path());
-    TOpenedDocuments shell;
-    IDesktopShell *previous = SetDesktopShell(&shell);
+    TRecordingDesktopScope desktop;
     form->LiteratureClick(0);
-    SetDesktopShell(previous);
 
-    EXPECT_TRUE(shell.Opened.isEmpty());
+    EXPECT_TRUE(desktop.shell.Opened.isEmpty());
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Unable to locate document!")});
 }
 

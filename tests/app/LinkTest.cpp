@@ -1,5 +1,6 @@
 #include "app/Link.h"
 
+#include "RecordingDesktopShell.h"
 #include "app/DesktopShell.h"
 #include "common/TestEnvironment.h"
 
@@ -10,27 +11,13 @@
 
 namespace {
 
-class TOpenRecorder final : public IDesktopShell
-{
-public:
-    QStringList Opened;
-
-    bool Open(const QString &target) override
-    {
-        Opened << target;
-        return true;
-    }
-    QString FindProgram(const QString &) override { return QString(); }
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-};
-
 class LinkTest : public ::testing::Test
 {
 protected:
     void SetUp() override { previous_ = SetDesktopShell(&shell); }
     void TearDown() override { SetDesktopShell(previous_); }
 
-    TOpenRecorder shell;
+    TRecordingDesktopShell shell;
 
 private:
     IDesktopShell *previous_ = nullptr;

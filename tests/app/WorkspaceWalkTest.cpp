@@ -1,8 +1,8 @@
 // A new single-system project walked through the real workspace, from New Project to a
 // saved file that reopens with every value in place, under an English and a German
 // locale.
+#include "RecordingDesktopShell.h"
 #include "app/ApplicationShell.h"
-#include "app/DesktopShell.h"
 #include "app/Form1.h"
 #include "app/Loading.h"
 #include "common/ScriptedFileDialog.h"
@@ -45,21 +45,6 @@ void PrintTo(const TLocaleCase &c, std::ostream *os)
 {
     *os << c.name;
 }
-
-// Records what the program hands to the desktop to open.
-class TOpenRecorder final : public IDesktopShell
-{
-public:
-    QStringList Opened;
-
-    bool Open(const QString &target) override
-    {
-        Opened << target;
-        return true;
-    }
-    QString FindProgram(const QString &) override { return QString(); }
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-};
 
 class WorkspaceWalkTest : public ::testing::TestWithParam<TLocaleCase>
 {
@@ -281,19 +266,19 @@ TEST_P(WorkspaceWalkTest, ReportIsExportedInTheChosenFormat)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
 
-    TOpenRecorder desktop;
-    IDesktopShell *previous = SetDesktopShell(&desktop);
+    auto desktop = std::make_unique<TRecordingDesktopScope>();
     const QString rtf = folder_.filePath(QStringLiteral("Plant report"));
     fileDialog_.QueueAnswer(rtf);
     workspace.ReportExportRequested(1);
-    SetDesktopShell(previous);
+    const QStringList opened = desktop->shell.Opened;
+    desktop.reset();
     EXPECT_EQ(fileDialog_.LastRequest().FileName, QStringLiteral("Energy Project.rtf"));
     EXPECT_EQ(fileDialog_.LastRequest().Filters,
               QStringList{QStringLiteral("RTF documents (*.rtf)")});
     QFile rtfFile(rtf + QStringLiteral(".rtf"));
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(rtfFile.read(6) == "{\\rtf1");
-    EXPECT_EQ(desktop.Opened, QStringList{rtfFile.fileName()});
+    EXPECT_EQ(opened, QStringList{rtfFile.fileName()});
 
     workspace.ReportExportRequested(-1);
     EXPECT_EQ(fileDialog_.Asked(), 2);
