@@ -210,7 +210,7 @@ private:
 
     QByteArray ExactLines(const TReportFont &font) const
     {
-        return "\\sl-" + Twips(measure_.LineMm(font)) + "\\slmult0";
+        return "\\sl-" + Number(std::max(1, RtfTwips(measure_.LineMm(font)))) + "\\slmult0";
     }
 
     QByteArray Border(const char *side, const TReportFrame &frame) const

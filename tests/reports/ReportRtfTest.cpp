@@ -270,11 +270,13 @@ TEST_F(ReportRtfTest, TheGridsOfTheStandardLayoutAreTablesWithTheirColumnsInLine
         }
     }
     // A column keeps its place from the head of the grid to its foot.
-    for (const char *name :
-         {"memField_TotalPaybackY101", "memField_TotalPaybackY104", "memField_TotalPaybackTotal01"})
-        EXPECT_NEAR(find(QString::fromLatin1(name))->left,
-                    find(QStringLiteral("lblPaybackColumn1"))->left, 1e-6)
-            << name;
+    const auto head = find(QStringLiteral("lblPaybackColumn1"));
+    for (const char *name : {"memField_TotalPaybackY101", "memField_TotalPaybackY104",
+                             "memField_TotalPaybackTotal01"}) {
+        const auto cell = find(QString::fromLatin1(name));
+        ASSERT_TRUE(cell) << name;
+        EXPECT_NEAR(cell->left, head->left, 1e-6) << name;
+    }
     for (const char *name : {"lblSystemDataHeading", "lblPaybackAnalysis", "lblDisclaimer2"}) {
         const auto lone = find(QString::fromLatin1(name));
         ASSERT_TRUE(lone) << name;
