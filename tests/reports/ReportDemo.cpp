@@ -1,6 +1,7 @@
 #include "ReportDemo.h"
 
 #include "reports/ReportGraphic.h"
+#include "reports/ReportLayoutReader.h"
 #include "workspace/model/ResultCharts.h"
 
 #include <QLocale>
@@ -164,4 +165,35 @@ QString Poppler(const QString &tool, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TPreparedReport *DemoReportTest::demo = nullptr;
+
+void DemoReportTest::SetUpTestSuite()
+{
+    QString error;
+    const auto layout = LoadStandardReportLayout(&error);
+    ASSERT_TRUE(layout) << error.toStdString();
+    TDemoDataset dataset(3);
+    TReportRun run(*layout);
+    run.Date = QDate(2024, 3, 5);
+    run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
+        DemoBeforePrint(object, r, dataset);
+    };
+    TReportRunResult result = run.Prepare(dataset);
+    ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
+    demo = new TPreparedReport(std::move(result.report));
+}
+
+void DemoReportTest::TearDownTestSuite()
+{
+    delete demo;
+    demo = nullptr;
+}
+
+void DemoReportTest::SetUp()
+{
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(folder.isValid());
 }

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // A dataset and before-print rules of made-up systems for the standard layout, so that
 // the engine runs without the report's data provider: the summary page for the first
@@ -44,3 +46,19 @@ void DemoBeforePrint(TReportPrintObject &object, TReportRun &run, const TDemoDat
 // The text or the page count of a PDF as poppler reads it ("pdftotext" or "pdfinfo");
 // empty when it cannot be read.
 QString Poppler(const QString &tool, const QStringList &arguments);
+
+// The demo's report of three systems, prepared once per suite on the standard layout (on
+// 5 March 2024, in US English), and a folder of each test's own for the files it writes.
+class DemoReportTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+    QString Path(const char *name) const { return Path(QString::fromLatin1(name)); }
+
+    static TPreparedReport *demo;
+    QTemporaryDir folder;
+};

@@ -137,38 +137,10 @@ int Ink(const QString &svg)
     return ink;
 }
 
-class ReportHtmlTest : public ::testing::Test
+class ReportHtmlTest : public DemoReportTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        const auto layout = LoadStandardReportLayout(&error);
-        ASSERT_TRUE(layout) << error.toStdString();
-        TDemoDataset dataset(3);
-        TReportRun run(*layout);
-        run.Date = QDate(2024, 3, 5);
-        run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
-            DemoBeforePrint(object, r, dataset);
-        };
-        TReportRunResult result = run.Prepare(dataset);
-        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
-        demo = new TPreparedReport(std::move(result.report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete demo;
-        demo = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_NE(demo, nullptr);
-        ASSERT_TRUE(folder.isValid());
-    }
-
-    QString Path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+    void SetUp() override { DemoReportTest::SetUp(); }
 
     static QString Html(const TPreparedReport &report)
     {
@@ -189,12 +161,7 @@ protected:
         }
         return nullptr;
     }
-
-    static TPreparedReport *demo;
-    QTemporaryDir folder;
 };
-
-TPreparedReport *ReportHtmlTest::demo = nullptr;
 
 TEST_F(ReportHtmlTest, TheDemoReportIsOneFileWithEveryPageAndObjectInOrder)
 {

@@ -102,31 +102,9 @@ private:
     qint64 room_;
 };
 
-class ReportImagesTest : public ::testing::Test
+class ReportImagesTest : public DemoReportTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        const auto layout = LoadStandardReportLayout(&error);
-        ASSERT_TRUE(layout) << error.toStdString();
-        TDemoDataset dataset(3);
-        TReportRun run(*layout);
-        run.Date = QDate(2024, 3, 5);
-        run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
-            DemoBeforePrint(object, r, dataset);
-        };
-        TReportRunResult result = run.Prepare(dataset);
-        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
-        demo = new TPreparedReport(std::move(result.report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete demo;
-        demo = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_NE(demo, nullptr);
@@ -134,18 +112,12 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    QString Path(const QString &name) const { return folder.filePath(name); }
     QStringList Entries() const
     {
         return QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
-
-    static TPreparedReport *demo;
-    QTemporaryDir folder;
 };
-
-TPreparedReport *ReportImagesTest::demo = nullptr;
 
 TEST_F(ReportImagesTest, EveryFormatWritesEveryPageAtItsPaperSize)
 {

@@ -16,40 +16,15 @@
 
 namespace {
 
-class ReportPdfTest : public ::testing::Test
+class ReportPdfTest : public DemoReportTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        const auto layout = LoadStandardReportLayout(&error);
-        ASSERT_TRUE(layout) << error.toStdString();
-        TDemoDataset dataset(3);
-        TReportRun run(*layout);
-        run.Date = QDate(2024, 3, 5);
-        run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
-            DemoBeforePrint(object, r, dataset);
-        };
-        TReportRunResult result = run.Prepare(dataset);
-        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
-        demo = new TPreparedReport(std::move(result.report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete demo;
-        demo = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(demo, nullptr);
-        ASSERT_TRUE(folder.isValid());
+        DemoReportTest::SetUp();
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             << "poppler-utils is needed";
     }
-
-    QString Path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     static QString Info(const QString &path, const QStringList &options = {})
     {
@@ -67,12 +42,7 @@ protected:
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Info(path));
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
-
-    static TPreparedReport *demo;
-    QTemporaryDir folder;
 };
-
-TPreparedReport *ReportPdfTest::demo = nullptr;
 
 TEST_F(ReportPdfTest, TheDemoReportIsAPdfOfRealTextInEmbeddedFonts)
 {

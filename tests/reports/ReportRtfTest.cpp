@@ -78,40 +78,15 @@ TPreparedText Text(const QString &name, const QRectF &rect, const QString &body)
     return text;
 }
 
-class ReportRtfTest : public ::testing::Test
+class ReportRtfTest : public DemoReportTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        const auto layout = LoadStandardReportLayout(&error);
-        ASSERT_TRUE(layout) << error.toStdString();
-        TDemoDataset dataset(3);
-        TReportRun run(*layout);
-        run.Date = QDate(2024, 3, 5);
-        run.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        run.BeforePrint = [&](TReportPrintObject &object, TReportRun &r) {
-            DemoBeforePrint(object, r, dataset);
-        };
-        TReportRunResult result = run.Prepare(dataset);
-        ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
-        demo = new TPreparedReport(std::move(result.report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete demo;
-        demo = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(demo, nullptr);
-        ASSERT_TRUE(folder.isValid());
+        DemoReportTest::SetUp();
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty())
             << "unrtf is needed";
     }
-
-    QString Path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     // The file written, or empty after a failure.
     QByteArray Written(const TPreparedReport &report, const char *name) const
@@ -133,12 +108,7 @@ protected:
         document.setHtml(Unrtf(name, "--html"));
         return document.toPlainText();
     }
-
-    static TPreparedReport *demo;
-    QTemporaryDir folder;
 };
-
-TPreparedReport *ReportRtfTest::demo = nullptr;
 
 TEST_F(ReportRtfTest, TheDemoReadsBackAsItsTextsInReadingOrderOnePageASection)
 {
