@@ -1,9 +1,9 @@
 #include "reports/ReportHtml.h"
 
+#include "reports/ReportFile.h"
 #include "reports/ReportHtmlItems.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <algorithm>
 #include <type_traits>
 #include <vector>
@@ -101,12 +101,6 @@ bool Write(QIODevice &output, const QString &text, QString *error)
     return false;
 }
 
-QString CannotWrite(const QString &path, const QSaveFile &file)
-{
-    return QStringLiteral("cannot write %1: %2")
-        .arg(QFileInfo(path).fileName(), file.errorString());
-}
-
 } // namespace
 
 bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
@@ -139,20 +133,10 @@ bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
 bool WriteReportHtmlFile(const TPreparedReport &report, const QString &path,
                          const TReportPaintProgress &progress, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error != nullptr)
-            *error = CannotWrite(path, file);
-        return false;
-    }
-    if (!WriteReportHtml(report, file, progress, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error != nullptr)
-            *error = CannotWrite(path, file);
-        return false;
-    }
-    return true;
+    return WriteReportFileInOnePiece(
+        path,
+        [&](QIODevice &file, QString *failure) {
+            return WriteReportHtml(report, file, progress, failure);
+        },
+        error);
 }

@@ -1,9 +1,10 @@
 #include "reports/ReportPdf.h"
 
+#include "reports/ReportFile.h"
+
 #include <QDateTime>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -65,22 +66,10 @@ bool WriteReportPdfFile(const TPreparedReport &report, const QString &path,
                         const TReportPdfSettings &settings, const TReportPaintProgress &progress,
                         QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error != nullptr)
-            *error = QStringLiteral("cannot write %1: %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    if (!WriteReportPdf(report, file, settings, progress, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error != nullptr)
-            *error = QStringLiteral("cannot write %1: %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    return true;
+    return WriteReportFileInOnePiece(
+        path,
+        [&](QIODevice &file, QString *failure) {
+            return WriteReportPdf(report, file, settings, progress, failure);
+        },
+        error);
 }

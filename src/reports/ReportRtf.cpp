@@ -1,14 +1,14 @@
 #include "reports/ReportRtf.h"
 
+#include "reports/ReportFile.h"
 #include "reports/ReportRtfLayout.h"
 #include "reports/ReportRtfSyntax.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -432,22 +432,10 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
 bool WriteReportRtfFile(const TPreparedReport &report, const QString &path,
                         const TReportPaintProgress &progress, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error != nullptr)
-            *error = QStringLiteral("cannot write %1: %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    if (!WriteReportRtf(report, file, progress, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error != nullptr)
-            *error = QStringLiteral("cannot write %1: %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    return true;
+    return WriteReportFileInOnePiece(
+        path,
+        [&](QIODevice &file, QString *failure) {
+            return WriteReportRtf(report, file, progress, failure);
+        },
+        error);
 }
