@@ -38,6 +38,23 @@ bool Written(const TPreparedItem &item)
     return false;
 }
 
+QRectF Extent(const TPreparedItem &item);
+
+// A picture that a later picture covers entirely is never seen on paper (later items are
+// painted over earlier ones); in flowing text it would show as well.
+bool CoveredByLaterPicture(const TPreparedPage &page, std::size_t index)
+{
+    if (!std::holds_alternative<TPreparedPicture>(page.items[index]))
+        return false;
+    const QRectF rect = Extent(page.items[index]);
+    for (std::size_t later = index + 1; later < page.items.size(); ++later)
+        if (const auto *picture = std::get_if<TPreparedPicture>(&page.items[later]);
+            picture != nullptr && !picture->picture.IsNull() &&
+            Extent(page.items[later]).contains(rect))
+            return true;
+    return false;
+}
+
 QRectF Extent(const TPreparedItem &item)
 {
     return std::visit(
@@ -232,8 +249,9 @@ TRtfPageLayout LayOutRtfPage(const TPreparedPage &page)
     layout.margins = Margins(page);
 
     std::vector<TBox> boxes;
-    for (const TPreparedItem &item : page.items) {
-        if (!Written(item))
+    for (std::size_t index = 0; index < page.items.size(); ++index) {
+        const TPreparedItem &item = page.items[index];
+        if (!Written(item) || CoveredByLaterPicture(page, index))
             continue;
         QRectF rect = Extent(item);
         rect.setWidth(std::max(rect.width(), MinimumSizeMm));

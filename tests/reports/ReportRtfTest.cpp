@@ -276,6 +276,14 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
     }
     QImage red(40, 20, QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
+    // Painted over by the logo, so never seen on paper: not written either.
+    QImage green(40, 20, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    items.emplace_back(TPreparedPicture{QStringLiteral("Underneath"),
+                                        QRectF(30, 90, 40, 20),
+                                        TReportGraphic::FromImage(green),
+                                        true,
+                                        {}});
     items.emplace_back(TPreparedPicture{
         QStringLiteral("Logo"), QRectF(20, 80, 80, 40), TReportGraphic::FromImage(red), true, {}});
     items.emplace_back(
@@ -340,7 +348,8 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
         << read.toStdString();
     EXPECT_TRUE(Unrtf("survey.rtf", "--html").contains(QStringLiteral("<table")));
 
-    // The picture that has one, at its size on paper at 150 dpi; the null one is left out.
+    // The picture that has one, at its size on paper at 150 dpi; the null one and the one
+    // underneath are left out.
     EXPECT_EQ(text.count(QStringLiteral("{\\pict")), 1);
     const QRegularExpressionMatch pict =
         QRegularExpression(
