@@ -20,6 +20,8 @@ constexpr double MinimumSizeMm = 1.5;
 constexpr std::size_t MaxCellsInRow = 63;
 // The margins of a page that has nothing on it.
 constexpr double EmptyPageMarginMm = 10.0;
+// The most room left below a page's content: slack for word processors' taller lines.
+constexpr double MaxBottomMarginMm = 2.0;
 
 struct TBox
 {
@@ -85,9 +87,11 @@ QMarginsF Margins(const TPreparedPage &page)
     const double top = std::max(0.0, content.top());
     const double right = std::max(0.0, paper.width() - content.right());
     // Nothing is placed from the bottom up: the bottom margin only says where the next
-    // paper begins, and a word processor that sets a text a little taller than it was
-    // painted must not push the page's last line onto an extra sheet.
-    const double bottom = std::min(std::max(0.0, paper.height() - content.bottom()), top);
+    // paper begins, and a word processor that sets a page's lines a little taller than
+    // they were painted (LibreOffice does, by a few millimetres over a full page) must not
+    // push its last line onto an extra sheet. Every page ends with a section break anyway.
+    const double bottom =
+        std::min({std::max(0.0, paper.height() - content.bottom()), top, MaxBottomMarginMm});
     return {left, top, right, bottom};
 }
 

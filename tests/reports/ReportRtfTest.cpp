@@ -118,10 +118,11 @@ TEST_F(ReportRtfTest, TheDemoReadsBackAsItsTextsInReadingOrderOnePageASection)
     EXPECT_TRUE(std::all_of(rtf.cbegin(), rtf.cend(), [](char c) { return c > 0; }))
         << "plain ASCII whatever the reader's code page";
 
-    // Letter paper with the layout's 10 mm margins, a section for each of the ten pages.
+    // Letter paper with the layout's 10 mm margins, 2 mm at the foot for a word processor's
+    // taller lines, a section for each of the ten pages.
     const QRegularExpression section(QStringLiteral(
         "\\\\sectd\\\\sbkpage\\\\pgwsxn12240\\\\pghsxn15840\\\\marglsxn567\\\\margrsxn567"
-        "\\\\margtsxn567\\\\margbsxn567\\n"));
+        "\\\\margtsxn567\\\\margbsxn113\\n"));
     const QString text = QString::fromLatin1(rtf);
     EXPECT_EQ(text.count(section), 10);
     EXPECT_EQ(text.count(QStringLiteral("\\sectd")), 10);
