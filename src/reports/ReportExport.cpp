@@ -5,24 +5,6 @@
 #include "reports/ReportPdf.h"
 #include "reports/ReportRtf.h"
 
-namespace {
-
-TReportImageFormat ImageFormat(TExportFormat format)
-{
-    switch (format) {
-    case TExportFormat::Gif:
-        return TReportImageFormat::Gif;
-    case TExportFormat::Bmp:
-        return TReportImageFormat::Bmp;
-    case TExportFormat::Jpg:
-        return TReportImageFormat::Jpeg;
-    default:
-        return TReportImageFormat::Tiff;
-    }
-}
-
-} // namespace
-
 bool WriteReportExport(const TPreparedReport &report, const QString &path, TExportFormat format,
                        const TReportPaintProgress &progress, QString *error, QStringList *written)
 {
@@ -41,8 +23,7 @@ bool WriteReportExport(const TPreparedReport &report, const QString &path, TExpo
     case TExportFormat::Bmp:
     case TExportFormat::Jpg:
     case TExportFormat::Tif:
-        return WriteReportImages(report, path, ImageFormat(format), ReportImageDpi, progress, error,
-                                 written);
+        return WriteReportImages(report, path, format, ReportImageDpi, progress, error, written);
     }
     if (ok && written != nullptr)
         *written = QStringList{path};

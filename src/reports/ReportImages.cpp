@@ -1,12 +1,20 @@
 #include "reports/ReportImages.h"
 
 #include "reports/ReportGif.h"
+#include "reports/model/ReportExportFormats.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <memory>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <utility>
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -17,50 +25,73 @@ constexpr int JpegQuality = 90;
 // Qt's TIFF writer: 1 is lossless LZW, which any TIFF reader knows.
 constexpr int TiffLzw = 1;
 
-// The file name endings of a format; the first is added when a name has none of them.
-QStringList Suffixes(TReportImageFormat format)
+QByteArray QtFormat(TExportFormat format)
 {
     switch (format) {
-    case TReportImageFormat::Gif:
-        return {QStringLiteral("gif")};
-    case TReportImageFormat::Bmp:
-        return {QStringLiteral("bmp")};
-    case TReportImageFormat::Jpeg:
-        return {QStringLiteral("jpg"), QStringLiteral("jpeg")};
-    case TReportImageFormat::Tiff:
-        return {QStringLiteral("tif"), QStringLiteral("tiff")};
-    }
-    return {};
-}
-
-QByteArray QtFormat(TReportImageFormat format)
-{
-    switch (format) {
-    case TReportImageFormat::Gif:
+    case TExportFormat::Gif:
         return QByteArrayLiteral("gif");
-    case TReportImageFormat::Bmp:
+    case TExportFormat::Bmp:
         return QByteArrayLiteral("bmp");
-    case TReportImageFormat::Jpeg:
+    case TExportFormat::Jpg:
         return QByteArrayLiteral("jpeg");
-    case TReportImageFormat::Tiff:
+    case TExportFormat::Tif:
         return QByteArrayLiteral("tiff");
+    default:
+        return {};
     }
-    return {};
 }
 
-bool WritePicture(const QImage &page, QIODevice &output, TReportImageFormat format, QString *reason)
+bool WritePicture(const QImage &page, QIODevice &output, TExportFormat format, QString *reason)
 {
-    if (format == TReportImageFormat::Gif)
+    if (format == TExportFormat::Gif)
         return WriteReportGif(page, output, reason);
     QImageWriter writer(&output, QtFormat(format));
-    if (format == TReportImageFormat::Jpeg)
+    if (format == TExportFormat::Jpg)
         writer.setQuality(JpegQuality);
-    if (format == TReportImageFormat::Tiff)
+    if (format == TExportFormat::Tif)
         writer.setCompression(TiffLzw);
     if (writer.write(page))
         return true;
     *reason = writer.errorString();
     return false;
+}
+
+// A page's file while the report is written: removed again unless it took its place.
+struct TPartialFile
+{
+    explicit TPartialFile(const QString &target)
+        : path(QStringLiteral("%1.partial-%2")
+                   .arg(target)
+                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')))
+    {
+    }
+    TPartialFile(TPartialFile &&other) noexcept
+        : path(std::move(other.path)), created(std::exchange(other.created, false))
+    {
+    }
+    TPartialFile(const TPartialFile &) = delete;
+    TPartialFile &operator=(const TPartialFile &) = delete;
+    TPartialFile &operator=(TPartialFile &&) = delete;
+    ~TPartialFile()
+    {
+        if (created)
+            QFile::remove(path);
+    }
+
+    QString path;
+    bool created = false;
+};
+
+// Puts `from` in the place of `to` in one step, replacing an existing file.
+bool ReplaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 QString CannotWrite(const QString &path, const QString &reason)
@@ -70,12 +101,12 @@ QString CannotWrite(const QString &path, const QString &reason)
 
 } // namespace
 
-QStringList ReportImagePaths(const QString &path, int pages, TReportImageFormat format)
+QStringList ReportImagePaths(const QString &path, int pages, TExportFormat format)
 {
     const QFileInfo info(path);
     if (pages <= 0 || info.fileName().isEmpty())
         return {};
-    const QStringList suffixes = Suffixes(format);
+    const QStringList suffixes = ReportExportExtensions(format);
     const QString suffix = info.suffix();
     QString stem = path;
     QString extension = QLatin1Char('.') + suffixes.front();
@@ -96,9 +127,9 @@ QStringList ReportImagePaths(const QString &path, int pages, TReportImageFormat 
     return paths;
 }
 
-bool WriteReportImages(const TPreparedReport &report, const QString &path,
-                       TReportImageFormat format, double dpi, const TReportPaintProgress &progress,
-                       QString *error, QStringList *written)
+bool WriteReportImages(const TPreparedReport &report, const QString &path, TExportFormat format,
+                       double dpi, const TReportPaintProgress &progress, QString *error,
+                       QStringList *written)
 {
     if (error != nullptr)
         error->clear();
@@ -113,32 +144,45 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path,
         return fail(QStringLiteral("the report has no pages to paint"));
     if (!(dpi > 0 && dpi <= MaxDpi))
         return fail(QStringLiteral("pictures of %1 dpi cannot be made").arg(dpi));
+    if (QtFormat(format).isEmpty())
+        return fail(
+            QStringLiteral("the report's pages cannot be written as pictures in that format"));
     const int pages = static_cast<int>(report.pages.size());
     const QStringList paths = ReportImagePaths(path, pages, format);
     if (paths.isEmpty())
         return fail(QStringLiteral("no file name was given"));
 
-    // Every page stays in its own unfinished save file until all are written; a save file
-    // dropped without commit leaves the file it replaces as it was.
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    // Every page is written to a partial file beside its target first, closed at once so
+    // that a report of a thousand pages does not hold a thousand files open; only when all
+    // are written do they replace the targets. A partial file not taken over is removed.
+    std::vector<TPartialFile> files;
     files.reserve(report.pages.size());
     for (int i = 0; i < pages; ++i) {
-        auto file = std::make_unique<QSaveFile>(paths[i]);
-        if (!file->open(QIODevice::WriteOnly))
-            return fail(CannotWrite(paths[i], file->errorString()));
+        // Found now, before any file is replaced, rather than when this page takes its place.
+        if (QFileInfo(paths[i]).isDir())
+            return fail(CannotWrite(paths[i], QStringLiteral("a folder has that name")));
+        TPartialFile &partial = files.emplace_back(paths[i]);
+        QFile file(partial.path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return fail(CannotWrite(paths[i], file.errorString()));
+        partial.created = true;
         const QImage page = RenderReportPage(report.pages[static_cast<std::size_t>(i)], dpi);
         if (page.isNull())
             return fail(CannotWrite(paths[i], QStringLiteral("no memory for the picture")));
         QString reason;
-        if (!WritePicture(page, *file, format, &reason))
+        if (!WritePicture(page, file, format, &reason))
             return fail(CannotWrite(paths[i], reason));
-        files.push_back(std::move(file));
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            return fail(CannotWrite(paths[i], file.errorString()));
         if (progress && !progress(i + 1))
             return false;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->commit())
-            return fail(CannotWrite(files[i]->fileName(), files[i]->errorString()));
+        if (!ReplaceFile(files[i].path, paths[static_cast<qsizetype>(i)]))
+            return fail(CannotWrite(paths[static_cast<qsizetype>(i)],
+                                    QStringLiteral("the finished file could not take its place")));
+        files[i].created = false;
     }
     if (written != nullptr)
         *written = paths;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportPainter.h"
+#include "workspace/model/FinalReportTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,14 +9,6 @@
 // A report as picture files, one per page, each page painted on white at a chosen
 // resolution. The files carry that resolution where their format holds it (all but GIF),
 // so the pages print at their paper size.
-
-enum class TReportImageFormat
-{
-    Gif,
-    Bmp,
-    Jpeg,
-    Tiff
-};
 
 // The default resolution of page pictures.
 inline constexpr double ReportImageDpi = 150;
@@ -25,12 +18,12 @@ inline constexpr double ReportImageDpi = 150;
 // padded with zeros to the width of the page count: "_01" ... "_12"). The extension of the
 // format is added when `path` lacks it (".gif", ".bmp", ".jpg", ".tif"; ".jpeg" and ".tiff"
 // are kept as given, in any case). Empty without pages or without a file name.
-QStringList ReportImagePaths(const QString &path, int pages, TReportImageFormat format);
+QStringList ReportImagePaths(const QString &path, int pages, TExportFormat format);
 
 // One picture per page at `dpi`. Every file is written through QSaveFile and all are
 // committed only when every page was written: after a failure or a stop no existing file
 // was changed. False with `error` set on failure; false with an empty `error` when the
 // progress callback stopped it. `written` receives the files on success.
-bool WriteReportImages(const TPreparedReport &report, const QString &path,
-                       TReportImageFormat format, double dpi, const TReportPaintProgress &progress,
-                       QString *error, QStringList *written = nullptr);
+bool WriteReportImages(const TPreparedReport &report, const QString &path, TExportFormat format,
+                       double dpi, const TReportPaintProgress &progress, QString *error,
+                       QStringList *written = nullptr);

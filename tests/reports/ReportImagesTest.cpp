@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -125,7 +126,7 @@ TEST_F(ReportImagesTest, EveryFormatWritesEveryPageAtItsPaperSize)
         << "the file command is needed";
     struct Case
     {
-        TReportImageFormat format;
+        TExportFormat format;
         const char *chosen;
         const char *firstFile;
         QByteArray readerFormat;
@@ -133,11 +134,10 @@ TEST_F(ReportImagesTest, EveryFormatWritesEveryPageAtItsPaperSize)
         bool holdsResolution;
     };
     const Case cases[] = {
-        {TReportImageFormat::Gif, "Plant A", "Plant A_01.gif", "gif", "GIF image data", false},
-        {TReportImageFormat::Bmp, "Plant A.BMP", "Plant A_01.BMP", "bmp", "PC bitmap", true},
-        {TReportImageFormat::Jpeg, "Plant A.jpeg", "Plant A_01.jpeg", "jpeg", "JPEG image data",
-         true},
-        {TReportImageFormat::Tiff, "Plant A", "Plant A_01.tif", "tiff", "TIFF image data", true},
+        {TExportFormat::Gif, "Plant A", "Plant A_01.gif", "gif", "GIF image data", false},
+        {TExportFormat::Bmp, "Plant A.BMP", "Plant A_01.BMP", "bmp", "PC bitmap", true},
+        {TExportFormat::Jpg, "Plant A.jpeg", "Plant A_01.jpeg", "jpeg", "JPEG image data", true},
+        {TExportFormat::Tif, "Plant A", "Plant A_01.tif", "tiff", "TIFF image data", true},
     };
     const int dotsPerMetre = qRound(ReportImageDpi / MmPerInch * 1000);
     for (const Case &c : cases) {
@@ -187,13 +187,13 @@ TEST(ReportImagePathsTest, OnePageKeepsTheNameAndMorePagesAreNumberedBeforeTheEx
     {
         const char *path;
         int pages;
-        TReportImageFormat format;
+        TExportFormat format;
         QStringList expected;
     };
-    const auto gif = TReportImageFormat::Gif;
-    const auto jpeg = TReportImageFormat::Jpeg;
-    const auto tiff = TReportImageFormat::Tiff;
-    const auto bmp = TReportImageFormat::Bmp;
+    const auto gif = TExportFormat::Gif;
+    const auto jpeg = TExportFormat::Jpg;
+    const auto tiff = TExportFormat::Tif;
+    const auto bmp = TExportFormat::Bmp;
     const Case cases[] = {
         {"out/Plant A", 1, gif, {QStringLiteral("out/Plant A.gif")}},
         {"out/Plant A.gif", 1, gif, {QStringLiteral("out/Plant A.gif")}},
@@ -238,7 +238,7 @@ TEST_F(ReportImagesTest, AStopOrAFailedPageChangesNoExistingFile)
     QString error = QStringLiteral("unchanged");
     QStringList written = {QStringLiteral("unchanged")};
     EXPECT_FALSE(WriteReportImages(
-        *demo, Path(QStringLiteral("report.gif")), TReportImageFormat::Gif, Dpi,
+        *demo, Path(QStringLiteral("report.gif")), TExportFormat::Gif, Dpi,
         [](int pages) { return pages < 3; }, &error, &written));
     EXPECT_TRUE(error.isEmpty()) << "a stop is no failure";
     EXPECT_TRUE(written.isEmpty());
@@ -247,8 +247,8 @@ TEST_F(ReportImagesTest, AStopOrAFailedPageChangesNoExistingFile)
 
     // A folder where page 7 belongs fails that page after six were written.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("report_07.gif")));
-    EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("report.gif")),
-                                   TReportImageFormat::Gif, Dpi, {}, &error));
+    EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("report.gif")), TExportFormat::Gif,
+                                   Dpi, {}, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report_07.gif: ")))
         << error.toStdString();
     EXPECT_EQ(Contents(first), QByteArray("the previous first page"));
@@ -256,19 +256,40 @@ TEST_F(ReportImagesTest, AStopOrAFailedPageChangesNoExistingFile)
               QStringList({QStringLiteral("report_01.gif"), QStringLiteral("report_07.gif")}));
 
     EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("missing/report")),
-                                   TReportImageFormat::Jpeg, Dpi, {}, &error));
+                                   TExportFormat::Jpg, Dpi, {}, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report_01.jpg: ")))
         << error.toStdString();
 
     for (const double dpi : {0.0, -150.0, 601.0, std::nan("")}) {
-        EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("dpi")), TReportImageFormat::Bmp,
-                                       dpi, {}, &error));
+        EXPECT_FALSE(WriteReportImages(*demo, Path(QStringLiteral("dpi")), TExportFormat::Bmp, dpi,
+                                       {}, &error));
         EXPECT_FALSE(error.isEmpty()) << dpi;
     }
     EXPECT_FALSE(WriteReportImages(TPreparedReport{}, Path(QStringLiteral("empty")),
-                                   TReportImageFormat::Bmp, Dpi, {}, &error));
+                                   TExportFormat::Bmp, Dpi, {}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Entries().size(), 2) << "no file for a report that cannot be written";
+}
+
+// A report of more pages than the process may hold files open (a full report of 250
+// systems has about a thousand): the pages are not all kept open until the end.
+TEST_F(ReportImagesTest, ManyPagesNeedNoFileOpenEach)
+{
+    TPreparedReport many;
+    many.pages.assign(150, demo->pages.front());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 100);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    QString error;
+    QStringList written;
+    const bool ok = WriteReportImages(many, Path(QStringLiteral("many")), TExportFormat::Bmp, 5, {},
+                                      &error, &written);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_TRUE(ok) << error.toStdString();
+    EXPECT_EQ(written.size(), 150);
+    EXPECT_EQ(Entries().size(), 150u) << "nothing left behind";
 }
 
 TEST_F(ReportImagesTest, AReadOnlyFolderKeepsItsFiles)
@@ -281,7 +302,7 @@ TEST_F(ReportImagesTest, AReadOnlyFolderKeepsItsFiles)
     onePage.pages.push_back(demo->pages.front());
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     QString error;
-    const bool ok = WriteReportImages(onePage, page, TReportImageFormat::Tiff, 20, {}, &error);
+    const bool ok = WriteReportImages(onePage, page, TExportFormat::Tif, 20, {}, &error);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write report.tif: ")))

@@ -43,6 +43,11 @@ QString ReportExportExtension(TExportFormat format)
     return FilesOf(format).extensions.front();
 }
 
+QStringList ReportExportExtensions(TExportFormat format)
+{
+    return FilesOf(format).extensions;
+}
+
 QString ReportExportFilter(TExportFormat format)
 {
     const TFormatFiles &files = FilesOf(format);

@@ -3,6 +3,7 @@
 #include "workspace/model/FinalReportTexts.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The file side of each export format of ExportSelection: the extension a written file
@@ -10,6 +11,8 @@
 
 // The usual extension, without the dot: "pdf", "rtf", "html", "gif", "bmp", "jpg", "tif".
 QString ReportExportExtension(TExportFormat format);
+// Every extension a file of `format` may have, the usual one first ("jpg", "jpeg").
+QStringList ReportExportExtensions(TExportFormat format);
 // The save dialog's filter, e.g. "PDF files (*.pdf)".
 QString ReportExportFilter(TExportFormat format);
 // `path` ending in an extension of `format` ("report.jpeg" is kept); otherwise with the
