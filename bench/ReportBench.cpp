@@ -2,14 +2,18 @@
 // its system data page and three chart pages with all six charts, about 1,000 pages; the
 // same pages with the pictures left out; and the charts drawn by the window's Qt Charts
 // renderer instead of the report's own painter. Preparing is measured apart from painting.
+// Then the same report in the other export formats.
 #include "ResultsBenchProject.h"
+#include "reports/ReportExport.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportRun.h"
+#include "reports/model/ReportExportFormats.h"
 #include "workspace/ChartRendering.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -160,5 +164,47 @@ void BM_ReportPdfFullQtCharts(benchmark::State &state)
     PaintPdf(state, true, true);
 }
 BENCHMARK(BM_ReportPdfFullQtCharts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The other export formats of the full report; pictures for its first `pages` pages only
+// (a thousand pages of pictures take minutes): the time per page is what counts there.
+void Export(benchmark::State &state, TExportFormat format, std::size_t pages)
+{
+    TPreparedReport report = Prepared(false);
+    if (pages > 0 && pages < report.pages.size())
+        report.pages.resize(pages);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.") + ReportExportExtension(format));
+    QStringList written;
+    for (auto _ : state) {
+        QString error;
+        if (!WriteReportExport(report, path, format, {}, &error, &written))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+    qint64 bytes = 0;
+    for (const QString &file : written)
+        bytes += QFileInfo(file).size();
+    state.counters["pages"] = static_cast<double>(report.pages.size());
+    state.counters["ms_per_page"] = benchmark::Counter(
+        static_cast<double>(report.pages.size()) / 1000,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["file_MB"] = static_cast<double>(bytes) / (1024 * 1024);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK_CAPTURE(Export, Rtf, TExportFormat::Rtf, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Export, Html, TExportFormat::Html, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Export, Gif, TExportFormat::Gif, 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Export, Bmp, TExportFormat::Bmp, 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Export, Jpg, TExportFormat::Jpg, 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Export, Tif, TExportFormat::Tif, 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -15,12 +15,13 @@ const QString Title = QStringLiteral("Energy Savings Estimation Report");
 // On screen the pages lie on a grey desk with a shadow as their edge; printed, each block
 // is a sheet of its own paper size without margins, as the objects are placed from the
 // paper's corner. Fills print too, as they do from the preview.
+// %1: the painter's text inset.
 const char *const Style = R"(*{margin:0;padding:0}
 html{background:#808080}
 body{padding:6mm 0}
 .page{position:relative;overflow:hidden;margin:0 auto 6mm;background:#fff;box-shadow:0 0.4mm 2mm rgba(0,0,0,0.6);-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .page>*{position:absolute;box-sizing:border-box}
-.t{display:flex;padding:0 0.5mm;white-space:pre;line-height:normal}
+.t{display:flex;padding:0 %1mm;white-space:pre;line-height:normal}
 .t.w{white-space:pre-wrap}
 .t.j>span{flex-grow:1}
 .f{position:absolute;box-sizing:border-box}
@@ -67,7 +68,7 @@ QString Head(const TPaperSizes &paper)
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                           "<meta name=\"generator\" content=\"Corvane Wattmere\"/>\n"
                           "<title>%1</title>\n<style>\n%2%3</style>\n</head>\n<body>\n")
-        .arg(HtmlEscaped(Title), QString::fromLatin1(Style), paper.Css());
+        .arg(HtmlEscaped(Title), QString::fromLatin1(Style).arg(ReportTextInsetMm), paper.Css());
 }
 
 QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &paper)

@@ -10,9 +10,7 @@
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// As the painter draws them: text keeps this distance from the sides of its rectangle, and
-// a round rectangle's corners have this radius.
-constexpr double TextInsetMm = 0.5;
+// As the painter draws them, a round rectangle's corners have this radius.
 constexpr double CornerRadiusMm = 2;
 // Pictures are painted at the resolution of a CSS pixel, so that a point in the SVG is a
 // point on the page.
