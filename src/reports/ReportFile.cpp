@@ -1,5 +1,7 @@
 #include "reports/ReportFile.h"
 
+#include "reports/ReportPreparedPage.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -14,6 +16,23 @@ bool CannotWrite(const QString &path, const QSaveFile &file, QString *error)
 }
 
 } // namespace
+
+bool ReportHasPages(const TPreparedReport &report, QString *error)
+{
+    if (error != nullptr)
+        *error =
+            report.pages.empty() ? QStringLiteral("the report has no pages to write") : QString();
+    return !report.pages.empty();
+}
+
+bool WriteReportBytes(QIODevice &output, const QByteArray &bytes, QString *error)
+{
+    if (output.write(bytes) == bytes.size())
+        return true;
+    if (error != nullptr)
+        *error = QStringLiteral("the report could not be written: %1").arg(output.errorString());
+    return false;
+}
 
 bool WriteReportFileInOnePiece(const QString &path,
                                const std::function<bool(QIODevice &file, QString *error)> &write,

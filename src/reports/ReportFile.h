@@ -3,7 +3,14 @@
 #include <QString>
 #include <functional>
 
+class QByteArray;
 class QIODevice;
+struct TPreparedReport;
+
+// Clears `error`; false with `error` set when `report` has no pages to write.
+bool ReportHasPages(const TPreparedReport &report, QString *error);
+// Writes all of `bytes`; false with `error` set when the device took less.
+bool WriteReportBytes(QIODevice &output, const QByteArray &bytes, QString *error);
 
 // Writes the file at `path` in one piece: `write` fills a temporary file that replaces
 // `path` only when it returned true and everything reached the disk, so after a failure

@@ -92,43 +92,29 @@ QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &
     return html;
 }
 
-bool Write(QIODevice &output, const QString &text, QString *error)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (output.write(bytes) == bytes.size())
-        return true;
-    if (error != nullptr)
-        *error = QStringLiteral("the report could not be written: %1").arg(output.errorString());
-    return false;
-}
-
 } // namespace
 
 bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
                      const TReportPaintProgress &progress, QString *error)
 {
-    if (error != nullptr)
-        error->clear();
-    if (report.pages.empty()) {
-        if (error != nullptr)
-            *error = QStringLiteral("the report has no pages to write");
+    if (!ReportHasPages(report, error))
         return false;
-    }
     if (!output.isWritable()) {
         if (error != nullptr)
             *error = QStringLiteral("the output device cannot be written to");
         return false;
     }
     const TPaperSizes paper(report);
-    if (!Write(output, Head(paper), error))
+    if (!WriteReportBytes(output, Head(paper).toUtf8(), error))
         return false;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        if (!Write(output, PageMarkup(report.pages[i], static_cast<int>(i), paper), error))
+        if (!WriteReportBytes(
+                output, PageMarkup(report.pages[i], static_cast<int>(i), paper).toUtf8(), error))
             return false;
         if (progress && !progress(static_cast<int>(i) + 1))
             return false;
     }
-    return Write(output, QStringLiteral("</body>\n</html>\n"), error);
+    return WriteReportBytes(output, QByteArrayLiteral("</body>\n</html>\n"), error);
 }
 
 bool WriteReportHtmlFile(const TPreparedReport &report, const QString &path,

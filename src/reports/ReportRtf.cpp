@@ -387,27 +387,13 @@ private:
     QByteArray out_;
 };
 
-bool Write(QIODevice &output, const QByteArray &bytes, QString *error)
-{
-    if (output.write(bytes) == bytes.size())
-        return true;
-    if (error != nullptr)
-        *error = QStringLiteral("cannot write the RTF: %1").arg(output.errorString());
-    return false;
-}
-
 } // namespace
 
 bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
                     const TReportPaintProgress &progress, QString *error)
 {
-    if (error != nullptr)
-        error->clear();
-    if (report.pages.empty()) {
-        if (error != nullptr)
-            *error = QStringLiteral("the report has no pages to write");
+    if (!ReportHasPages(report, error))
         return false;
-    }
     TRtfTables tables;
     CollectStyles(report, tables);
     const TTextMeasure measure;
@@ -415,13 +401,13 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
     // Plain ASCII throughout; the code page only names what an old reader should assume.
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.Rtf();
     head += TPageWriter(report.pages.front(), tables, measure).DocumentPaper();
-    if (!Write(output, head, error))
+    if (!WriteReportBytes(output, head, error))
         return false;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
         TPageWriter writer(report.pages[i], tables, measure);
         QByteArray section = writer.SectionProperties() + writer.Body() + TinyParagraph;
         section += i + 1 < report.pages.size() ? "\\sect\n" : "\\par\n}\n";
-        if (!Write(output, section, error))
+        if (!WriteReportBytes(output, section, error))
             return false;
         if (progress && !progress(static_cast<int>(i) + 1))
             return false;
