@@ -1,5 +1,5 @@
+#include "CliProcess.h"
 #include "common/TestEnvironment.h"
-#include "project/ProjectFileText.h"
 #include "project/Reg.h"
 
 #include <QDir>
@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -15,57 +14,21 @@
 
 namespace {
 
-struct TRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Runs wattmere-cli with its settings store in a folder of the test.
 class CliTest : public ::testing::Test
 {
 protected:
-    // `limitKb` > 0: the program may write no file larger than that (ulimit -f), as on a
-    // full disk; the signal of a too large file is ignored so that the write just fails.
-    TRun Run(const QStringList &arguments, int limitKb = 0) const
+    // `limitKb` > 0: as on a full disk (RunCli).
+    TCliRun Run(const QStringList &arguments, int limitKb = 0) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
-        environment.insert(QStringLiteral("HOME"), dir_.path());
-        process.setProcessEnvironment(environment);
-        if (limitKb > 0)
-            // The program and its arguments reach the shell as positional parameters, not
-            // as script text.
-            process.start(
-                QStringLiteral("/bin/sh"),
-                QStringList{QStringLiteral("-c"),
-                            QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"")
-                                .arg(limitKb * 2),
-                            QStringLiteral(WATTMERE_CLI)} +
-                    arguments);
-        else
-            process.start(QStringLiteral(WATTMERE_CLI), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        TRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return RunCli(dir_, arguments, {}, limitKb);
     }
 
     QString ConfigFolder() const { return dir_.filePath(QStringLiteral("config")); }
 
-    // `text` with CR LF line ends in code page 1252.
     QString Write(const QString &name, const QString &text) const
     {
-        QString content = text;
-        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(EncodeCp1252(content));
-        return file.fileName();
+        return WriteProjectText(dir_, name, text);
     }
 
     QTemporaryDir dir_;
@@ -83,7 +46,7 @@ const QString OneFan =
 
 TEST_F(CliTest, CheckOfAValidFilePrintsOk)
 {
-    const TRun run = Run({QStringLiteral("check"), Write(QStringLiteral("ok.KTRProj"), OneFan)});
+    const TCliRun run = Run({QStringLiteral("check"), Write(QStringLiteral("ok.KTRProj"), OneFan)});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringLiteral("OK\n"));
     EXPECT_EQ(run.err, QString());
@@ -109,8 +72,9 @@ TEST_F(CliTest, CheckPrintsTheReadersMessageExactly)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const TRun run = Run({QStringLiteral("check"), Write(QString::fromLatin1(c.name), c.text),
-                              QStringLiteral("--defaults")});
+        const TCliRun run =
+            Run({QStringLiteral("check"), Write(QString::fromLatin1(c.name), c.text),
+                 QStringLiteral("--defaults")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, QString());
         EXPECT_EQ(run.err, c.message);
@@ -124,7 +88,7 @@ TEST_F(CliTest, UnreadableFileIsAFileError)
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "root reads files without read permission";
-    const TRun run = Run({QStringLiteral("check"), path});
+    const TCliRun run = Run({QStringLiteral("check"), path});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("File Error.\n"));
 }
@@ -149,7 +113,7 @@ TEST_F(CliTest, WrongCommandLinesExitWithTwo)
     };
     for (const QStringList &arguments : lines) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        const TRun run = Run(arguments);
+        const TCliRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, QString());
         EXPECT_FALSE(run.err.isEmpty());
@@ -163,7 +127,7 @@ TEST_F(CliTest, HelpExitsWithZero)
     for (const QStringList &arguments :
          {QStringList{QStringLiteral("--help")},
           QStringList{QStringLiteral("results"), QStringLiteral("--help")}}) {
-        const TRun run = Run(arguments);
+        const TCliRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: wattmere-cli")))
             << run.out.toStdString();
@@ -174,8 +138,9 @@ TEST_F(CliTest, HelpExitsWithZero)
 
 TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
 {
-    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
-                          QStringLiteral("--json"), QStringLiteral("--defaults")});
+    const TCliRun run =
+        Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
+             QStringLiteral("--json"), QStringLiteral("--defaults")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -265,8 +230,9 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
 
 TEST_F(CliTest, ResultsTableNamesEverySystem)
 {
-    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
-                          QStringLiteral("--defaults")});
+    const TCliRun run =
+        Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
+             QStringLiteral("--defaults")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("Fan \u00c4"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Inlet Vane")));
@@ -278,8 +244,9 @@ TEST_F(CliTest, SingleSystemProjectKeepsOnlyItsFirstSystem)
     QString text = Head + QStringLiteral("[PROJECT-TYPE]\n0\n");
     for (int i = 1; i <= 3; ++i)
         text += QStringLiteral("[SYSTEM ITEM START]\nAPP=S%1\n[SYSTEM ITEM END]\n").arg(i);
-    const TRun run = Run({QStringLiteral("results"), Write(QStringLiteral("single.KTRProj"), text),
-                          QStringLiteral("--json"), QStringLiteral("--defaults")});
+    const TCliRun run =
+        Run({QStringLiteral("results"), Write(QStringLiteral("single.KTRProj"), text),
+             QStringLiteral("--json"), QStringLiteral("--defaults")});
     ASSERT_EQ(run.exitCode, 0);
     const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(root.value(QStringLiteral("ProjectType")).toInt(), 0);
@@ -334,7 +301,7 @@ TEST_F(CliTest, ConvertWritesOlderGenerationsInTheCurrentLayout)
         const QString again = dir_.filePath(QStringLiteral("again.KTRProj"));
         const QString defaults = QStringLiteral("--defaults");
 
-        const TRun run =
+        const TCliRun run =
             Run({QStringLiteral("convert"), legacy, QStringLiteral("-o"), converted, defaults});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, QString());
@@ -350,7 +317,7 @@ TEST_F(CliTest, ConvertWritesOlderGenerationsInTheCurrentLayout)
         EXPECT_EQ(Bytes(again), bytes);
 
         const auto results = [&](const QString &file) {
-            const TRun r =
+            const TCliRun r =
                 Run({QStringLiteral("results"), file, QStringLiteral("--json"), defaults});
             EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
             return QJsonDocument::fromJson(r.out.toUtf8()).object();
@@ -393,9 +360,10 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
         const QString out = c.folder
                                 ? Write(QStringLiteral("out.KTRProj"), QStringLiteral("keep me"))
                                 : dir_.filePath(QStringLiteral("missing/out.KTRProj"));
-        const TRun run = Run({QStringLiteral("convert"),
-                              Write(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.input),
-                              QStringLiteral("-o"), out, QStringLiteral("--defaults")});
+        const TCliRun run =
+            Run({QStringLiteral("convert"),
+                 Write(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.input),
+                 QStringLiteral("-o"), out, QStringLiteral("--defaults")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, QString());
         EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.message))
@@ -421,9 +389,9 @@ TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)
     }
     // The file holds no carbon factors of its own.
     const QString current = Write(QStringLiteral("current.KTRProj"), OneFan);
-    const TRun user = Run({QStringLiteral("results"), current, QStringLiteral("--json")});
-    const TRun builtIn = Run({QStringLiteral("results"), current, QStringLiteral("--json"),
-                              QStringLiteral("--defaults")});
+    const TCliRun user = Run({QStringLiteral("results"), current, QStringLiteral("--json")});
+    const TCliRun builtIn = Run({QStringLiteral("results"), current, QStringLiteral("--json"),
+                                 QStringLiteral("--defaults")});
     ASSERT_EQ(user.exitCode, 0) << user.err.toStdString();
     ASSERT_EQ(builtIn.exitCode, 0);
     EXPECT_TRUE(user.out.contains(QStringLiteral("\"Co2Factor\":0.89999997615814209")))
@@ -447,7 +415,7 @@ TEST_F(CliTest, FullDiskLeavesTheOutputAsItWas)
 
     // ulimit counts 512-byte blocks in some shells and kilobytes in others: at most 16 KB,
     // well below the 60 systems' file.
-    const TRun run = Run(
+    const TCliRun run = Run(
         {QStringLiteral("convert"), input, QStringLiteral("-o"), out, QStringLiteral("--defaults")},
         8);
 

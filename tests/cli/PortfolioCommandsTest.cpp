@@ -1,35 +1,19 @@
+#include "CliProcess.h"
 #include "workspace/model/SystemsCsv.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRun
-{
-    int exitCode = -1;
-    QString err;
-};
-
 // Runs wattmere-cli with the built-in settings and a settings store inside the test's folder.
 class PortfolioCommandsTest : public ::testing::Test
 {
 protected:
-    TRun Run(const QStringList &arguments) const
+    TCliRun Run(const QStringList &arguments) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           dir_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("HOME"), dir_.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(WATTMERE_CLI),
-                      arguments + QStringList{QStringLiteral("--defaults")});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardError())};
+        return RunCli(dir_, arguments + QStringList{QStringLiteral("--defaults")});
     }
 
     QString Write(const QString &name, const QByteArray &bytes) const
@@ -81,7 +65,7 @@ TEST_F(PortfolioCommandsTest, ABadCellWritesNothing)
 {
     const QString survey = Write(QStringLiteral("survey.csv"), "Name,Power\nF1,10\nF2,9000\n");
     const QString project = Path(QStringLiteral("site.KTRProj"));
-    const TRun run = Run({QStringLiteral("import"), survey, QStringLiteral("-o"), project});
+    const TCliRun run = Run({QStringLiteral("import"), survey, QStringLiteral("-o"), project});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Motor Power Error: ROW 3, COLUMN 2.")))
         << run.err.toStdString();

@@ -1,4 +1,4 @@
-#include "project/ProjectFileText.h"
+#include "CliProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,31 +25,18 @@ class ReportCommandTest : public ::testing::Test
 protected:
     QString WriteProject(const QString &name, const QString &text) const
     {
-        const QString path = dir_.filePath(name);
-        QString content = text;
-        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(EncodeCp1252(content));
-        return path;
+        return WriteProjectText(dir_, name, text);
     }
 
     int Run(const QStringList &arguments, QString *err = nullptr) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           dir_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("HOME"), dir_.path());
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(WATTMERE_CLI), QStringList{QStringLiteral("report")} +
-                                                        arguments +
-                                                        QStringList{QStringLiteral("--defaults")});
-        EXPECT_TRUE(process.waitForFinished(120000));
+        const TCliRun run = RunCli(dir_,
+                                   QStringList{QStringLiteral("report")} + arguments +
+                                       QStringList{QStringLiteral("--defaults")},
+                                   QStringLiteral("en_US.UTF-8"));
         if (err != nullptr)
-            *err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+            *err = run.err;
+        return run.exitCode;
     }
 
     static QString Tool(const QString &program, const QString &pdf)

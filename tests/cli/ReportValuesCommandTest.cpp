@@ -1,13 +1,11 @@
+#include "CliProcess.h"
 #include "common/TestEnvironment.h"
-#include "project/ProjectFileText.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,31 +26,16 @@ class ReportValuesCommandTest : public ::testing::Test
 protected:
     TReportValuesRun Run(const QString &text, const QStringList &options = {}) const
     {
-        const QString path = dir_.filePath(QStringLiteral("Plant A.KTRProj"));
-        QString content = text;
-        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(EncodeCp1252(content));
-        file.close();
-
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           dir_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("HOME"), dir_.path());
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        process.setProcessEnvironment(environment);
-        process.start(
-            QStringLiteral(WATTMERE_CLI),
+        const QString path = WriteProjectText(dir_, QStringLiteral("Plant A.KTRProj"), text);
+        const TCliRun cli = RunCli(
+            dir_,
             QStringList{QStringLiteral("report-values"), path, QStringLiteral("--defaults")} +
-                options);
-        EXPECT_TRUE(process.waitForFinished(60000));
+                options,
+            QStringLiteral("en_US.UTF-8"));
         TReportValuesRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
+        run.exitCode = cli.exitCode;
+        run.out = cli.out;
+        run.err = cli.err;
         const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
         if (root.keys() == QStringList{QStringLiteral("Records")})
             run.records = root.value(QStringLiteral("Records")).toArray();

@@ -1,12 +1,10 @@
+#include "CliProcess.h"
 #include "common/TestEnvironment.h"
-#include "project/ProjectFileText.h"
 #include "workspace/model/ResultTexts.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,29 +26,12 @@ protected:
     TTextsRun Run(const QString &text, const QString &locale = QStringLiteral("en_US.UTF-8"),
                   const QStringList &more = {QStringLiteral("--defaults")}) const
     {
-        const QString path = dir_.filePath(QStringLiteral("project.KTRProj"));
-        QString content = text;
-        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(EncodeCp1252(content));
-        file.close();
-
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           dir_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("HOME"), dir_.path());
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(WATTMERE_CLI),
-                      QStringList{QStringLiteral("texts"), path} + more);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        const QString path = WriteProjectText(dir_, QStringLiteral("project.KTRProj"), text);
+        const TCliRun cli = RunCli(dir_, QStringList{QStringLiteral("texts"), path} + more, locale);
         TTextsRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
+        run.exitCode = cli.exitCode;
+        run.out = cli.out;
+        run.err = cli.err;
         run.root = QJsonDocument::fromJson(run.out.toUtf8()).object();
         return run;
     }
