@@ -161,7 +161,6 @@ bool TEmailReport::CreateAndSend(QString *error)
     SetStatus(OpeningStatus);
     handOff_->SendMail(SUBJECT->text(), Memo1->toPlainText(), path, Addr->text());
     SetStatus(DoneStatus);
-    CreateMail->setEnabled(true);
     return true;
 }
 

@@ -45,6 +45,7 @@ QStringList Arguments(const QString &subject, const QString &body, const QString
     return arguments;
 }
 
+// Status 3 (no mail program configured) is no result: the mail function is missing.
 int ResultOfStatus(int status)
 {
     switch (status) {
@@ -54,8 +55,6 @@ int ResultOfStatus(int status)
         return MailResult::InvalidMessage;
     case XdgFileMissing:
         return MailResult::AttachmentNotFound;
-    case XdgNoMethod:
-        return MailResult::UserAbort;
     case XdgActionFailed:
         return MailResult::Failure;
     case XdgNoPermission:
