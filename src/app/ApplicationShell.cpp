@@ -77,7 +77,7 @@ bool TApplicationShell::CreateWindows()
     appSel2_ = new TAppSel2(form1_.get());
     selection_ = std::make_unique<TAppSel2Selection>(*appSel2_);
     QObject::connect(appSel2_, &TAppSel2::HelpRequested, form1_.get(), &TForm1::GetHelp);
-    // The e-mail action finds it under the main window; it keeps the message text.
+    // Handed to every e-mail action, so that it keeps the message text for the run.
     emailReport_ = new TEmailReport(form1_.get());
     // The automatic-updates window is created when it is needed; where it would be
     // created, the last-chance handler takes over unhandled errors.
@@ -157,6 +157,7 @@ void TApplicationShell::ConnectWorkspace()
             return TFileDialog::Instance().GetSaveFileName(form1_.get(), dialog);
         };
         request.openFile = [](const QString &path) { DesktopShell().Open(path); };
+        request.emailWindow = emailReport_;
         request.showWait = [this, code](bool shown) {
             workspace_->ShowReportWait(ReportActionOfCode(code), shown);
         };

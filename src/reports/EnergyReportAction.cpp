@@ -109,15 +109,14 @@ void RunPreparedAction(TReportActionCode code, const TReportWorkspace &workspace
 
 // The e-mail: the window asks for recipient, subject and message; the report is prepared
 // and written as the attachment only when the user creates the e-mail there. The program
-// creates the window once under its main window, so that the message text lasts for the
-// run; without one, the action brings its own.
+// hands over its window, so that the message text lasts for the run; without one, the
+// action brings its own.
 void RunEmailAction(const TReportWorkspace &workspace, int systems, QWidget *parent,
-                    const std::function<void(bool)> &showWait)
+                    const TReportActionHooks &hooks)
 {
+    const std::function<void(bool)> &showWait = hooks.showWait;
     std::unique_ptr<TEmailReport> own;
-    TEmailReport *window =
-        parent != nullptr ? parent->findChild<TEmailReport *>(QString(), Qt::FindDirectChildrenOnly)
-                          : nullptr;
+    TEmailReport *window = hooks.emailWindow;
     if (window == nullptr) {
         own = std::make_unique<TEmailReport>(parent);
         window = own.get();
@@ -181,7 +180,7 @@ void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &works
     // The preview and the printer dialog may change the application's title.
     const QString title = QGuiApplication::applicationDisplayName();
     if (code == TReportActionCode::Email)
-        RunEmailAction(workspace, systems, parent, hooks.showWait);
+        RunEmailAction(workspace, systems, parent, hooks);
     else
         RunPreparedAction(code, workspace, hooks, path, systems, parent);
     if (QGuiApplication::applicationDisplayName() != title)

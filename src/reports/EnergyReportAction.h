@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+class TEmailReport;
 
 // What the actions need from the program around them.
 struct TReportActionHooks
@@ -21,13 +22,14 @@ struct TReportActionHooks
     std::function<QString(const QString &baseName, TExportFormat format)> askPath;
     // Opens a written file with the program the desktop associates with it (RTF).
     std::function<void(const QString &path)> openFile;
+    // The program's e-mail window, which keeps the message text for the run; nullptr: the
+    // e-mail brings a window of its own.
+    TEmailReport *emailWindow = nullptr;
 };
 
 // Step 5's preview, print, export and e-mail of the Energy Savings Estimation Report with
 // the workspace's layout choices: refused with a message without a project or systems,
 // prepared with a progress window, and any failure reported with the action's failure
 // text. Only one report action runs at a time.
-// The e-mail shows the TEmailReport that is a direct child of `parent` (the program
-// creates one at start, keeping the message text for the run) or a window of its own.
 void RunEnergyReportAction(TReportActionCode code, const TReportWorkspace &workspace,
                            QWidget *parent, const TReportActionHooks &hooks = {});

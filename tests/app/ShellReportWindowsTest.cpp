@@ -115,7 +115,7 @@ TEST_F(ShellReportWindowsTest, ProgramSetupTakesTheLogoOnlyWhenAccepted)
 
 TEST_F(ShellReportWindowsTest, EmailLinkRunsTheEmailAction)
 {
-    // The action finds the program's e-mail window under the main window.
+    // The program keeps one e-mail window for the run, under the main window.
     EXPECT_EQ(shell->MainWindow()
                   .findChildren<TEmailReport *>(QString(), Qt::FindDirectChildrenOnly)
                   .size(),

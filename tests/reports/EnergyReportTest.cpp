@@ -219,6 +219,7 @@ TEST_F(EnergyReportTest, EmailAttachesTheReportFromTheTemporaryFolder)
     std::vector<bool> waits;
     TReportActionHooks hooks;
     hooks.showWait = [&waits](bool wait) { waits.push_back(wait); };
+    hooks.emailWindow = window;
     RunEnergyReportAction(TReportActionCode::Email, workspace->Parts(), &mainWindow, hooks);
 
     EXPECT_EQ(waits, (std::vector<bool>{true, false}));
