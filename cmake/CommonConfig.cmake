@@ -2,11 +2,21 @@
 add_library(wattmere_options INTERFACE)
 target_compile_features(wattmere_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(wattmere_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor
-  $<$<BOOL:${WATTMERE_WERROR}>:-Werror>
-  # g++ 12 reports overlapping copies inside std::string at -O3 that cannot happen.
-  $<$<AND:$<BOOL:${WATTMERE_WERROR}>,$<CXX_COMPILER_ID:GNU>>:-Wno-error=restrict>)
+if(MSVC)
+  # /permissive- and /Zc:__cplusplus hold MSVC to the standard the other compilers follow;
+  # /utf-8 reads the sources as the UTF-8 they are.
+  target_compile_options(wattmere_options INTERFACE
+    /W4 /permissive- /Zc:__cplusplus /utf-8 /EHsc
+    $<$<BOOL:${WATTMERE_WERROR}>:/WX>)
+  target_compile_definitions(wattmere_options INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN
+    _CRT_SECURE_NO_WARNINGS)
+else()
+  target_compile_options(wattmere_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor
+    $<$<BOOL:${WATTMERE_WERROR}>:-Werror>
+    # g++ 12 reports overlapping copies inside std::string at -O3 that cannot happen.
+    $<$<AND:$<BOOL:${WATTMERE_WERROR}>,$<CXX_COMPILER_ID:GNU>>:-Wno-error=restrict>)
+endif()
 target_compile_definitions(wattmere_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
