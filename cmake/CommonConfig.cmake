@@ -20,6 +20,19 @@ endif()
 target_compile_definitions(wattmere_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
+# The program's version as it shows it ("2.11.00"), generated from project(VERSION) so
+# that the version is written in one place.
+string(LENGTH "${PROJECT_VERSION_PATCH}" _patch_digits)
+if(_patch_digits LESS 2)
+  set(_patch "0${PROJECT_VERSION_PATCH}")
+else()
+  set(_patch "${PROJECT_VERSION_PATCH}")
+endif()
+set(WATTMERE_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_patch}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.h.in
+  ${CMAKE_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
+target_include_directories(wattmere_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
 # Adds a library from every source file of the current folder.
 function(wattmere_library name)
   file(GLOB _sources CONFIGURE_DEPENDS

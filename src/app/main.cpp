@@ -5,6 +5,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/LocaleSeparators.h"
+#include "update/UpdateVersion.h"
 #include "widgets/MessageBoxUserMessages.h"
 
 #include <QIcon>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
 
     TWattmereApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wattmere"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.11.00"));
+    QCoreApplication::setApplicationVersion(QString(ProgramVersion));
     InitLocaleSeparators();
     TMessageBoxUserMessages messages;
     TUserMessagesScope messagesScope(messages);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ProgramVersion.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <optional>
 
 // The version this build reports to the update check, and its release date.
-inline constexpr QLatin1StringView ProgramVersion{"2.11.00"};
+inline constexpr QLatin1StringView ProgramVersion{WATTMERE_VERSION_TEXT};
 inline constexpr QLatin1StringView ProgramVersionDate{"11/10/2009"};
 
 // Compares two dotted version numbers part by part as whole numbers, so "2.11.00" is
