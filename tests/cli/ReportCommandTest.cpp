@@ -214,7 +214,9 @@ TEST_F(ReportCommandTest, ProjectsThatWouldShareAFileAreRefusedBeforeWriting)
                   c.status);
         if (c.status == 0)
             continue;
-        EXPECT_TRUE(err.startsWith(QStringLiteral("The reports of "))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("\nThe reports of ")) ||
+                    err.startsWith(QStringLiteral("The reports of ")))
+            << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
 }

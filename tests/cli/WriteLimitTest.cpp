@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
             std::find(limits.begin(), limits.end(), kb) == limits.end())
             limits.push_back(kb);
     }
-    limits.push_back(static_cast<int>(largest / 1024) + 64);
+    // Room for the temporary files too: a workbook's parts before they are compressed.
+    limits.push_back(static_cast<int>(largest / 1024) * 10 + 64);
     for (const int kb : limits) {
         SCOPED_TRACE(QStringLiteral("%1 KB").arg(kb).toStdString());
         const QString folder = dir_.filePath(QStringLiteral("limit%1").arg(kb));
@@ -117,7 +119,10 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         }
         const QMap<QString, QByteArray> before = FolderContents(folder);
 
-        const TCliRun run = Write(folder, kb);
+        TCliRun run = Write(folder, kb);
+        // Qt's note on a missing runtime folder is the test machine's, not a message of ours.
+        static const QRegularExpression environment(QStringLiteral("^QStandardPaths: [^\n]*\n"));
+        run.err.remove(environment);
         const QMap<QString, QByteArray> after = FolderContents(folder);
         if (kb * 1024 >= largest) {
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();

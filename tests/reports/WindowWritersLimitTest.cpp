@@ -77,7 +77,7 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
 {
     std::vector<TTestSystem> systems(3);
     for (std::size_t i = 0; i < systems.size(); ++i)
-        systems[i].name = QStringLiteral("Supply Fan %1").arg(i + 1);
+        systems[i].name = QStringLiteral("Supply Fan %1").arg(i + 1).toStdString();
     OpenProject(systems);
     const struct
     {
@@ -124,7 +124,8 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
     };
     for (const auto &writer : writers) {
         SCOPED_TRACE(writer.name);
-        const QString whole = storeDir.filePath(QStringLiteral("%1-whole").arg(writer.name));
+        const QString whole =
+            storeDir.filePath(QStringLiteral("%1-whole").arg(QLatin1String(writer.name)));
         ASSERT_TRUE(QDir().mkpath(whole));
         ASSERT_EQ(writer.write(QDir(whole).filePath(writer.file)), QStringList());
         const QMap<QString, QByteArray> complete = Contents(whole);
@@ -134,8 +135,8 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
 
         for (const qint64 limit : {qint64(8 * 1024), largest / 2, largest - 1}) {
             SCOPED_TRACE(limit);
-            const QString folder =
-                storeDir.filePath(QStringLiteral("%1-%2").arg(writer.name).arg(limit));
+            const QString folder = storeDir.filePath(
+                QStringLiteral("%1-%2").arg(QLatin1String(writer.name)).arg(limit));
             ASSERT_TRUE(QDir().mkpath(folder));
             for (const QString &name : complete.keys()) {
                 QFile old(QDir(folder).filePath(name));
@@ -152,10 +153,11 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
             }
             ASSERT_EQ(shown.size(), 1);
             EXPECT_TRUE(shown.front().startsWith(writer.message)) << shown.front().toStdString();
-            if (writer.message != QStringLiteral("File Error."))
+            if (writer.message != QStringLiteral("File Error.")) {
                 EXPECT_TRUE(shown.front().endsWith(QStringLiteral("File too large")) ||
                             shown.front().endsWith(QStringLiteral("File too large.")))
                     << shown.front().toStdString();
+            }
             EXPECT_EQ(Contents(folder), before);
         }
     }
