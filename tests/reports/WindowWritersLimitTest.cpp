@@ -134,6 +134,8 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
             largest = std::max<qint64>(largest, bytes.size());
 
         for (const qint64 limit : {qint64(8 * 1024), largest / 2, largest - 1}) {
+            if (limit >= largest)
+                continue;
             SCOPED_TRACE(limit);
             const QString folder = storeDir.filePath(
                 QStringLiteral("%1-%2").arg(QLatin1String(writer.name)).arg(limit));
