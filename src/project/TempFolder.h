@@ -9,8 +9,9 @@
 // Creating it first removes the folders that killed runs left behind.
 QString TempFolder();
 
-// A day: no run that is still alive is affected, as each keeps a lock in its folder.
-inline constexpr qint64 StaleTempFolderSeconds = 24 * 60 * 60;
+// An hour: the age only keeps a folder that is being created from being taken for a
+// leftover; a run that is still alive, however long, keeps its lock.
+inline constexpr qint64 StaleTempFolderSeconds = 60 * 60;
 
 // Removes from `parent` the private folders of earlier runs of this program that were
 // killed: only folders of our names and of this user that hold our lock, unchanged for

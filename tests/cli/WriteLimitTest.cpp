@@ -1,5 +1,6 @@
 #include "CliProcess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +143,39 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_FALSE(run.err.contains(QStringLiteral("[ERROR]")));
     }
+}
+
+// What a killed export left beside its output goes with the next export there; a file
+// that may belong to an export running now, and files of other names, stay.
+TEST(ExportLeftoversTest, AKilledExportsFilesGoWithTheNextExport)
+{
+    QTemporaryDir dir;
+    const QString input = WriteProjectText(dir, QStringLiteral("Plant.KTRProj"), Systems(2));
+    const struct
+    {
+        const char *name;
+        qint64 age;
+        bool kept;
+    } files[] = {
+        {".wattmere-export-Ab12Cd.xlsx", 2 * 3600, false},
+        {".wattmere-export-0123456789abcdef.part", 2 * 3600, false},
+        {".wattmere-export-Ef34Gh.xlsx", 60, true},
+        {".hidden-notes.xlsx", 2 * 3600, true},
+    };
+    for (const auto &f : files) {
+        QFile file(dir.filePath(QString::fromLatin1(f.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-f.age),
+                                     QFileDevice::FileModificationTime));
+    }
+    const TCliRun run =
+        RunCli(dir, {QStringLiteral("export"), input, QStringLiteral("-o"),
+                     dir.filePath(QStringLiteral("out.xlsx")), QStringLiteral("--defaults")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const auto &f : files)
+        EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(f.name))), f.kept) << f.name;
 }
 
 const TWriter Writers[] = {
