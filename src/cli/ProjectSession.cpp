@@ -4,6 +4,9 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/LocaleSeparators.h"
 #include "project/Project.h"
+#include "project/TempFolder.h"
+
+#include <QDir>
 
 namespace {
 
@@ -17,9 +20,19 @@ void StartUp()
     (void)started;
 }
 
+// The empty store's folder lies in the run's private folder, so that a run that is killed
+// leaves nothing the next one does not clear away.
+QString EmptyStoreTemplate()
+{
+    const QString run = TempFolder();
+    return (run.isEmpty() ? QDir::tempPath() + QStringLiteral("/wattmere-cli")
+                          : run + QStringLiteral("/defaults")) +
+           QStringLiteral("-XXXXXX");
+}
+
 } // namespace
 
-TProjectSession::TProjectSession(bool builtInDefaults)
+TProjectSession::TProjectSession(bool builtInDefaults) : emptyStoreFolder_(EmptyStoreTemplate())
 {
     StartUp();
     // An empty store answers every read with its default; the program's repairs of

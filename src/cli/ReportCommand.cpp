@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
@@ -49,6 +50,50 @@ QString ReportInFolder(const QString &folder, const QString &file, TExportFormat
 {
     return QDir(folder).filePath(QFileInfo(file).completeBaseName() + u'.' +
                                  ReportExportExtension(format));
+}
+
+bool IsPictureFormat(TExportFormat format)
+{
+    return format == TExportFormat::Gif || format == TExportFormat::Bmp ||
+           format == TExportFormat::Jpg || format == TExportFormat::Tif;
+}
+
+// Whether the reports of projects named `a` and `b` would share a file in one folder: the
+// same name, or, for pictures, the name of one's numbered pages ("x_2") that of the other.
+bool ShareAFile(const QString &a, const QString &b, TExportFormat format)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity Case = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity Case = Qt::CaseSensitive;
+#endif
+    if (a.compare(b, Case) == 0)
+        return true;
+    if (!IsPictureFormat(format))
+        return false;
+    static const QRegularExpression pageNumber(QStringLiteral("^_[0-9]+$"));
+    const auto pageOf = [](const QString &page, const QString &report) {
+        return page.startsWith(report, Case) &&
+               pageNumber.match(page.mid(report.size())).hasMatch();
+    };
+    return pageOf(a, b) || pageOf(b, a);
+}
+
+// Refuses, before anything is written, projects whose reports would overwrite one another
+// in the output folder (the same file name from two folders).
+QString SharedReportFiles(const QStringList &files, TExportFormat format)
+{
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString first = QFileInfo(files[i]).completeBaseName();
+        for (qsizetype j = i + 1; j < files.size(); ++j) {
+            if (ShareAFile(first, QFileInfo(files[j]).completeBaseName(), format))
+                return QStringLiteral("The reports of %1 and %2 would be written to the same "
+                                      "file in the output folder; nothing was written. Report "
+                                      "them into different folders.")
+                    .arg(files[i], files[j]);
+        }
+    }
+    return {};
 }
 
 // Writes one project's report; the exit status.
@@ -142,9 +187,13 @@ QString TReportCommand::CheckOptions(const QCommandLineParser &parser) const
         return QStringLiteral("Missing output file (-o OUT or -o DIR/).");
     if (!NamesFolder(output) && parser.positionalArguments().size() > 1)
         return QStringLiteral("Several projects need an output folder (-o DIR/).");
-    if (!ChosenFormat(parser))
+    const std::optional<TExportFormat> format = ChosenFormat(parser);
+    if (!format)
         return QStringLiteral("Unknown format \"%1\": use pdf, rtf, html, gif, bmp, jpg or tif.")
             .arg(parser.value(FormatOption));
+    if (const QString shared = SharedReportFiles(parser.positionalArguments(), *format);
+        !shared.isEmpty())
+        return shared;
     return CheckReportLayoutOptions(parser);
 }
 

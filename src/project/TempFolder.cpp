@@ -1,10 +1,75 @@
 #include "project/TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <memory>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Held for the whole run, so that another run sees the folder is in use.
+const QString LockName = QStringLiteral(".in-use.lock");
+
+struct TRunFolder
+{
+    TRunFolder() : folder(QDir::tempPath() + QStringLiteral("/wattmere-XXXXXX"))
+    {
+        if (!folder.isValid())
+            return;
+        lock = std::make_unique<QLockFile>(folder.filePath(LockName));
+        // Only the death of its run makes the lock stale, never its age.
+        lock->setStaleLockTime(0);
+        lock->tryLock(0);
+    }
+
+    // Destroyed in reverse: the lock is given up before the folder is removed.
+    QTemporaryDir folder;
+    std::unique_ptr<QLockFile> lock;
+};
+
+} // namespace
 
 QString TempFolder()
 {
-    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/wattmere-XXXXXX"));
-    return folder.isValid() ? folder.path() : QString();
+    static const TRunFolder run = [] {
+        RemoveStaleTempFolders(QDir::tempPath(), StaleTempFolderSeconds);
+        return TRunFolder();
+    }();
+    return run.folder.isValid() ? run.folder.path() : QString();
+}
+
+void RemoveStaleTempFolders(const QString &parent, qint64 ageSeconds)
+{
+    // The names this program's runs give their private folders.
+    static const QRegularExpression ours(
+        QRegularExpression::anchoredPattern(QStringLiteral("wattmere-[0-9A-Za-z]{6}")));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-ageSeconds);
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList(QStringList{QStringLiteral("wattmere-*")},
+                                   QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (!ours.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() > before)
+            continue;
+#ifndef Q_OS_WIN
+        if (entry.ownerId() != ::getuid())
+            continue;
+#endif
+        // Only a folder with our lock in it is ours. A run that is still alive holds its
+        // lock; that of a killed run is stale.
+        const QString lockPath = QDir(entry.filePath()).filePath(LockName);
+        if (!QFileInfo::exists(lockPath))
+            continue;
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        QDir(entry.filePath()).removeRecursively();
+    }
 }

@@ -5,8 +5,6 @@
 #include "reports/ReportLayoutReader.h"
 #include "reports/model/ReportDataProvider.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // The objects whose rectangles give the pictures' sizes.
@@ -36,12 +34,6 @@ bool TReportChartFiles::Write(int number, const TChartDescription &chart)
     if (path.isEmpty())
         return false;
     return WriteReportChartSvg(chart, path, sizes_[static_cast<std::size_t>(number - 1)]);
-}
-
-bool TReportChartFiles::Readable(int number) const
-{
-    const QString path = ChartPictureFileName(number);
-    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 TEnergyReportSession::TEnergyReportSession(TReportDataProvider &provider,
@@ -93,8 +85,11 @@ void TEnergyReportSession::BeforePrint(TReportPrintObject &object, TReportRun &r
     if (fill.picture) {
         TReportGraphic graphic;
         if (fill.picture->chart > 0) {
+            // Painted from the chart itself, not from its picture file: a picture file that
+            // could not be written (a full temporary folder) must not leave a report
+            // without its charts while it reports success.
             const TChartDescription *chart = provider_.ChartPicture(fill.picture->chart);
-            if (chart != nullptr && files_.Readable(fill.picture->chart))
+            if (chart != nullptr)
                 graphic = TReportGraphic::FromChart(*chart);
         } else {
             graphic = TReportGraphic::FromFile(fill.picture->file);

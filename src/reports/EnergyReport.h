@@ -21,8 +21,6 @@ public:
     explicit TReportChartFiles(const TReportLayout &layout);
 
     bool Write(int number, const TChartDescription &chart) override;
-    // Whether picture `number` exists as a file, so that its object may show it.
-    bool Readable(int number) const;
 
 private:
     std::array<QSizeF, ChartPictureCount> sizes_;

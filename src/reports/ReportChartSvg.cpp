@@ -1,9 +1,9 @@
 #include "reports/ReportChartSvg.h"
 
+#include "project/OutputFile.h"
 #include "reports/ReportChartPainter.h"
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -21,11 +21,11 @@ bool WriteReportChartSvg(const TChartDescription &description, const QString &pa
                      qRound(sizeMm.height() / MmPerInch * Dpi));
     if (size.width() < 1 || size.height() < 1)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    TOutputFile file(path);
+    if (!file.Open())
         return false;
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&file.Device());
     generator.setResolution(Dpi);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
@@ -36,5 +36,5 @@ bool WriteReportChartSvg(const TChartDescription &description, const QString &pa
     PaintReportChart(description, painter, QRectF(QPointF(0, 0), size));
     if (!painter.end())
         return false;
-    return file.commit();
+    return file.Commit();
 }

@@ -1,21 +1,7 @@
 #include "reports/ReportFile.h"
 
+#include "project/OutputFile.h"
 #include "reports/ReportPreparedPage.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-bool CannotWrite(const QString &path, const QSaveFile &file, QString *error)
-{
-    if (error != nullptr)
-        *error = QStringLiteral("cannot write %1: %2")
-                     .arg(QFileInfo(path).fileName(), file.errorString());
-    return false;
-}
-
-} // namespace
 
 bool ReportHasPages(const TPreparedReport &report, QString *error)
 {
@@ -38,14 +24,16 @@ bool WriteReportFileInOnePiece(const QString &path,
                                const std::function<bool(QIODevice &file, QString *error)> &write,
                                QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotWrite(path, file, error);
-    if (!write(file, error)) {
-        file.cancelWriting();
-        return false;
+    QString failure;
+    TOutputFile file(path);
+    bool ok = file.Open() && write(file.Device(), &failure) && file.Commit();
+    if (!ok) {
+        file.Cancel();
+        // A writer that failed because the file did is told of by the file's cause alone.
+        if (file.Failed())
+            failure = file.Error();
     }
-    if (!file.commit())
-        return CannotWrite(path, file, error);
-    return true;
+    if (error != nullptr)
+        *error = failure;
+    return ok;
 }

@@ -1,13 +1,17 @@
 #include "reports/ReportImages.h"
 
+#include "project/OutputFile.h"
 #include "reports/ReportGif.h"
 #include "reports/model/ReportExportFormats.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -60,9 +64,7 @@ bool WritePicture(const QImage &page, QIODevice &output, TExportFormat format, Q
 struct TPartialFile
 {
     explicit TPartialFile(const QString &target)
-        : path(QStringLiteral("%1.partial-%2")
-                   .arg(target)
-                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')))
+        : path(ExportScratchPath(target, QStringLiteral(".part")))
     {
     }
     TPartialFile(TPartialFile &&other) noexcept
@@ -99,31 +101,65 @@ QString CannotWrite(const QString &path, const QString &reason)
     return QStringLiteral("cannot write %1: %2").arg(QFileInfo(path).fileName(), reason);
 }
 
+// The chosen path split into the part before a page number and the extension.
+struct TImageName
+{
+    QString stem;
+    QString extension;
+};
+
+TImageName SplitImagePath(const QString &path, TExportFormat format)
+{
+    const QStringList suffixes = ReportExportExtensions(format);
+    const QString suffix = QFileInfo(path).suffix();
+    TImageName name{path, QLatin1Char('.') + suffixes.front()};
+    if (!suffix.isEmpty() && suffixes.contains(suffix, Qt::CaseInsensitive)) {
+        name.stem.chop(suffix.size() + 1);
+        name.extension = path.mid(name.stem.size());
+    }
+    return name;
+}
+
+// Removes the pages of an earlier, longer report (or the single page of an earlier
+// one-page report) under the same name, so that the folder holds this report alone.
+void RemoveStalePages(const TImageName &name, const QStringList &written)
+{
+    const QFileInfo stem(name.stem);
+    const QRegularExpression page(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(stem.fileName()) + QStringLiteral("(_[0-9]+)?") +
+        QRegularExpression::escape(name.extension)));
+    const QDir folder = stem.absoluteDir();
+    // No name filter: a name may hold the filter's own wildcard characters.
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (!page.match(entry.fileName()).hasMatch())
+            continue;
+        const bool ours = std::any_of(written.begin(), written.end(), [&](const QString &path) {
+            return QFileInfo(path).absoluteFilePath() == entry.absoluteFilePath();
+        });
+        if (!ours)
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 QStringList ReportImagePaths(const QString &path, int pages, TExportFormat format)
 {
-    const QFileInfo info(path);
-    if (pages <= 0 || info.fileName().isEmpty())
+    if (pages <= 0 || QFileInfo(path).fileName().isEmpty())
         return {};
-    const QStringList suffixes = ReportExportExtensions(format);
-    const QString suffix = info.suffix();
-    QString stem = path;
-    QString extension = QLatin1Char('.') + suffixes.front();
-    if (!suffix.isEmpty() && suffixes.contains(suffix, Qt::CaseInsensitive)) {
-        stem.chop(suffix.size() + 1);
-        extension = path.mid(stem.size());
-    }
+    const TImageName name = SplitImagePath(path, format);
     if (pages == 1)
-        return {stem + extension};
+        return {name.stem + name.extension};
     const int width = static_cast<int>(QString::number(pages).size());
     QStringList paths;
     paths.reserve(pages);
     for (int page = 1; page <= pages; ++page)
         paths.append(QStringLiteral("%1_%2%3")
-                         .arg(stem)
+                         .arg(name.stem)
                          .arg(page, width, 10, QLatin1Char('0'))
-                         .arg(extension));
+                         .arg(name.extension));
     return paths;
 }
 
@@ -151,6 +187,7 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
     const QStringList paths = ReportImagePaths(path, pages, format);
     if (paths.isEmpty())
         return fail(QStringLiteral("no file name was given"));
+    RemoveStaleExportScratch(QFileInfo(paths.front()).absolutePath());
 
     // Every page is written to a partial file beside its target first, closed at once so
     // that a report of a thousand pages does not hold a thousand files open; only when all
@@ -161,20 +198,28 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
         // Found now, before any file is replaced, rather than when this page takes its place.
         if (QFileInfo(paths[i]).isDir())
             return fail(CannotWrite(paths[i], QStringLiteral("a folder has that name")));
-        TPartialFile &partial = files.emplace_back(paths[i]);
-        QFile file(partial.path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return fail(CannotWrite(paths[i], file.errorString()));
-        partial.created = true;
         const QImage page = RenderReportPage(report.pages[static_cast<std::size_t>(i)], dpi);
         if (page.isNull())
             return fail(CannotWrite(paths[i], QStringLiteral("no memory for the picture")));
+        // Encoded in memory first: the TIFF writer goes back to earlier bytes, which a file
+        // written in checked blocks cannot offer.
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
         QString reason;
-        if (!WritePicture(page, file, format, &reason))
+        if (!WritePicture(page, encoded, format, &reason))
             return fail(CannotWrite(paths[i], reason));
+
+        TPartialFile &partial = files.emplace_back(paths[i]);
+        QFile file(partial.path);
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return fail(CannotWrite(paths[i], FileFailureCause(errno, file)));
+        partial.created = true;
+        TFileSink sink(file);
+        sink.write(encoded.data());
+        if (!sink.Finish())
+            return fail(CannotWrite(paths[i], sink.Cause()));
         file.close();
-        if (file.error() != QFileDevice::NoError)
-            return fail(CannotWrite(paths[i], file.errorString()));
         if (progress && !progress(i + 1))
             return false;
     }
@@ -184,6 +229,7 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
                                     QStringLiteral("the finished file could not take its place")));
         files[i].created = false;
     }
+    RemoveStalePages(SplitImagePath(path, format), paths);
     if (written != nullptr)
         *written = paths;
     return true;

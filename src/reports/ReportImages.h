@@ -20,10 +20,12 @@ inline constexpr double ReportImageDpi = 150;
 // are kept as given, in any case). Empty without pages or without a file name.
 QStringList ReportImagePaths(const QString &path, int pages, TExportFormat format);
 
-// One picture per page at `dpi`. Every file is written through QSaveFile and all are
-// committed only when every page was written: after a failure or a stop no existing file
-// was changed. False with `error` set on failure; false with an empty `error` when the
-// progress callback stopped it. `written` receives the files on success.
+// One picture per page at `dpi`. Every page is written beside its target first, and all
+// take their places only when every page was written: after a failure or a stop no
+// existing file was changed. Then the pages of an earlier report under the same name that
+// this one did not replace are removed, so that the folder never mixes two reports.
+// False with `error` set on failure; false with an empty `error` when the progress
+// callback stopped it. `written` receives the files on success.
 bool WriteReportImages(const TPreparedReport &report, const QString &path, TExportFormat format,
                        double dpi, const TReportPaintProgress &progress, QString *error,
                        QStringList *written = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -178,6 +179,45 @@ TEST_F(ReportCommandTest, EveryFormatIsWrittenAndReadableByItsOwnProgram)
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         EXPECT_TRUE(text.contains(QStringLiteral("Plant"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("398,612 kWh"))) << text.toStdString();
+    }
+}
+
+// Projects of the same name from two folders would write one file over the other: the
+// run is refused before anything is written, also when one's numbered picture pages would
+// take the other's name.
+TEST_F(ReportCommandTest, ProjectsThatWouldShareAFileAreRefusedBeforeWriting)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("b")));
+    const QString first = WriteProject(QStringLiteral("a/x.KTRProj"), TwoSystems);
+    const QString second = WriteProject(QStringLiteral("b/x.KTRProj"), TwoSystems);
+    const QString page = WriteProject(QStringLiteral("b/x_2.KTRProj"), TwoSystems);
+    const QString other = WriteProject(QStringLiteral("b/y.KTRProj"), TwoSystems);
+    const QString folder = dir_.filePath(QStringLiteral("out")) + u'/';
+    const struct
+    {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{first, other, second}, 2},
+        {{first, page, QStringLiteral("--format"), QStringLiteral("gif")}, 2},
+        // A PDF has no numbered pages: x.pdf and x_2.pdf are apart.
+        {{first, page}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QDir(folder).removeRecursively();
+        QString err;
+        EXPECT_EQ(Run(c.arguments +
+                          QStringList{QStringLiteral("-o"), folder, QStringLiteral("--summary")},
+                      &err),
+                  c.status);
+        if (c.status == 0)
+            continue;
+        EXPECT_TRUE(err.contains(QStringLiteral("\nThe reports of ")) ||
+                    err.startsWith(QStringLiteral("The reports of ")))
+            << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/EnergyReport.h"
 
 #include "ReportModelFixture.h"
+#include "common/FileSizeLimit.h"
 #include "project/TempFolder.h"
 #include "reports/EmailReport.h"
 #include "reports/EnergyReportAction.h"
@@ -115,6 +116,28 @@ TEST_F(EnergyReportTest, ChartsAreWrittenAsFilesAndPaintedIntoTheirObjects)
         EXPECT_TRUE(ShowsPicture(result.report.pages[2], object)) << object;
     // Without a company logo its object stays hidden.
     EXPECT_FALSE(result.report.pages[0].Printed(QStringLiteral("Company_Logo_Field")));
+}
+
+// The chart picture files are a by-product: when they cannot be written (a full temporary
+// folder), the report still shows every chart rather than quietly leaving them out.
+TEST_F(EnergyReportTest, ChartsArePaintedWhenTheirFilesCannotBeWritten)
+{
+    OpenProject({Fan("F1")});
+    for (int number = 1; number <= ChartPictureCount; ++number)
+        QFile::remove(ChartPictureFileName(number));
+    TReportRunResult result;
+    {
+        const TFileSizeLimit full(1024);
+        if (!full.Active())
+            GTEST_SKIP() << "no file-size limit on this system";
+        result = PrepareEnergyReport(*provider, {});
+    }
+    ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
+    for (int number = 1; number <= ChartPictureCount; ++number)
+        EXPECT_FALSE(QFile::exists(ChartPictureFileName(number))) << number;
+    EXPECT_TRUE(ShowsPicture(result.report.pages[0], "fpvSummary_PaybackPerYear"));
+    for (const char *object : {"ENERGY_PICTURE1", "ENERGY_PICTURE2"})
+        EXPECT_TRUE(ShowsPicture(result.report.pages[2], object)) << object;
 }
 
 TEST_F(EnergyReportTest, ActionRefusesAProjectWithoutSystems)

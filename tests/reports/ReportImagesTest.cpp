@@ -310,6 +310,55 @@ TEST_F(ReportImagesTest, AReadOnlyFolderKeepsItsFiles)
     EXPECT_EQ(Contents(page), QByteArray("the previous picture"));
 }
 
+// A folder never mixes the pages of two reports under one name; files of other names or
+// formats are not touched.
+TEST_F(ReportImagesTest, PagesOfAnEarlierReportUnderTheSameNameGo)
+{
+    constexpr double Dpi = 5;
+    TPreparedReport three;
+    three.pages.assign(demo->pages.begin(), demo->pages.begin() + 3);
+    TPreparedReport one;
+    one.pages.push_back(demo->pages.front());
+    const QStringList others = {QStringLiteral("report_notes.gif"), QStringLiteral("report_1.png"),
+                                QStringLiteral("report_01.jpg"), QStringLiteral("other_1.gif")};
+    for (const QString &name : others)
+        WriteFile(Path(name), "not a page of this report");
+    const QString target = Path(QStringLiteral("report.gif"));
+    const struct
+    {
+        const TPreparedReport *report;
+        QStringList pages;
+    } exports[] = {
+        {demo,
+         {QStringLiteral("report_01.gif"), QStringLiteral("report_02.gif"),
+          QStringLiteral("report_03.gif"), QStringLiteral("report_04.gif"),
+          QStringLiteral("report_05.gif"), QStringLiteral("report_06.gif"),
+          QStringLiteral("report_07.gif"), QStringLiteral("report_08.gif"),
+          QStringLiteral("report_09.gif"), QStringLiteral("report_10.gif")}},
+        {&one, {QStringLiteral("report.gif")}},
+        {&three,
+         {QStringLiteral("report_1.gif"), QStringLiteral("report_2.gif"),
+          QStringLiteral("report_3.gif")}},
+        {demo,
+         {QStringLiteral("report_01.gif"), QStringLiteral("report_02.gif"),
+          QStringLiteral("report_03.gif"), QStringLiteral("report_04.gif"),
+          QStringLiteral("report_05.gif"), QStringLiteral("report_06.gif"),
+          QStringLiteral("report_07.gif"), QStringLiteral("report_08.gif"),
+          QStringLiteral("report_09.gif"), QStringLiteral("report_10.gif")}},
+    };
+    for (const auto &e : exports) {
+        SCOPED_TRACE(e.pages.size());
+        QString error;
+        ASSERT_TRUE(WriteReportImages(*e.report, target, TExportFormat::Gif, Dpi, {}, &error))
+            << error.toStdString();
+        QStringList expected = e.pages + others;
+        expected.sort();
+        EXPECT_EQ(Entries(), expected);
+    }
+    for (const QString &name : others)
+        EXPECT_EQ(Contents(Path(name)), QByteArray("not a page of this report"));
+}
+
 TEST_F(ReportImagesTest, AGifPageKeepsPaperAndTextExactAndTheGreyEdgesOfItsLetters)
 {
     // The summary page with its logo and a chart page: both have more colours than a GIF.

@@ -1,6 +1,6 @@
 #include "workspace/model/ResultsFile.h"
 
-#include <QSaveFile>
+#include "project/OutputFile.h"
 
 std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path)
 {
@@ -11,8 +11,17 @@ std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path)
     return std::nullopt;
 }
 
+QString ResultsFileError(const QString &failure)
+{
+    QString text = failure;
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text + u'.';
+}
+
 bool WriteResultsFile(const QString &path, const TResultsWorkbook &workbook, QString &error)
 {
+    error.clear();
     const std::optional<TResultsFileKind> kind = ResultsFileKindOf(path);
     if (!kind) {
         error = QStringLiteral("The file must end in .csv or .xlsx.");
@@ -20,11 +29,12 @@ bool WriteResultsFile(const QString &path, const TResultsWorkbook &workbook, QSt
     }
     if (*kind == TResultsFileKind::Xlsx)
         return WriteResultsXlsx(path, workbook, error);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SystemsSheetCsv(workbook.systems)) < 0 ||
-        !file.commit()) {
-        error = QStringLiteral("File Error.");
-        return false;
+    TOutputFile file(path);
+    if (file.Open()) {
+        file.Device().write(SystemsSheetCsv(workbook.systems));
+        if (file.Commit())
+            return true;
     }
-    return true;
+    error = ResultsFileError(file.Error());
+    return false;
 }

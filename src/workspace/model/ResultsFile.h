@@ -24,7 +24,10 @@ struct TResultsWorkbook
 };
 
 // Writes `path` as its extension asks, replacing an existing file only once the new one is
-// complete. False, with `error` set, when it could not be written.
+// complete. False, with `error` set to a sentence that names the file and the cause ("Cannot
+// write t.csv: No space left on device."), when it could not be written.
 bool WriteResultsFile(const QString &path, const TResultsWorkbook &workbook, QString &error);
 // The workbook's bytes.
 bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QString &error);
+// "cannot write t.csv: cause" as a sentence of its own.
+QString ResultsFileError(const QString &failure);
