@@ -113,7 +113,8 @@ bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
         return false;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
         if (!WriteReportBytes(
-                output, PageMarkup(report.pages[i], static_cast<int>(i), paper, fitter).toUtf8(), error))
+                output, PageMarkup(report.pages[i], static_cast<int>(i), paper, fitter).toUtf8(),
+                error))
             return false;
         if (progress && !progress(static_cast<int>(i) + 1))
             return false;

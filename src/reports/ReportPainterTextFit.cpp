@@ -178,15 +178,19 @@ TFittedText TReportTextFitter::Fit(const TPreparedText &text)
         lines.clear();
         bool wide = false;
         for (const QString &paragraph : paragraphs) {
-            const QStringList broken = text.wordWrap ? breaker.Wrap(paragraph, anywhere)
-                                                     : QStringList{paragraph};
+            const QStringList broken =
+                text.wordWrap ? breaker.Wrap(paragraph, anywhere) : QStringList{paragraph};
             for (const QString &line : broken)
                 wide = wide || !breaker.Fits(line);
             lines << broken;
         }
-        // A single line keeps its size whatever the box's height: it is aligned in it.
-        const bool tall = lines.size() > 1 && lines.size() * LineHeightMm(text.font, size) >
-                                                  room.height() + HeightSlackMm;
+        // Blank lines at the end show nothing and take no room. A single line keeps its
+        // size whatever the box's height: it is aligned in it.
+        qsizetype shown = lines.size();
+        while (shown > 1 && lines[shown - 1].trimmed().isEmpty())
+            --shown;
+        const bool tall =
+            shown > 1 && shown * LineHeightMm(text.font, size) > room.height() + HeightSlackMm;
         return !wide && !tall;
     };
 
@@ -215,6 +219,8 @@ TFittedText TReportTextFitter::Fit(const TPreparedText &text)
     const double lineHeight = LineHeightMm(text.font, floor);
     const qsizetype kept = std::max<qsizetype>(
         1, static_cast<qsizetype>(std::floor((room.height() + HeightSlackMm) / lineHeight)));
+    while (lines.size() > 1 && lines.back().trimmed().isEmpty())
+        lines.removeLast();
     const bool dropped = lines.size() > kept;
     if (dropped)
         lines = lines.mid(0, kept);

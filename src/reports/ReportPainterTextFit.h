@@ -57,4 +57,3 @@ private:
     struct TCache;
     std::unique_ptr<TCache> cache_;
 };
-

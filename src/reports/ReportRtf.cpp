@@ -224,8 +224,10 @@ private:
             } else if (const auto *line = std::get_if<TPreparedLine>(&item)) {
                 // A line runs from the top left to the bottom right of its box unless it
                 // rises, which the box turned upside down says.
-                const bool rises = (line->to.x() - line->from.x()) * (line->to.y() - line->from.y()) < 0;
-                drawing(QRectF(line->from, line->to), 20, line->penWidth, line->penColour, {}, rises);
+                const bool rises =
+                    (line->to.x() - line->from.x()) * (line->to.y() - line->from.y()) < 0;
+                drawing(QRectF(line->from, line->to), 20, line->penWidth, line->penColour, {},
+                        rises);
             }
         }
         return out;
@@ -251,7 +253,8 @@ private:
 
     QByteArray ExactLines(const TReportFont &font, const TFittedText &fitted) const
     {
-        return "\\sl-" + Number(std::max(1, RtfTwips(fitter_.LineHeightMm(font, fitted.pointSize)))) +
+        return "\\sl-" +
+               Number(std::max(1, RtfTwips(fitter_.LineHeightMm(font, fitted.pointSize)))) +
                "\\slmult0";
     }
 
@@ -290,8 +293,8 @@ private:
         const double right = rect.right() - inset;
         // The lines the painter draws, so that a word processor breaks none of its own.
         const TFittedText fitted = fitter_.Fit(text);
-        const double height =
-            static_cast<double>(fitted.lines.size()) * fitter_.LineHeightMm(text.font, fitted.pointSize);
+        const double height = static_cast<double>(fitted.lines.size()) *
+                              fitter_.LineHeightMm(text.font, fitted.pointSize);
         double top = rect.top();
         if (height < rect.height()) {
             if (text.alignment & Qt::AlignBottom)
@@ -372,7 +375,8 @@ private:
         if (const auto *text = item ? std::get_if<TPreparedText>(item) : nullptr) {
             const TFittedText fitted = fitter_.Fit(*text);
             QByteArray out = "\\pard\\plain\\intbl" + Alignment(text->alignment) +
-                             ExactLines(text->font, fitted) + " {" + Characters(*text, fitted) + ' ';
+                             ExactLines(text->font, fitted) + " {" + Characters(*text, fitted) +
+                             ' ';
             AppendRtfText(out, fitted.Joined());
             return out + "}\\cell\n";
         }

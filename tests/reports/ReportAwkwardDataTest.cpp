@@ -48,7 +48,8 @@ std::vector<TPdfPage> ReadWordBoxes(const QString &pdf)
     std::vector<TPdfPage> pages;
     for (const QRegularExpressionMatch &match : element.globalMatch(html)) {
         if (!match.captured(1).isEmpty()) {
-            pages.push_back({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
+            pages.push_back(
+                {QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
         } else if (!pages.empty()) {
             const QPointF from(match.captured(3).toDouble(), match.captured(4).toDouble());
             const QPointF to(match.captured(5).toDouble(), match.captured(6).toDouble());
@@ -104,31 +105,32 @@ TEST_F(ReportAwkwardDataTest, EveryWordStaysOnThePaperAndClearOfEveryOther)
 {
     const QString wide45 = QString(45, u'W');
     const QString wideWords = QStringLiteral("WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWW");
-    const QString fuel60 = QStringLiteral("Regional Grid Mix With Imported Hydro And Gas Peaker Plants");
+    const QString fuel60 =
+        QStringLiteral("Regional Grid Mix With Imported Hydro And Gas Peaker Plants");
     TReportLayoutChoices noCharts;
     noCharts.chartPages = false;
     const struct
     {
         const char *name;
-        std::function<void(ReportAwkwardDataTest &)> arrange;
+        std::function<void()> arrange;
         std::vector<TTestSystem> systems;
         TReportLayoutChoices choices;
     } cases[] = {
         {"45 wide letters in the project's and the systems' names",
-         [&](ReportAwkwardDataTest &t) { t.project.Customer.ProjectName = wide45; },
+         [&] { project.Customer.ProjectName = wide45; },
          {Fan(wide45), Fan(wideWords)},
          {}},
         {"a five-line signature, company block and customer address",
-         [](ReportAwkwardDataTest &t) {
-             t.setup->Controls.PrBy = QStringLiteral(
+         [this] {
+             setup->Controls.PrBy = QStringLiteral(
                  "Jonathan Q. Whitfield-Barrington\nSenior Energy Application Engineer\n"
                  "Corvane Industrial Drives Division\nPhone +1 (555) 010-2030 ext. 4455\n"
                  "jonathan.whitfield-barrington@corvane.example");
-             t.setup->Controls.CompanyInfo = QStringLiteral(
+             setup->Controls.CompanyInfo = QStringLiteral(
                  "Corvane Industrial Drives Division\n4400 Commerce Parkway, Building C\n"
                  "Suite 1200, North Industrial Estate\nSpringfield Heights, IL 62704-1234\n"
                  "United States of America");
-             TCustomerInfo &customer = t.project.Customer;
+             TCustomerInfo &customer = project.Customer;
              customer.Contact = QStringLiteral("Maximilian Alexander Fitzgerald-Montgomery");
              customer.Title = QStringLiteral("Director of Facilities and Energy Management");
              customer.Company = QStringLiteral("Consolidated Municipal Water Treatment Authority");
@@ -145,26 +147,26 @@ TEST_F(ReportAwkwardDataTest, EveryWordStaysOnThePaperAndClearOfEveryOther)
          {Fan(QStringLiteral("Supply Fan 1"))},
          {}},
         {"a fuel title of 60 characters",
-         [&](ReportAwkwardDataTest &t) {
-             t.analysis.SetCarbonMode(3);
-             t.project.Globals.CarbonFootprintTitle = fuel60;
+         [&] {
+             analysis.SetCarbonMode(3);
+             project.Globals.CarbonFootprintTitle = fuel60;
          },
          {Fan(QStringLiteral("Supply Fan 1")), Fan(QStringLiteral("Supply Fan 2"))},
          {}},
         {"amounts in the billions of a three-letter currency",
-         [](ReportAwkwardDataTest &t) {
-             t.project.Globals.CurrencyMode = 3;
-             t.project.Globals.CustomCurrency = QStringLiteral("CHF");
+         [this] {
+             project.Globals.CurrencyMode = 3;
+             project.Globals.CustomCurrency = QStringLiteral("CHF");
          },
          {Fan(QStringLiteral("Main Cooling Tower Fan"), 900000),
           Fan(QStringLiteral("Raw Water Pump"), 750000)},
          {}},
-        {"250 systems", [](ReportAwkwardDataTest &) {},
+        {"250 systems", [] {},
          std::vector<TTestSystem>(250, Fan(QStringLiteral("Condenser Water Pump 117"))), noCharts},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        c.arrange(*this);
+        c.arrange();
         OpenProject(c.systems);
         const TReportRunResult result = PrepareEnergyReport(*provider, c.choices);
         ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
@@ -226,7 +228,8 @@ TEST_F(ReportAwkwardDataTest, LargeAmountsKeepEveryDigitAndTheSummaryHasOneChart
     const QString summary = pageTexts[0];
     EXPECT_EQ(summary.count(QStringLiteral("Simple Payback")), 1) << summary.toStdString();
     EXPECT_FALSE(summary.contains(QStringLiteral("Simple Simple")));
-    EXPECT_FALSE(result.report.pages[0].Printed(QStringLiteral("Summary_Page_Total_Payback_Chart")));
+    EXPECT_FALSE(
+        result.report.pages[0].Printed(QStringLiteral("Summary_Page_Total_Payback_Chart")));
 }
 
 } // namespace

@@ -54,10 +54,10 @@ QString Words(const QString &text)
 
 TEST(ReportPainterTextFitTest, TextStaysInsideItsBoxAndIsCutOnlyBelowTheFloor)
 {
-    const QString fiveLines = QStringLiteral(
-        "Jonathan Q. Whitfield-Barrington\nSenior Energy Application Engineer\n"
-        "Corvane Industrial Drives Division\nPhone +1 (555) 010-2030 ext. 4455\n"
-        "j.whitfield@corvane.example");
+    const QString fiveLines =
+        QStringLiteral("Jonathan Q. Whitfield-Barrington\nSenior Energy Application Engineer\n"
+                       "Corvane Industrial Drives Division\nPhone +1 (555) 010-2030 ext. 4455\n"
+                       "j.whitfield@corvane.example");
     const QString co2 = QStringLiteral(
         "Carbon Dioxide (CO2) savings estimation based on electricity produced from "
         "Regional Utility Mix Including Imported Hydro And Gas Peakers at 1.234 lb of CO2/kWh");
@@ -72,8 +72,8 @@ TEST(ReportPainterTextFitTest, TextStaysInsideItsBoxAndIsCutOnlyBelowTheFloor)
     } cases[] = {
         {"a short caption keeps its size", Text(QStringLiteral("Date:"), 25, 5, 9, false), false,
          false},
-        {"a long caption shrinks", Text(QStringLiteral("Carbon Dioxide Savings per Year:"), 40, 5, 9, false),
-         true, false},
+        {"a long caption shrinks",
+         Text(QStringLiteral("Carbon Dioxide Savings per Year:"), 40, 5, 9, false), true, false},
         {"a large amount shrinks and keeps every digit",
          Text(QStringLiteral("CHF 6,448,462,222"), 25.98, 5, 8.5, false), true, false},
         {"a figure is never cut, even past the floor",
@@ -81,7 +81,8 @@ TEST(ReportPainterTextFitTest, TextStaysInsideItsBoxAndIsCutOnlyBelowTheFloor)
         {"five lines that fit their box", Text(fiveLines, 69.9, 20, 9, true), false, false},
         {"five lines in a box too low shrink", Text(fiveLines, 69.9, 14, 9, true), true, false},
         {"a sentence wraps at its blanks", Text(co2, 95.9, 14, 8, true), false, false},
-        {"a word wider than its box is broken, not cut", Text(wide, 69.9, 12, 9, true), true, false},
+        {"a word wider than its box is broken, not cut", Text(wide, 69.9, 12, 9, true), true,
+         false},
         {"a one-line name too wide even at the floor is cut", Text(wide, 40, 5, 9, false), true,
          true},
         {"a memo too long for its box is cut at its last line",
@@ -103,8 +104,9 @@ TEST(ReportPainterTextFitTest, TextStaysInsideItsBoxAndIsCutOnlyBelowTheFloor)
         const QSizeF room = ReportTextRoom(c.text);
         for (const QString &line : fitted.lines)
             EXPECT_LE(ruler.Width(font, line), room.width()) << line.toStdString();
-        if (fitted.lines.size() > 1)
+        if (fitted.lines.size() > 1) {
             EXPECT_LE(fitted.lines.size() * ruler.LineHeight(font), room.height() + 0.05);
+        }
         if (c.cut) {
             EXPECT_EQ(fitted.pointSize, ReportTextFloorPt);
             EXPECT_TRUE(fitted.lines.back().endsWith(QStringLiteral("\u2026")));
@@ -112,8 +114,7 @@ TEST(ReportPainterTextFitTest, TextStaysInsideItsBoxAndIsCutOnlyBelowTheFloor)
             // Broken at blanks: every word is there, in order.
             EXPECT_EQ(Words(fitted.Joined()), Words(c.text.text));
         } else {
-            EXPECT_EQ(QString(fitted.Joined()).remove(u'\n'),
-                      QString(c.text.text).remove(u'\n'));
+            EXPECT_EQ(QString(fitted.Joined()).remove(u'\n'), QString(c.text.text).remove(u'\n'));
         }
     }
 }
