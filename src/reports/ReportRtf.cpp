@@ -3,24 +3,20 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportPainterTextFit.h"
 #include "reports/ReportRtfLayout.h"
+#include "reports/ReportRtfPng.h"
 #include "reports/ReportRtfSyntax.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// Sharp enough on screen and on an office printer, small enough for a mail.
-constexpr double PictureDpi = 150;
-// A picture larger than this many pixels on a side is rendered more coarsely.
-constexpr int MaxPicturePixels = 6000;
-// Hexadecimal picture data is broken into lines of this length.
-constexpr qsizetype HexLineLength = 128;
 // Gaps smaller than this are not worth a spacer paragraph.
 constexpr double MinimumGapMm = 0.3;
 // The paragraph that ends a page and the ones in empty cells: one point high, so that
@@ -72,45 +68,50 @@ void CollectStyles(const TPreparedReport &report, TRtfTables &tables)
     }
 }
 
-// The picture rendered at its size on paper, as an RTF picture of those measures; empty
-// when it cannot be rendered.
-QByteArray PictureRtf(const TPreparedPicture &picture, const QSizeF &onPaperMm)
+// A page's RTF while its pictures are still being encoded: the bytes so far, with the
+// places where each picture goes.
+class TRtfPieces
 {
-    const QSizeF mm = picture.rect.normalized().size();
-    double dpi = PictureDpi;
-    const double largest = std::max(mm.width(), mm.height()) / MmPerInch * dpi;
-    if (largest > MaxPicturePixels)
-        dpi *= MaxPicturePixels / largest;
-    const QSize pixels(std::max(1, qRound(mm.width() / MmPerInch * dpi)),
-                       std::max(1, qRound(mm.height() / MmPerInch * dpi)));
-    // On white, without an alpha channel: flowing text has no fills or shapes to show
-    // through, so a picture always stands on the paper; this paints a quarter faster.
-    QImage image(pixels, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const int dotsPerMetre = qRound(dpi / MmPerInch * 1000);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    picture.picture.Paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture.stretch);
-    painter.end();
+public:
+    TRtfPieces &operator+=(const QByteArray &bytes)
+    {
+        bytes_ += bytes;
+        return *this;
+    }
+    TRtfPieces &operator+=(char byte)
+    {
+        bytes_ += byte;
+        return *this;
+    }
+    void AddPicture(std::shared_future<QByteArray> picture)
+    {
+        pictures_.push_back({bytes_.size(), std::move(picture)});
+    }
+    void Append(TRtfPieces &&other)
+    {
+        for (auto &[at, picture] : other.pictures_)
+            pictures_.push_back({bytes_.size() + at, std::move(picture)});
+        bytes_ += other.bytes_;
+    }
+    // The whole text, once every picture is encoded.
+    QByteArray Join() const
+    {
+        QByteArray out;
+        out.reserve(bytes_.size());
+        qsizetype done = 0;
+        for (const auto &[at, picture] : pictures_) {
+            out.append(bytes_.constData() + done, at - done);
+            out += picture.get();
+            done = at;
+        }
+        out.append(bytes_.constData() + done, bytes_.size() - done);
+        return out;
+    }
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {};
-    QByteArray out = "{\\pict\\pngblip\\picw" + Number(pixels.width()) + "\\pich" +
-                     Number(pixels.height()) + "\\picwgoal" + Twips(onPaperMm.width()) +
-                     "\\pichgoal" + Twips(onPaperMm.height()) + '\n';
-    const QByteArray hex = png.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += HexLineLength)
-        out += hex.mid(i, HexLineLength) + '\n';
-    out += '}';
-    return out;
-}
+private:
+    QByteArray bytes_;
+    std::vector<std::pair<qsizetype, std::shared_future<QByteArray>>> pictures_;
+};
 
 QByteArray Alignment(int alignment)
 {
@@ -158,9 +159,9 @@ public:
         return out + '\n';
     }
 
-    QByteArray Body()
+    TRtfPieces Body()
     {
-        out_.clear();
+        out_ = {};
         const QByteArray drawings = Drawings();
         if (!drawings.isEmpty()) {
             // Anchored in a paragraph of their own at the top of the page, placed from the
@@ -176,7 +177,7 @@ public:
             else if (const auto *picture = std::get_if<TPreparedPicture>(block.item))
                 PictureParagraph(*picture);
         }
-        return out_;
+        return std::move(out_);
     }
 
 private:
@@ -311,20 +312,23 @@ private:
         if (text.fill.isValid())
             out_ += "\\cbpat" + Number(tables_.Colour(text.fill));
         out_ += " {" + Characters(text, fitted) + ' ';
-        AppendRtfText(out_, fitted.Joined());
-        out_ += "}\\par\n";
+        QByteArray characters;
+        AppendRtfText(characters, fitted.Joined());
+        out_ += characters + "}\\par\n";
     }
 
     void PictureParagraph(const TPreparedPicture &picture)
     {
         const QRectF rect = picture.rect.normalized();
-        const QByteArray pict = PictureRtf(picture, rect.size());
-        if (pict.isEmpty())
+        std::shared_future<QByteArray> pict = StartRtfPicture(picture, rect.size());
+        if (!pict.valid())
             return;
         const double before = std::max(0.0, rect.top() - cursor_);
         cursor_ = std::max(cursor_, rect.top()) + rect.height();
         out_ += "\\pard\\plain\\ql\\li" + Twips(rect.left() - AreaLeft()) + "\\sb" + Twips(before) +
-                "\\sa0" + ParagraphFrame(picture.frame) + "\\fs2 " + pict + "\\par\n";
+                "\\sa0" + ParagraphFrame(picture.frame) + "\\fs2 ";
+        out_.AddPicture(std::move(pict));
+        out_ += "\\par\n";
     }
 
     QByteArray CellProperties(const TRtfCell &cell) const
@@ -369,7 +373,7 @@ private:
         return out + "\\cellx" + Twips(cell.right - AreaLeft());
     }
 
-    QByteArray CellContent(const TRtfCell &cell) const
+    void AppendCellContent(const TRtfCell &cell)
     {
         const TPreparedItem *item = cell.merge == TRtfCell::TMerge::Continued ? nullptr : cell.item;
         if (const auto *text = item ? std::get_if<TPreparedText>(item) : nullptr) {
@@ -378,19 +382,24 @@ private:
                              ExactLines(text->font, fitted) + " {" + Characters(*text, fitted) +
                              ' ';
             AppendRtfText(out, fitted.Joined());
-            return out + "}\\cell\n";
+            out_ += out + "}\\cell\n";
+            return;
         }
         if (const auto *picture = item ? std::get_if<TPreparedPicture>(item) : nullptr) {
             // The cell keeps its text distance on both sides; the picture shrinks by that
             // much rather than stick out of it.
             const QSizeF size = picture->rect.normalized().size();
             const double width = std::max(1.0, size.width() - 2 * ReportTextInsetMm);
-            const QByteArray pict =
-                PictureRtf(*picture, QSizeF(width, size.height() * width / size.width()));
-            if (!pict.isEmpty())
-                return "\\pard\\plain\\intbl\\qc\\fs2 " + pict + "\\cell\n";
+            std::shared_future<QByteArray> pict =
+                StartRtfPicture(*picture, QSizeF(width, size.height() * width / size.width()));
+            if (pict.valid()) {
+                out_ += "\\pard\\plain\\intbl\\qc\\fs2 ";
+                out_.AddPicture(std::move(pict));
+                out_ += "\\cell\n";
+                return;
+            }
         }
-        return TinyParagraph + "\\intbl\\cell\n";
+        out_ += TinyParagraph + "\\intbl\\cell\n";
     }
 
     // Rows keep their exact heights on paper: a grid's rows stay evenly spaced, and a
@@ -409,7 +418,7 @@ private:
             for (const TRtfCell &cell : row.cells)
                 out_ += CellProperties(cell) + '\n';
             for (const TRtfCell &cell : row.cells)
-                out_ += CellContent(cell);
+                AppendCellContent(cell);
             out_ += "\\row\n";
         }
         cursor_ = std::max(cursor_, block.bottom);
@@ -420,7 +429,7 @@ private:
     TRtfTables &tables_;
     TReportTextFitter &fitter_;
     double cursor_;
-    QByteArray out_;
+    TRtfPieces out_;
 };
 
 } // namespace
@@ -439,16 +448,26 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
     head += TPageWriter(report.pages.front(), tables, fitter).DocumentPaper();
     if (!WriteReportBytes(output, head, error))
         return false;
+    // A page is written while the next one's pictures are encoded.
+    std::optional<TRtfPieces> pending;
+    const auto writePending = [&](int pages) {
+        if (!WriteReportBytes(output, pending->Join(), error))
+            return false;
+        pending.reset();
+        return !progress || progress(pages);
+    };
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
         TPageWriter writer(report.pages[i], tables, fitter);
-        QByteArray section = writer.SectionProperties() + writer.Body() + TinyParagraph;
-        section += i + 1 < report.pages.size() ? "\\sect\n" : "\\par\n}\n";
-        if (!WriteReportBytes(output, section, error))
+        TRtfPieces section;
+        section += writer.SectionProperties();
+        section.Append(writer.Body());
+        section += TinyParagraph;
+        section += i + 1 < report.pages.size() ? QByteArray("\\sect\n") : QByteArray("\\par\n}\n");
+        if (pending && !writePending(static_cast<int>(i)))
             return false;
-        if (progress && !progress(static_cast<int>(i) + 1))
-            return false;
+        pending = std::move(section);
     }
-    return true;
+    return writePending(static_cast<int>(report.pages.size()));
 }
 
 bool WriteReportRtfFile(const TPreparedReport &report, const QString &path,

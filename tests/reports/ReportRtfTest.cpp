@@ -349,8 +349,8 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
         << read.toStdString();
     EXPECT_TRUE(Unrtf("survey.rtf", "--html").contains(QStringLiteral("<table")));
 
-    // The picture that has one, at its size on paper at 150 dpi; the null one and the one
-    // underneath are left out.
+    // The picture that has one, at its size on paper at a screen's 96 dpi; the null one and
+    // the one underneath are left out.
     EXPECT_EQ(text.count(QStringLiteral("{\\pict")), 1);
     const QRegularExpressionMatch pict =
         QRegularExpression(
@@ -358,15 +358,15 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
                            "\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)\\n([0-9a-f\\n]+)\\}"))
             .match(text);
     ASSERT_TRUE(pict.hasMatch());
-    EXPECT_EQ(pict.captured(1).toInt(), 472);
-    EXPECT_EQ(pict.captured(2).toInt(), 236);
+    EXPECT_EQ(pict.captured(1).toInt(), 302);
+    EXPECT_EQ(pict.captured(2).toInt(), 151);
     EXPECT_EQ(pict.captured(3).toInt(), 4535);
     EXPECT_EQ(pict.captured(4).toInt(), 2268);
     const QImage png =
         QImage::fromData(QByteArray::fromHex(pict.captured(5).remove(u'\n').toLatin1()), "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), QSize(472, 236));
-    EXPECT_EQ(png.pixelColor(236, 118), QColor(255, 0, 0));
+    EXPECT_EQ(png.size(), QSize(302, 151));
+    EXPECT_EQ(png.pixelColor(151, 75), QColor(255, 0, 0));
 }
 
 TEST_F(ReportRtfTest, EveryCharacterOfTheTextSurvives)
