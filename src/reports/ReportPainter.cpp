@@ -133,14 +133,15 @@ QFont ReportPaintFont(const TReportFont &font)
     return qfont;
 }
 
-void PaintReportPage(const TPreparedPage &page, QPainter &painter,
-                     const TReportPaintOptions &options)
+namespace {
+
+void PaintPage(const TPreparedPage &page, QPainter &painter, const TReportPaintOptions &options,
+               TReportTextFitter &fitter)
 {
     const TMmToDevice mm(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TReportTextFitter fitter;
     for (const TPreparedItem &item : page.items) {
         if (const auto *text = std::get_if<TPreparedText>(&item))
             DrawText(painter, *text, mm, fitter);
@@ -152,6 +153,15 @@ void PaintReportPage(const TPreparedPage &page, QPainter &painter,
             DrawLine(painter, *line, mm);
     }
     painter.restore();
+}
+
+} // namespace
+
+void PaintReportPage(const TPreparedPage &page, QPainter &painter,
+                     const TReportPaintOptions &options)
+{
+    TReportTextFitter fitter;
+    PaintPage(page, painter, options, fitter);
 }
 
 std::vector<int> AllReportPages(const TPreparedReport &report)
@@ -189,6 +199,8 @@ bool PaintReportPages(const TPreparedReport &report, QPagedPaintDevice &device,
                 QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     };
     setPaper(*pages.front());
+    // One for all pages: the captions every page repeats are fitted once.
+    TReportTextFitter fitter;
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error != nullptr)
@@ -205,7 +217,7 @@ bool PaintReportPages(const TPreparedReport &report, QPagedPaintDevice &device,
                 return false;
             }
         }
-        PaintReportPage(*pages[i], painter, options);
+        PaintPage(*pages[i], painter, options, fitter);
         if (progress && !progress(static_cast<int>(i) + 1)) {
             painter.end();
             return false;

@@ -3,6 +3,7 @@
 #include "reports/ReportPainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@ constexpr double StepPt = 0.5;
 constexpr double WidthSlack = 0.015;
 // A rounding error of the layout's millimetres is no reason to shrink.
 constexpr double HeightSlackMm = 0.05;
+// The fitted texts a fitter remembers at most.
+constexpr qsizetype MaxRemembered = 20000;
 const QString Ellipsis = QStringLiteral("\u2026");
 
 QString FontKey(const TReportFont &font, double pointSize)
@@ -56,6 +59,7 @@ struct TReportTextFitter::TCache
 {
     QImage device{1, 1, QImage::Format_RGB32};
     std::map<QString, std::unique_ptr<QFontMetricsF>> metrics;
+    QHash<QString, TFittedText> fitted;
 
     TCache()
     {
@@ -164,6 +168,25 @@ double TReportTextFitter::LineHeightMm(const TReportFont &font, double pointSize
 }
 
 TFittedText TReportTextFitter::Fit(const TPreparedText &text)
+{
+    const QRectF rect = text.rect.normalized();
+    const QString key =
+        FontKey(text.font, text.font.pointSize) +
+        QStringLiteral("|%1|%2|%3|").arg(rect.width()).arg(rect.height()).arg(text.wordWrap) +
+        text.text;
+    const auto found = cache_->fitted.constFind(key);
+    if (found != cache_->fitted.cend())
+        return *found;
+    TFittedText fitted = Measure(text);
+    // Bounded: a report's distinct texts are few per page, but a long run must not grow
+    // without end.
+    if (cache_->fitted.size() > MaxRemembered)
+        cache_->fitted.clear();
+    cache_->fitted.insert(key, fitted);
+    return fitted;
+}
+
+TFittedText TReportTextFitter::Measure(const TPreparedText &text)
 {
     const double design = text.font.pointSize;
     TFittedText fitted{design, {text.text}, false, false};

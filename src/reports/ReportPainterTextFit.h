@@ -48,12 +48,15 @@ public:
     TReportTextFitter(const TReportTextFitter &) = delete;
     TReportTextFitter &operator=(const TReportTextFitter &) = delete;
 
+    // The same text in the same box and font is fitted once while the fitter lives.
     TFittedText Fit(const TPreparedText &text);
     // The height of one line of `font` at `pointSize`, in millimetres, as the painter sets
     // it.
     double LineHeightMm(const TReportFont &font, double pointSize);
 
 private:
+    TFittedText Measure(const TPreparedText &text);
+
     struct TCache;
     std::unique_ptr<TCache> cache_;
 };
