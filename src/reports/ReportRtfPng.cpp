@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <zlib.h>
 
 namespace {
@@ -35,24 +36,20 @@ QByteArray FastOpaquePng(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QImage rgb =
-        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-            ? image
-            : image.convertToFormat(QImage::Format_RGB32);
+    // Qt's own conversion to packed RGB is vectorised; the rows then only need their filter
+    // byte in front.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const int width = rgb.width();
     const int height = rgb.height();
-    const qsizetype rowBytes = 1 + 3 * static_cast<qsizetype>(width);
+    const qsizetype pixelBytes = 3 * static_cast<qsizetype>(width);
+    const qsizetype rowBytes = 1 + pixelBytes;
     QByteArray rows(rowBytes * height, Qt::Uninitialized);
     char *at = rows.data();
     for (int y = 0; y < height; ++y) {
         // Filter type 0: the row as it is.
         *at++ = 0;
-        const auto *pixel = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            *at++ = static_cast<char>(qRed(pixel[x]));
-            *at++ = static_cast<char>(qGreen(pixel[x]));
-            *at++ = static_cast<char>(qBlue(pixel[x]));
-        }
+        std::memcpy(at, rgb.constScanLine(y), static_cast<std::size_t>(pixelBytes));
+        at += pixelBytes;
     }
     uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
     QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
