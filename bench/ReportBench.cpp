@@ -157,7 +157,7 @@ void BM_ReportPdfFull(benchmark::State &state)
 {
     PaintPdf(state, true);
 }
-BENCHMARK(BM_ReportPdfFull)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReportPdfFull)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 
 void BM_ReportPdfFullQtCharts(benchmark::State &state)
 {
@@ -190,7 +190,11 @@ void Export(benchmark::State &state, TExportFormat format, std::size_t pages)
     state.counters["file_MB"] = static_cast<double>(bytes) / (1024 * 1024);
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK_CAPTURE(Export, Rtf, TExportFormat::Rtf, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// RTF pictures are encoded on threads of their own: the CPU time is the whole process's.
+BENCHMARK_CAPTURE(Export, Rtf, TExportFormat::Rtf, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Export, Html, TExportFormat::Html, 0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -16,6 +16,8 @@ constexpr double Margin = 10;
 constexpr double Gap = 5;
 constexpr double MarkerSize = 5;
 constexpr int MostTicks = 60;
+// The size a chart's title may shrink to, about 6 points on a 96 dpi screen.
+constexpr int SmallestTitlePixels = 8;
 
 const QString Family = QStringLiteral("Liberation Sans");
 const QColor TextColour(0x40, 0x40, 0x40);
@@ -325,9 +327,19 @@ void PaintReportChart(const TChartDescription &description, QPainter &painter, c
     DrawAxes(painter, description, layout, fonts);
     DrawSeries(painter, description, layout);
     if (!layout.title.isEmpty()) {
-        painter.setFont(fonts.title);
+        // A long title (a project's name in it) shrinks to the chart's width, and only at
+        // the smallest size is it cut, so that it never reaches past the picture.
+        QFont font = fonts.title;
+        QString title = description.title.trimmed();
+        while (QFontMetricsF(font).horizontalAdvance(title) > layout.title.width() &&
+               font.pixelSize() > SmallestTitlePixels)
+            font.setPixelSize(font.pixelSize() - 1);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(title) > layout.title.width())
+            title = metrics.elidedText(title, Qt::ElideRight, layout.title.width());
+        painter.setFont(font);
         painter.setPen(TextColour);
-        painter.drawText(layout.title, Qt::AlignCenter, description.title.trimmed());
+        painter.drawText(layout.title, Qt::AlignCenter, title);
     }
     DrawLegend(painter, description, layout, fonts);
     DrawMarks(painter, description, layout, fonts);

@@ -22,7 +22,6 @@ body{padding:6mm 0}
 .page{position:relative;overflow:hidden;margin:0 auto 6mm;background:#fff;box-shadow:0 0.4mm 2mm rgba(0,0,0,0.6);-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .page>*{position:absolute;box-sizing:border-box}
 .t{display:flex;padding:0 %1mm;white-space:pre;line-height:normal}
-.t.w{white-space:pre-wrap}
 .t.j>span{flex-grow:1}
 .f{position:absolute;box-sizing:border-box}
 .p>svg{position:absolute;left:0;top:0;width:100%;height:100%}
@@ -71,7 +70,8 @@ QString Head(const TPaperSizes &paper)
         .arg(HtmlEscaped(Title), QString::fromLatin1(Style).arg(ReportTextInsetMm), paper.Css());
 }
 
-QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &paper)
+QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &paper,
+                   TReportTextFitter &fitter)
 {
     QString html = QStringLiteral("<div class=\"page\" data-page=\"%1\" style=\"width:%2;height:%3;"
                                   "page:%4\">\n")
@@ -80,8 +80,11 @@ QString PageMarkup(const TPreparedPage &page, int pageIndex, const TPaperSizes &
     for (std::size_t i = 0; i < page.items.size(); ++i) {
         std::visit(
             [&](const auto &drawn) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(drawn)>, TPreparedPicture>)
+                using T = std::decay_t<decltype(drawn)>;
+                if constexpr (std::is_same_v<T, TPreparedPicture>)
                     AppendHtmlItem(html, drawn, QStringLiteral("p%1i%2-").arg(pageIndex).arg(i));
+                else if constexpr (std::is_same_v<T, TPreparedText>)
+                    AppendHtmlItem(html, drawn, fitter.Fit(drawn));
                 else
                     AppendHtmlItem(html, drawn);
             },
@@ -105,11 +108,13 @@ bool WriteReportHtml(const TPreparedReport &report, QIODevice &output,
         return false;
     }
     const TPaperSizes paper(report);
+    TReportTextFitter fitter;
     if (!WriteReportBytes(output, Head(paper).toUtf8(), error))
         return false;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
         if (!WriteReportBytes(
-                output, PageMarkup(report.pages[i], static_cast<int>(i), paper).toUtf8(), error))
+                output, PageMarkup(report.pages[i], static_cast<int>(i), paper, fitter).toUtf8(),
+                error))
             return false;
         if (progress && !progress(static_cast<int>(i) + 1))
             return false;

@@ -283,9 +283,11 @@ QString HtmlMm(double value)
     return Number(value) + QStringLiteral("mm");
 }
 
-void AppendHtmlItem(QString &html, const TPreparedText &text)
+void AppendHtmlItem(QString &html, const TPreparedText &text, const TFittedText &fitted)
 {
-    QString style = Box(text.rect) + Alignment(text.alignment) + FontStyle(text.font) +
+    TReportFont font = text.font;
+    font.pointSize = fitted.pointSize;
+    QString style = Box(text.rect) + Alignment(text.alignment) + FontStyle(font) +
                     QStringLiteral("color:%1;").arg(CssColour(text.colour));
     if (text.fill.isValid())
         style += QStringLiteral("background:%1;").arg(CssColour(text.fill));
@@ -298,7 +300,7 @@ void AppendHtmlItem(QString &html, const TPreparedText &text)
     html += QStringLiteral("<div class=\"%1\"%2 style=\"%3\">")
                 .arg(classes, ObjectAttribute(text.objectName), style);
     if (!text.text.isEmpty())
-        html += QStringLiteral("<span>%1</span>").arg(HtmlEscaped(text.text));
+        html += QStringLiteral("<span>%1</span>").arg(HtmlEscaped(fitted.Joined()));
     html += Frame(text.frame);
     html += QStringLiteral("</div>");
 }

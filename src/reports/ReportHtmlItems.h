@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportPainterTextFit.h"
 #include "reports/ReportPreparedPage.h"
 
 #include <QString>
@@ -14,7 +15,9 @@ QString HtmlEscaped(QStringView text);
 // Millimetres as CSS writes them ("12.5mm"), in the C locale.
 QString HtmlMm(double value);
 
-void AppendHtmlItem(QString &html, const TPreparedText &text);
+// A text in the lines and at the size the painter draws it (`fitted`), so that a browser
+// breaks no line of its own.
+void AppendHtmlItem(QString &html, const TPreparedText &text, const TFittedText &fitted);
 // Charts and other pictures become inline SVG, raster pictures embedded in it. The ids the
 // picture defines begin with `idPrefix`, which no other picture of the file may use.
 void AppendHtmlItem(QString &html, const TPreparedPicture &picture, const QString &idPrefix);

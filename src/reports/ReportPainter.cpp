@@ -1,5 +1,7 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportPainterTextFit.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -60,20 +62,23 @@ void DrawFrame(QPainter &painter, const QRectF &rect, const TReportFrame &frame,
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
-void DrawText(QPainter &painter, const TPreparedText &text, const TMmToDevice &mm)
+void DrawText(QPainter &painter, const TPreparedText &text, const TMmToDevice &mm,
+              TReportTextFitter &fitter)
 {
     const QRectF rect = mm.Rect(text.rect);
     if (text.fill.isValid())
         painter.fillRect(rect, text.fill);
     if (!text.text.isEmpty()) {
-        painter.setFont(ReportPaintFont(text.font));
+        // Drawn in the lines and at the size the fitter chose, which every other output
+        // shares; Qt wraps nothing more.
+        const TFittedText fitted = fitter.Fit(text);
+        TReportFont font = text.font;
+        font.pointSize = fitted.pointSize;
+        painter.setFont(ReportPaintFont(font));
         painter.setPen(text.colour);
         const double inset = mm.Length(ReportTextInsetMm);
-        // Never clipped: a long number runs over its neighbour's space rather than losing
-        // digits unseen.
-        const int flags =
-            text.alignment | Qt::TextDontClip | (text.wordWrap ? Qt::TextWordWrap : 0);
-        painter.drawText(rect.adjusted(inset, 0, -inset, 0), flags, text.text);
+        const int flags = text.alignment | Qt::TextDontClip;
+        painter.drawText(rect.adjusted(inset, 0, -inset, 0), flags, fitted.Joined());
     }
     DrawFrame(painter, rect, text.frame, mm);
 }
@@ -128,8 +133,10 @@ QFont ReportPaintFont(const TReportFont &font)
     return qfont;
 }
 
-void PaintReportPage(const TPreparedPage &page, QPainter &painter,
-                     const TReportPaintOptions &options)
+namespace {
+
+void PaintPage(const TPreparedPage &page, QPainter &painter, const TReportPaintOptions &options,
+               TReportTextFitter &fitter)
 {
     const TMmToDevice mm(painter);
     painter.save();
@@ -137,7 +144,7 @@ void PaintReportPage(const TPreparedPage &page, QPainter &painter,
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const TPreparedItem &item : page.items) {
         if (const auto *text = std::get_if<TPreparedText>(&item))
-            DrawText(painter, *text, mm);
+            DrawText(painter, *text, mm, fitter);
         else if (const auto *picture = std::get_if<TPreparedPicture>(&item))
             DrawPicture(painter, *picture, mm, options);
         else if (const auto *shape = std::get_if<TPreparedShape>(&item))
@@ -146,6 +153,15 @@ void PaintReportPage(const TPreparedPage &page, QPainter &painter,
             DrawLine(painter, *line, mm);
     }
     painter.restore();
+}
+
+} // namespace
+
+void PaintReportPage(const TPreparedPage &page, QPainter &painter,
+                     const TReportPaintOptions &options)
+{
+    TReportTextFitter fitter;
+    PaintPage(page, painter, options, fitter);
 }
 
 std::vector<int> AllReportPages(const TPreparedReport &report)
@@ -183,6 +199,8 @@ bool PaintReportPages(const TPreparedReport &report, QPagedPaintDevice &device,
                 QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     };
     setPaper(*pages.front());
+    // One for all pages: the captions every page repeats are fitted once.
+    TReportTextFitter fitter;
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error != nullptr)
@@ -199,7 +217,7 @@ bool PaintReportPages(const TPreparedReport &report, QPagedPaintDevice &device,
                 return false;
             }
         }
-        PaintReportPage(*pages[i], painter, options);
+        PaintPage(*pages[i], painter, options, fitter);
         if (progress && !progress(static_cast<int>(i) + 1)) {
             painter.end();
             return false;

@@ -1,33 +1,42 @@
 #include "reports/ReportRtf.h"
 
 #include "reports/ReportFile.h"
+#include "reports/ReportPainterTextFit.h"
 #include "reports/ReportRtfLayout.h"
+#include "reports/ReportRtfPng.h"
 #include "reports/ReportRtfSyntax.h"
 
-#include <QBuffer>
-#include <QFontMetricsF>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// Sharp enough on screen and on an office printer, small enough for a mail.
-constexpr double PictureDpi = 150;
-// A picture larger than this many pixels on a side is rendered more coarsely.
-constexpr int MaxPicturePixels = 6000;
-// The resolution texts are measured at: fine enough that no line height is rounded.
-constexpr double MeasureDpi = 1200;
-// Hexadecimal picture data is broken into lines of this length.
-constexpr qsizetype HexLineLength = 128;
 // Gaps smaller than this are not worth a spacer paragraph.
 constexpr double MinimumGapMm = 0.3;
 // The paragraph that ends a page and the ones in empty cells: one point high, so that
 // they never add to a row or push the page's end onto another sheet.
 const QByteArray TinyParagraph = "\\pard\\plain\\fs2\\sl-20\\slmult0";
+constexpr double TinyParagraphMm = MmPerInch / 72;
+// Drawing objects measure lines in English metric units.
+constexpr double EmuPerMm = 36000;
+
+// A colour as drawing objects write it: red in the lowest byte.
+QByteArray DrawingColour(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return QByteArray::number(rgb.red() + rgb.green() * 256 + rgb.blue() * 65536);
+}
+
+QByteArray DrawingProperty(const char *name, const QByteArray &value)
+{
+    return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
+}
 
 QByteArray Number(int value)
 {
@@ -59,79 +68,50 @@ void CollectStyles(const TPreparedReport &report, TRtfTables &tables)
     }
 }
 
-// Line heights and line counts of texts as the painter sets them.
-class TTextMeasure
+// A page's RTF while its pictures are still being encoded: the bytes so far, with the
+// places where each picture goes.
+class TRtfPieces
 {
 public:
-    TTextMeasure() : device_(1, 1, QImage::Format_RGB32)
+    TRtfPieces &operator+=(const QByteArray &bytes)
     {
-        const int dotsPerMetre = qRound(MeasureDpi / MmPerInch * 1000);
-        device_.setDotsPerMeterX(dotsPerMetre);
-        device_.setDotsPerMeterY(dotsPerMetre);
+        bytes_ += bytes;
+        return *this;
     }
-
-    double LineMm(const TReportFont &font) const
+    TRtfPieces &operator+=(char byte)
     {
-        return QFontMetricsF(ReportPaintFont(font), &device_).lineSpacing() / MeasureDpi *
-               MmPerInch;
+        bytes_ += byte;
+        return *this;
     }
-
-    int Lines(const TPreparedText &text, double widthMm) const
+    void AddPicture(std::shared_future<QByteArray> picture)
     {
-        QString body = text.text;
-        body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (!text.wordWrap)
-            return static_cast<int>(body.count(u'\n')) + 1;
-        const QFontMetricsF metrics(ReportPaintFont(text.font), &device_);
-        const double width = std::max(1.0, widthMm / MmPerInch * MeasureDpi);
-        const QRectF bounds =
-            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, body);
-        return std::max(1, qRound(bounds.height() / metrics.lineSpacing()));
+        pictures_.push_back({bytes_.size(), std::move(picture)});
+    }
+    void Append(TRtfPieces &&other)
+    {
+        for (auto &[at, picture] : other.pictures_)
+            pictures_.push_back({bytes_.size() + at, std::move(picture)});
+        bytes_ += other.bytes_;
+    }
+    // The whole text, once every picture is encoded.
+    QByteArray Join() const
+    {
+        QByteArray out;
+        out.reserve(bytes_.size());
+        qsizetype done = 0;
+        for (const auto &[at, picture] : pictures_) {
+            out.append(bytes_.constData() + done, at - done);
+            out += picture.get();
+            done = at;
+        }
+        out.append(bytes_.constData() + done, bytes_.size() - done);
+        return out;
     }
 
 private:
-    QImage device_;
+    QByteArray bytes_;
+    std::vector<std::pair<qsizetype, std::shared_future<QByteArray>>> pictures_;
 };
-
-// The picture rendered at its size on paper, as an RTF picture of those measures; empty
-// when it cannot be rendered.
-QByteArray PictureRtf(const TPreparedPicture &picture, const QSizeF &onPaperMm)
-{
-    const QSizeF mm = picture.rect.normalized().size();
-    double dpi = PictureDpi;
-    const double largest = std::max(mm.width(), mm.height()) / MmPerInch * dpi;
-    if (largest > MaxPicturePixels)
-        dpi *= MaxPicturePixels / largest;
-    const QSize pixels(std::max(1, qRound(mm.width() / MmPerInch * dpi)),
-                       std::max(1, qRound(mm.height() / MmPerInch * dpi)));
-    // On white, without an alpha channel: flowing text has no fills or shapes to show
-    // through, so a picture always stands on the paper; this paints a quarter faster.
-    QImage image(pixels, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const int dotsPerMetre = qRound(dpi / MmPerInch * 1000);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    picture.picture.Paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture.stretch);
-    painter.end();
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {};
-    QByteArray out = "{\\pict\\pngblip\\picw" + Number(pixels.width()) + "\\pich" +
-                     Number(pixels.height()) + "\\picwgoal" + Twips(onPaperMm.width()) +
-                     "\\pichgoal" + Twips(onPaperMm.height()) + '\n';
-    const QByteArray hex = png.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += HexLineLength)
-        out += hex.mid(i, HexLineLength) + '\n';
-    out += '}';
-    return out;
-}
 
 QByteArray Alignment(int alignment)
 {
@@ -149,8 +129,8 @@ QByteArray Alignment(int alignment)
 class TPageWriter
 {
 public:
-    TPageWriter(const TPreparedPage &page, TRtfTables &tables, const TTextMeasure &measure)
-        : page_(page), layout_(LayOutRtfPage(page)), tables_(tables), measure_(measure),
+    TPageWriter(const TPreparedPage &page, TRtfTables &tables, TReportTextFitter &fitter)
+        : page_(page), layout_(LayOutRtfPage(page)), tables_(tables), fitter_(fitter),
           cursor_(layout_.margins.top())
     {
     }
@@ -179,9 +159,16 @@ public:
         return out + '\n';
     }
 
-    QByteArray Body()
+    TRtfPieces Body()
     {
-        out_.clear();
+        out_ = {};
+        const QByteArray drawings = Drawings();
+        if (!drawings.isEmpty()) {
+            // Anchored in a paragraph of their own at the top of the page, placed from the
+            // paper's corner; the paragraph is a point high and counted as such.
+            out_ += TinyParagraph + ' ' + drawings + "\\par\n";
+            cursor_ += TinyParagraphMm;
+        }
         for (const TRtfBlock &block : layout_.blocks) {
             if (block.IsTable())
                 Table(block);
@@ -190,17 +177,72 @@ public:
             else if (const auto *picture = std::get_if<TPreparedPicture>(block.item))
                 PictureParagraph(*picture);
         }
-        return out_;
+        return std::move(out_);
     }
 
 private:
+    // The page's shapes and ruled lines as drawing objects behind the text, so that a word
+    // processor shows the frames and rules of the page where it has them.
+    QByteArray Drawings() const
+    {
+        QByteArray out;
+        int id = 0;
+        const auto drawing = [&](QRectF rect, int type, double penMm, const QColor &pen,
+                                 const QColor &fill, bool flipV) {
+            rect = rect.normalized();
+            ++id;
+            out += "{\\shp{\\*\\shpinst\\shpleft" + Twips(rect.left()) + "\\shptop" +
+                   Twips(rect.top()) + "\\shpright" + Twips(rect.right()) + "\\shpbottom" +
+                   Twips(rect.bottom()) +
+                   "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3"
+                   "\\shpwrk0\\shpfblwtxt1\\shpz" +
+                   Number(id) + "\\shplid" + Number(1024 + id) + '\n';
+            out += DrawingProperty("shapeType", Number(type));
+            out += DrawingProperty("posrelh", "1") + DrawingProperty("posrelv", "1");
+            out += DrawingProperty("fBehindDocument", "1");
+            if (flipV)
+                out += DrawingProperty("fFlipV", "1");
+            if (penMm > 0) {
+                out += DrawingProperty("lineColor", DrawingColour(pen));
+                out += DrawingProperty("lineWidth", Number(qRound(penMm * EmuPerMm)));
+            } else {
+                out += DrawingProperty("fLine", "0");
+            }
+            if (fill.isValid())
+                out += DrawingProperty("fillColor", DrawingColour(fill));
+            else
+                out += DrawingProperty("fFilled", "0");
+            out += "}}\n";
+        };
+        for (const TPreparedItem &item : page_.items) {
+            if (const auto *shape = std::get_if<TPreparedShape>(&item)) {
+                int type = 1;
+                if (shape->shape == TReportShapeKind::RoundRectangle)
+                    type = 2;
+                else if (shape->shape == TReportShapeKind::Ellipse)
+                    type = 3;
+                drawing(shape->rect, type, shape->penWidth, shape->penColour, shape->fill, false);
+            } else if (const auto *line = std::get_if<TPreparedLine>(&item)) {
+                // A line runs from the top left to the bottom right of its box unless it
+                // rises, which the box turned upside down says.
+                const bool rises =
+                    (line->to.x() - line->from.x()) * (line->to.y() - line->from.y()) < 0;
+                drawing(QRectF(line->from, line->to), 20, line->penWidth, line->penColour, {},
+                        rises);
+            }
+        }
+        return out;
+    }
+
     double AreaLeft() const { return layout_.margins.left(); }
     double AreaRight() const { return page_.paperSize.width() - layout_.margins.right(); }
 
-    QByteArray Characters(const TPreparedText &text) const
+    // The characters of `text` at the size the fitter chose; RTF sizes go in half points,
+    // so a size between is rounded down rather than grow past its box.
+    QByteArray Characters(const TPreparedText &text, const TFittedText &fitted) const
     {
         QByteArray out = "\\f" + Number(tables_.Font(text.font.family)) + "\\fs" +
-                         Number(std::max(1, qRound(text.font.pointSize * 2)));
+                         Number(std::max(1, static_cast<int>(std::floor(fitted.pointSize * 2))));
         if (text.font.bold)
             out += "\\b";
         if (text.font.italic)
@@ -210,9 +252,11 @@ private:
         return out + "\\cf" + Number(tables_.Colour(text.colour));
     }
 
-    QByteArray ExactLines(const TReportFont &font) const
+    QByteArray ExactLines(const TReportFont &font, const TFittedText &fitted) const
     {
-        return "\\sl-" + Number(std::max(1, RtfTwips(measure_.LineMm(font)))) + "\\slmult0";
+        return "\\sl-" +
+               Number(std::max(1, RtfTwips(fitter_.LineHeightMm(font, fitted.pointSize)))) +
+               "\\slmult0";
     }
 
     QByteArray Border(const char *side, const TReportFrame &frame) const
@@ -246,10 +290,12 @@ private:
     {
         const QRectF rect = text.rect.normalized();
         const double inset = ReportTextInsetMm;
-        double left = rect.left() + inset;
-        double right = rect.right() - inset;
-        const double lineMm = measure_.LineMm(text.font);
-        const double height = measure_.Lines(text, right - left) * lineMm;
+        const double left = rect.left() + inset;
+        const double right = rect.right() - inset;
+        // The lines the painter draws, so that a word processor breaks none of its own.
+        const TFittedText fitted = fitter_.Fit(text);
+        const double height = static_cast<double>(fitted.lines.size()) *
+                              fitter_.LineHeightMm(text.font, fitted.pointSize);
         double top = rect.top();
         if (height < rect.height()) {
             if (text.alignment & Qt::AlignBottom)
@@ -257,44 +303,32 @@ private:
             else if (text.alignment & Qt::AlignVCenter)
                 top += (rect.height() - height) / 2;
         }
-        // A line the painter lets run over its rectangle must not wrap here: with nothing
-        // beside it, it may use the width of the page on its open side.
-        if (!text.wordWrap && !text.frame.Any() && !text.fill.isValid()) {
-            if (text.alignment & Qt::AlignRight) {
-                left = std::min(left, AreaLeft());
-            } else if (text.alignment & Qt::AlignHCenter) {
-                const double centre = (left + right) / 2;
-                const double half = std::max((right - left) / 2,
-                                             std::min(centre - AreaLeft(), AreaRight() - centre));
-                left = centre - half;
-                right = centre + half;
-            } else {
-                right = std::max(right, AreaRight());
-            }
-        }
         const double before = std::max(0.0, top - cursor_);
         cursor_ = std::max(cursor_, top) + height;
 
         out_ += "\\pard\\plain" + Alignment(text.alignment) + "\\li" + Twips(left - AreaLeft()) +
                 "\\ri" + Twips(AreaRight() - right) + "\\sb" + Twips(before) + "\\sa0" +
-                ExactLines(text.font) + ParagraphFrame(text.frame);
+                ExactLines(text.font, fitted) + ParagraphFrame(text.frame);
         if (text.fill.isValid())
             out_ += "\\cbpat" + Number(tables_.Colour(text.fill));
-        out_ += " {" + Characters(text) + ' ';
-        AppendRtfText(out_, text.text);
-        out_ += "}\\par\n";
+        out_ += " {" + Characters(text, fitted) + ' ';
+        QByteArray characters;
+        AppendRtfText(characters, fitted.Joined());
+        out_ += characters + "}\\par\n";
     }
 
     void PictureParagraph(const TPreparedPicture &picture)
     {
         const QRectF rect = picture.rect.normalized();
-        const QByteArray pict = PictureRtf(picture, rect.size());
-        if (pict.isEmpty())
+        std::shared_future<QByteArray> pict = StartRtfPicture(picture, rect.size());
+        if (!pict.valid())
             return;
         const double before = std::max(0.0, rect.top() - cursor_);
         cursor_ = std::max(cursor_, rect.top()) + rect.height();
         out_ += "\\pard\\plain\\ql\\li" + Twips(rect.left() - AreaLeft()) + "\\sb" + Twips(before) +
-                "\\sa0" + ParagraphFrame(picture.frame) + "\\fs2 " + pict + "\\par\n";
+                "\\sa0" + ParagraphFrame(picture.frame) + "\\fs2 ";
+        out_.AddPicture(std::move(pict));
+        out_ += "\\par\n";
     }
 
     QByteArray CellProperties(const TRtfCell &cell) const
@@ -339,28 +373,37 @@ private:
         return out + "\\cellx" + Twips(cell.right - AreaLeft());
     }
 
-    QByteArray CellContent(const TRtfCell &cell) const
+    void AppendCellContent(const TRtfCell &cell)
     {
         const TPreparedItem *item = cell.merge == TRtfCell::TMerge::Continued ? nullptr : cell.item;
         if (const auto *text = item ? std::get_if<TPreparedText>(item) : nullptr) {
+            const TFittedText fitted = fitter_.Fit(*text);
             QByteArray out = "\\pard\\plain\\intbl" + Alignment(text->alignment) +
-                             ExactLines(text->font) + " {" + Characters(*text) + ' ';
-            AppendRtfText(out, text->text);
-            return out + "}\\cell\n";
+                             ExactLines(text->font, fitted) + " {" + Characters(*text, fitted) +
+                             ' ';
+            AppendRtfText(out, fitted.Joined());
+            out_ += out + "}\\cell\n";
+            return;
         }
         if (const auto *picture = item ? std::get_if<TPreparedPicture>(item) : nullptr) {
             // The cell keeps its text distance on both sides; the picture shrinks by that
             // much rather than stick out of it.
             const QSizeF size = picture->rect.normalized().size();
             const double width = std::max(1.0, size.width() - 2 * ReportTextInsetMm);
-            const QByteArray pict =
-                PictureRtf(*picture, QSizeF(width, size.height() * width / size.width()));
-            if (!pict.isEmpty())
-                return "\\pard\\plain\\intbl\\qc\\fs2 " + pict + "\\cell\n";
+            std::shared_future<QByteArray> pict =
+                StartRtfPicture(*picture, QSizeF(width, size.height() * width / size.width()));
+            if (pict.valid()) {
+                out_ += "\\pard\\plain\\intbl\\qc\\fs2 ";
+                out_.AddPicture(std::move(pict));
+                out_ += "\\cell\n";
+                return;
+            }
         }
-        return TinyParagraph + "\\intbl\\cell\n";
+        out_ += TinyParagraph + "\\intbl\\cell\n";
     }
 
+    // Rows keep their exact heights on paper: a grid's rows stay evenly spaced, and a
+    // text taller than its row spans the merged rows of its item.
     void Table(const TRtfBlock &block)
     {
         Spacer(block.top - cursor_);
@@ -369,13 +412,13 @@ private:
             if (row.cells.empty())
                 continue;
             out_ += "\\trowd\\trgaph" + gap + "\\trleft" +
-                    Twips(row.cells.front().left - AreaLeft()) + "\\trrh" +
+                    Twips(row.cells.front().left - AreaLeft()) + "\\trrh-" +
                     Number(std::max(1, RtfTwips(row.bottom - row.top))) + "\\trpaddl" + gap +
                     "\\trpaddr" + gap + "\\trpaddfl3\\trpaddfr3\n";
             for (const TRtfCell &cell : row.cells)
                 out_ += CellProperties(cell) + '\n';
             for (const TRtfCell &cell : row.cells)
-                out_ += CellContent(cell);
+                AppendCellContent(cell);
             out_ += "\\row\n";
         }
         cursor_ = std::max(cursor_, block.bottom);
@@ -384,9 +427,9 @@ private:
     const TPreparedPage &page_;
     TRtfPageLayout layout_;
     TRtfTables &tables_;
-    const TTextMeasure &measure_;
+    TReportTextFitter &fitter_;
     double cursor_;
-    QByteArray out_;
+    TRtfPieces out_;
 };
 
 } // namespace
@@ -398,23 +441,33 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
         return false;
     TRtfTables tables;
     CollectStyles(report, tables);
-    const TTextMeasure measure;
+    TReportTextFitter fitter;
 
     // Plain ASCII throughout; the code page only names what an old reader should assume.
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.Rtf();
-    head += TPageWriter(report.pages.front(), tables, measure).DocumentPaper();
+    head += TPageWriter(report.pages.front(), tables, fitter).DocumentPaper();
     if (!WriteReportBytes(output, head, error))
         return false;
+    // A page is written while the next one's pictures are encoded.
+    std::optional<TRtfPieces> pending;
+    const auto writePending = [&](int pages) {
+        if (!WriteReportBytes(output, pending->Join(), error))
+            return false;
+        pending.reset();
+        return !progress || progress(pages);
+    };
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        TPageWriter writer(report.pages[i], tables, measure);
-        QByteArray section = writer.SectionProperties() + writer.Body() + TinyParagraph;
-        section += i + 1 < report.pages.size() ? "\\sect\n" : "\\par\n}\n";
-        if (!WriteReportBytes(output, section, error))
+        TPageWriter writer(report.pages[i], tables, fitter);
+        TRtfPieces section;
+        section += writer.SectionProperties();
+        section.Append(writer.Body());
+        section += TinyParagraph;
+        section += i + 1 < report.pages.size() ? QByteArray("\\sect\n") : QByteArray("\\par\n}\n");
+        if (pending && !writePending(static_cast<int>(i)))
             return false;
-        if (progress && !progress(static_cast<int>(i) + 1))
-            return false;
+        pending = std::move(section);
     }
-    return true;
+    return writePending(static_cast<int>(report.pages.size()));
 }
 
 bool WriteReportRtfFile(const TPreparedReport &report, const QString &path,

@@ -7,9 +7,12 @@ namespace {
 // Edges closer than this are one edge: layouts are placed by hand to a tenth of a
 // millimetre or so, and a grid's columns must still line up.
 constexpr double ColumnToleranceMm = 0.3;
-// Rows are taken more coarsely: a millimetre up or down is not seen, while every thin row
-// between two nearly level items is a row more that a word processor must keep thin.
+// Items this much apart in height still stand side by side, in one band of a table.
 constexpr double RowToleranceMm = 1.0;
+// Row edges are kept as finely as column edges: rows are written at their exact heights,
+// so a thin row costs nothing, while an edge moved by a millimetre moves its texts onto
+// the rules between them.
+constexpr double RowEdgeToleranceMm = 0.3;
 // Side-by-side rows at most this far apart stay in one table, so that a grid with a rule
 // between its head and its body remains one table.
 constexpr double TableGapMm = 2.0;
@@ -153,7 +156,7 @@ TGrid Place(const std::vector<TBox> &boxes)
         ys.insert(ys.end(), {box.rect.top(), box.rect.bottom()});
         xs.insert(xs.end(), {box.rect.left(), box.rect.right()});
     }
-    TGrid grid{TEdges(ys, RowToleranceMm), TEdges(xs, ColumnToleranceMm), {}};
+    TGrid grid{TEdges(ys, RowEdgeToleranceMm), TEdges(xs, ColumnToleranceMm), {}};
     for (const TBox &box : boxes) {
         grid.placed.push_back({grid.rows.Index(box.rect.top()), grid.rows.Index(box.rect.bottom()),
                                grid.columns.Index(box.rect.left()),

@@ -3,6 +3,7 @@
 #include "ReportDemo.h"
 #include "common/TestEnvironment.h"
 #include "reports/ReportLayoutReader.h"
+#include "reports/ReportPainterTextFit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -408,6 +409,50 @@ TEST_F(ReportHtmlTest, DataShowsLiterallyAndCannotBreakTheFile)
         }
         EXPECT_GT(references, 0);
     }
+}
+
+// A browser gets the lines and sizes the painter draws: a figure too wide for its cell is
+// set smaller, a memo is broken where the painter breaks it, and nothing is left to the
+// browser's own wrapping.
+TEST_F(ReportHtmlTest, TextsHaveTheLinesAndSizesOfThePainter)
+{
+    TPreparedReport report;
+    report.pages.push_back({QStringLiteral("Page1"), 0, QSizeF(215.9, 279.4), {}});
+    const auto text = [](const char *name, const QRectF &rect, const QString &body, bool wrap) {
+        TPreparedText item;
+        item.objectName = QString::fromLatin1(name);
+        item.rect = rect;
+        item.text = body;
+        item.font = {QStringLiteral("Liberation Sans"), 9, false, false, false};
+        item.wordWrap = wrap;
+        return item;
+    };
+    const std::vector<TPreparedText> texts = {
+        text("Amount", QRectF(20, 20, 24, 5), QStringLiteral("CHF 6,448,462,222"), false),
+        text("Memo", QRectF(20, 40, 60, 20),
+             QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity "
+                            "produced from Regional Grid Mix at 1.234 lb of CO2/kWh"),
+             true),
+        text("Caption", QRectF(20, 70, 40, 5), QStringLiteral("Date:"), false)};
+    for (const TPreparedText &item : texts)
+        report.pages[0].items.emplace_back(item);
+
+    const THtmlDocument document = ReadHtml(Html(report));
+    ASSERT_TRUE(document.error.isEmpty()) << document.error.toStdString();
+    TReportTextFitter fitter;
+    for (const TPreparedText &item : texts) {
+        SCOPED_TRACE(item.objectName.toStdString());
+        const TFittedText fitted = fitter.Fit(item);
+        const THtmlItem *written = Item(document, item.objectName);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(written->text, fitted.Joined());
+        EXPECT_TRUE(written->style.contains(
+            QStringLiteral("font-size:%1pt;").arg(QString::number(fitted.pointSize))))
+            << written->style.toStdString();
+    }
+    EXPECT_TRUE(fitter.Fit(texts[0]).shrunk);
+    EXPECT_GT(fitter.Fit(texts[1]).lines.size(), 1);
+    EXPECT_FALSE(fitter.Fit(texts[2]).shrunk);
 }
 
 TEST_F(ReportHtmlTest, AStoppedOrFailedWriteLeavesTheOldFileAsItWas)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -349,8 +350,8 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
         << read.toStdString();
     EXPECT_TRUE(Unrtf("survey.rtf", "--html").contains(QStringLiteral("<table")));
 
-    // The picture that has one, at its size on paper at 150 dpi; the null one and the one
-    // underneath are left out.
+    // The picture that has one, at its size on paper at a screen's 96 dpi; the null one and
+    // the one underneath are left out.
     EXPECT_EQ(text.count(QStringLiteral("{\\pict")), 1);
     const QRegularExpressionMatch pict =
         QRegularExpression(
@@ -358,15 +359,15 @@ TEST_F(ReportRtfTest, AnotherLayoutsGridIsATableAndItsLoneTextsAndPicturesParagr
                            "\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)\\n([0-9a-f\\n]+)\\}"))
             .match(text);
     ASSERT_TRUE(pict.hasMatch());
-    EXPECT_EQ(pict.captured(1).toInt(), 472);
-    EXPECT_EQ(pict.captured(2).toInt(), 236);
+    EXPECT_EQ(pict.captured(1).toInt(), 302);
+    EXPECT_EQ(pict.captured(2).toInt(), 151);
     EXPECT_EQ(pict.captured(3).toInt(), 4535);
     EXPECT_EQ(pict.captured(4).toInt(), 2268);
     const QImage png =
         QImage::fromData(QByteArray::fromHex(pict.captured(5).remove(u'\n').toLatin1()), "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), QSize(472, 236));
-    EXPECT_EQ(png.pixelColor(236, 118), QColor(255, 0, 0));
+    EXPECT_EQ(png.size(), QSize(302, 151));
+    EXPECT_EQ(png.pixelColor(151, 75), QColor(255, 0, 0));
 }
 
 TEST_F(ReportRtfTest, EveryCharacterOfTheTextSurvives)
@@ -438,6 +439,72 @@ TEST_F(ReportRtfTest, LibreOfficeReadsTheTextsWhereItIsInstalled)
               0)
         << missing.toStdString() << "\n"
         << read.toStdString();
+}
+
+// The frames and ruled lines of a page are drawing objects placed where the page has them:
+// opened in a word processor, the system data page shows the header and footer rules, the
+// frame of the duty cycle and the rules of the payback table.
+TEST_F(ReportRtfTest, LibreOfficeDrawsTheFramesAndRulesWhereItIsInstalled)
+{
+    const QByteArray rtf = Written(*demo, "rules.rtf");
+    const TPreparedPage &page = demo->pages.at(1);
+    ASSERT_EQ(page.pageName, QStringLiteral("Page2"));
+    int drawn = 0;
+    for (const TPreparedItem &item : page.items)
+        drawn += std::holds_alternative<TPreparedShape>(item) ||
+                 std::holds_alternative<TPreparedLine>(item);
+    const qsizetype second = rtf.indexOf("\\sectd", rtf.indexOf("\\sectd") + 1);
+    const qsizetype third = rtf.indexOf("\\sectd", second + 1);
+    EXPECT_EQ(rtf.mid(second, third - second).count("{\\shp{\\*\\shpinst"), drawn);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "soffice or poppler-utils is not installed";
+    const QString profile =
+        QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
+    RunTool(QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+             folder.path(), Path("rules.rtf")});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
+             QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-gray"),
+             QStringLiteral("-png"), Path("rules.pdf"), Path("rules")});
+    const QImage sheet(Path("rules-02.png"));
+    ASSERT_FALSE(sheet.isNull());
+    const auto dark = [&sheet](double xMm, double yMm) {
+        const int x = qRound(xMm / 25.4 * 150);
+        const int y = qRound(yMm / 25.4 * 150);
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                if (qGray(sheet.pixel(std::clamp(x + dx, 0, sheet.width() - 1),
+                                      std::clamp(y + dy, 0, sheet.height() - 1))) < 160)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const TPreparedItem &item : page.items) {
+        const auto *line = std::get_if<TPreparedLine>(&item);
+        const auto *shape = std::get_if<TPreparedShape>(&item);
+        if (line == nullptr && shape == nullptr)
+            continue;
+        const QString name = line != nullptr ? line->objectName : shape->objectName;
+        // Points along the line, or along the shape's left side and its bottom.
+        std::vector<QPointF> along;
+        for (double f = 0.1; f < 0.95; f += 0.2) {
+            if (line != nullptr) {
+                along.push_back(line->from + (line->to - line->from) * f);
+            } else {
+                const QRectF r = shape->rect;
+                along.push_back({r.left(), r.top() + r.height() * f});
+                along.push_back({r.left() + r.width() * f, r.bottom()});
+            }
+        }
+        for (const QPointF &point : along)
+            EXPECT_TRUE(dark(point.x(), point.y()))
+                << name.toStdString() << " at " << point.x() << "," << point.y() << " mm";
+    }
 }
 
 } // namespace

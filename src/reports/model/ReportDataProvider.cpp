@@ -14,7 +14,6 @@ namespace {
 
 // The order in which a newly served system's chart pictures are written.
 constexpr std::array<int, 6> ChartWriteOrder{5, 2, 1, 3, 4, 6};
-constexpr int SystemPaybackPicture = 1;
 
 bool Named(const QString &name, QLatin1StringView design)
 {
@@ -166,10 +165,11 @@ std::optional<TReportPicture> TReportDataProvider::Picture(const QString &name)
             return std::nullopt;
         return TReportPicture{0, file};
     }
-    if (Named(name, QLatin1StringView("Summary_Page_Total_Payback_Chart"))) {
-        ServeRecord();
-        return TReportPicture{SystemPaybackPicture, {}};
-    }
+    // The summary page shows the project's payback alone: the first system's payback
+    // chart would print in the same place, under or over it. Systems' payback charts are
+    // on their chart pages.
+    if (Named(name, QLatin1StringView("Summary_Page_Total_Payback_Chart")))
+        return std::nullopt;
     if (Named(name, QLatin1StringView("fpvSummary_PaybackPerYear"))) {
         ServeRecord();
         // Written here, from the project's chart; a picture that cannot be written keeps

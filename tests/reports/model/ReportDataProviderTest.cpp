@@ -289,8 +289,11 @@ TEST_F(ReportDataProviderTest, ChartPicturesAreWrittenOncePerSystemInTheirOrder)
     EXPECT_EQ(fill.visible, std::optional<bool>(false));
     EXPECT_EQ(fill.picture, (TReportPicture{7, {}}));
     EXPECT_EQ(provider->ChartPicture(7)->objectName, QStringLiteral("PaybackChart2"));
-    EXPECT_EQ(provider->BeforePrint(QStringLiteral("Summary_Page_Total_Payback_Chart")).picture,
-              (TReportPicture{1, {}}));
+    // The summary page has one chart: the first system's payback stays hidden.
+    const TReportObjectFill systemChart =
+        provider->BeforePrint(QStringLiteral("Summary_Page_Total_Payback_Chart"));
+    EXPECT_EQ(systemChart.visible, std::optional<bool>(false));
+    EXPECT_FALSE(systemChart.picture.has_value());
 }
 
 TEST_F(ReportDataProviderTest, CompanyLogoShowsOnlyAnExistingFile)
