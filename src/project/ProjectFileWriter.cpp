@@ -264,7 +264,17 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
         // the way it came, so that the file opens with the same values again.
         if (info.Scope != TItemKeyScope::Project && value == KeyValue(info, DefaultRecord()))
             continue;
-        legacyLines += LegacyLines(info, system);
+        if (LegacyParameterNumber(info.Key)) {
+            legacyLines += LegacyLines(info, system);
+            continue;
+        }
+        // A drive motor efficiency beyond the limit was copied from the motor's, which the
+        // old section gives back the same way.
+        if (info.Key == TItemKey::DME && system.DriveMotorEfficiency() == system.MotorEfficiency())
+            continue;
+        // No file gives such a value: written as it is, the saved file would be refused,
+        // and the save is.
+        AppendKey(QString(info.Name), value, IsListKey(info.Format));
     }
     if (!legacyLines.isEmpty()) {
         AppendLine(FileSectionHeader(S::DataEnergySaver));
@@ -278,19 +288,15 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
 QStringList TProjectFileWriter::LegacyLines(const TItemKeyInfo &info,
                                             const TNrxEnergySystem &system) const
 {
-    const std::optional<int> number = LegacyParameterNumber(info.Key);
-    // Without such a line the key is left out and reads as its default; the one such
-    // value, a drive motor efficiency above the limit, comes back from the motor's.
-    if (!number)
-        return {};
+    const int number = LegacyParameterNumber(info.Key).value_or(0);
     if (info.Format == TItemKeyFormat::Real)
-        return {LegacyParameterLine(*number, KeyValue(info, system))};
+        return {LegacyParameterLine(number, KeyValue(info, system))};
     const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
     if (!field.PerPoint)
-        return {LegacyParameterLine(*number, Number(field.Integer(system, 0)))};
+        return {LegacyParameterLine(number, Number(field.Integer(system, 0)))};
     QStringList lines;
     for (int point = 1; point <= PointCount; ++point)
-        lines += LegacyParameterLine(*number + point - 1, Number(field.Integer(system, point)));
+        lines += LegacyParameterLine(number + point - 1, Number(field.Integer(system, point)));
     return lines;
 }
 

@@ -75,7 +75,8 @@ private:
     void AppendSettings();
     void AppendCustomer();
     void AppendSystem(const TNrxEnergySystem &system);
-    // The old parameter section's lines that carry the value of `info` unchecked.
+    // The old parameter section's lines that carry the value of `info` unchecked; only for
+    // a key that section has.
     QStringList LegacyLines(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
     // What a system item without key lines reads as.
     static const TNrxEnergySystem &DefaultRecord();

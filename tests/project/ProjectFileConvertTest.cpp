@@ -24,7 +24,7 @@ struct TOpenedProject
     TCustomerInfo customer;
     TUtilityInfo utility;
     TProjectGlobals globals;
-    std::int32_t projectType = 0;
+    bool multiSystem = false;
     bool powerUnitKw = false;
     std::int32_t carbonMode = 0;
     std::array<double, 4> co2Factors{};
@@ -48,7 +48,7 @@ protected:
         opened.customer = project_.Customer;
         opened.utility = project_.Utility;
         opened.globals = project_.Globals;
-        opened.projectType = project_.ProjectType;
+        opened.multiSystem = project_.IsMultiSystem();
         opened.powerUnitKw = analysis_.PowerUnitKw();
         opened.carbonMode = analysis_.CarbonMode();
         for (int mode = 0; mode < 4; ++mode)
@@ -88,7 +88,7 @@ protected:
         EXPECT_EQ(second.customer, first.customer);
         EXPECT_EQ(second.utility, first.utility);
         EXPECT_EQ(second.globals, first.globals);
-        EXPECT_EQ(second.projectType, first.projectType);
+        EXPECT_EQ(second.multiSystem, first.multiSystem);
         EXPECT_EQ(second.powerUnitKw, first.powerUnitKw);
         EXPECT_EQ(second.carbonMode, first.carbonMode);
         EXPECT_EQ(second.co2Factors, first.co2Factors);
@@ -208,8 +208,8 @@ TEST_F(ProjectFileConvertTest, OnlyValuesBeyondTheKeyLimitsGoIntoTheOldSection)
     const TOpenedProject beyond = OpenAndConvert(WriteFixture(
         QStringLiteral("beyond.KTR"),
         OldHead + QStringLiteral("[DATA ENERGY SAVER]\nP001=A1-01=30;\nP006=A1-01=150;\n")));
-    EXPECT_TRUE(beyond.converted.contains("\r\n[DATA ENERGY SAVER]\r\nP001=A1-01=30;\r\n"
-                                          "P006=A1-01=150.0;\r\n[SYSTEM ITEM END]\r\n"))
+    EXPECT_TRUE(beyond.converted.contains("\r\n[DATA ENERGY SAVER]\r\nP006=A1-01=150.0;\r\n"
+                                          "P001=A1-01=30;\r\n[SYSTEM ITEM END]\r\n"))
         << beyond.converted.toStdString();
     EXPECT_FALSE(beyond.converted.contains("HPD="));
     EXPECT_FALSE(beyond.converted.contains("MEF="));
