@@ -156,6 +156,8 @@ TEST_F(ProjectFileConvertTest, EveryFileThatOpensSavesAndOpensTheSame)
         {"DailyHoursIncomplete", Head + Item(QStringLiteral("HSL=0\nDPW=5\nWPY=50\n"))},
         {"NoKeysAtAll", Head + QStringLiteral("[SYSTEM ITEM START]\n[SYSTEM ITEM END]\n")},
         {"NegativeFlowShare", Head + Item(QStringLiteral("DTC=-10,50,60,0,0,0,0,0,0,0;\n"))},
+        {"NegativeFlowPercent",
+         Head + Item(QStringLiteral("FTC=100,-90,80,70,60,50,40,30,20,10;\n"))},
         // The old parameter section checks nothing.
         {"OldValuesBeyondTheLimits",
          OldHead +
@@ -181,17 +183,23 @@ TEST_F(ProjectFileConvertTest, EveryFileThatOpensSavesAndOpensTheSame)
         {"OldInfoBlock", QStringLiteral("[INFO]\nAl\n   \nCo\n\n30301 Atlanta, GA, United "
                                         "States of America\n\n\n\n\nMill\n\n     \n")},
     };
-    for (const TCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        messages_.Clear();
-        ExpectRoundTrip(WriteFixture(QString::fromLatin1(c.name), c.text));
-    }
-    for (const QString &name :
-         {QStringLiteral("legacy-oldest.KTR"), QStringLiteral("legacy-single-system.KTR"),
-          QStringLiteral("sample-multi-system.KTRProj")}) {
-        SCOPED_TRACE(name.toStdString());
-        messages_.Clear();
-        ExpectRoundTrip(DataFile(name));
+    // As the program runs, and with every key line read.
+    for (const bool everyFeature : {false, true}) {
+        SCOPED_TRACE(everyFeature ? "every feature" : "run-time features");
+        if (everyFeature)
+            EnableAllFeatures();
+        for (const TCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            messages_.Clear();
+            ExpectRoundTrip(WriteFixture(QString::fromLatin1(c.name), c.text));
+        }
+        for (const QString &name :
+             {QStringLiteral("legacy-oldest.KTR"), QStringLiteral("legacy-single-system.KTR"),
+              QStringLiteral("sample-multi-system.KTRProj")}) {
+            SCOPED_TRACE(name.toStdString());
+            messages_.Clear();
+            ExpectRoundTrip(DataFile(name));
+        }
     }
 }
 
