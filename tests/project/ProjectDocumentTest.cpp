@@ -2,6 +2,7 @@
 
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
+#include "project/Reg.h"
 
 #include <QFile>
 #include <array>
@@ -332,6 +333,25 @@ TEST_F(ProjectDocumentTest, FailedSaveAsKeepsTheOldFiles)
 // adds a system of start values. Saving such a project over its own file would replace it with
 // one that no longer opens: the save is refused with the reader's reason, and the file
 // and the project stay as they were.
+// Opening takes the file's settings into the project only: the user's preferences stay in
+// the store as they were written there, even in forms the program would write otherwise.
+TEST_F(ProjectDocumentTest, OpeningLeavesTheStoredPreferencesAsTheyAre)
+{
+    TReg &store = setup_.Store();
+    store.WriteString("PROGRAM", "L1", QStringLiteral("yes"));
+    store.WriteString("PROGRAM", "L4", QStringLiteral("0 "));
+    store.WriteString("USER", "PREP", QStringLiteral("A. Smith\nSales"));
+    setup_.ReloadAllFromStore();
+
+    ASSERT_EQ(document_.Open(
+                  WriteFixture(QStringLiteral("own.KTRProj"), ProjectText(MultiSystemProject, 1))),
+              TOpenResult::Opened);
+
+    EXPECT_EQ(store.ReadString("PROGRAM", "L1", QString()), QStringLiteral("yes"));
+    EXPECT_EQ(store.ReadString("PROGRAM", "L4", QString()), QStringLiteral("0 "));
+    EXPECT_EQ(store.ReadString("USER", "PREP", QString()), QStringLiteral("A. Smith\nSales"));
+}
+
 // Every file that opens saves; a value that no file gives and no key line takes (here one
 // beyond the item limit, set as no window allows) is refused before anything is written.
 TEST_F(ProjectDocumentTest, SaveThatWouldNotReopenWritesNothing)
