@@ -11,6 +11,7 @@
 #include "project/TextParameterFieldSource.h"
 #include "project/UserMessages.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -126,5 +127,36 @@ void BM_ReadProjectFile250Pass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadProjectFile250Pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The largest file the reader takes: header lines up to the size limit, then a project.
+// Read line by line, it needs little memory beyond the file itself.
+void BM_CheckFileAtSizeLimit(benchmark::State &state)
+{
+    TBenchProject &bench = Bench();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("limit.KTRProj"));
+    {
+        const QByteArray project =
+            "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n[DIMENSION MODE]\r\n0\r\n";
+        const QByteArray line = QByteArray(98, 'x') + "\r\n";
+        QByteArray bytes = "[FILE INFO]\r\n";
+        bytes.reserve(MaxProjectFileBytes);
+        while (bytes.size() + line.size() + project.size() <= MaxProjectFileBytes)
+            bytes += line;
+        bytes += project;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        TProjectFileReader reader(bench.Setup(), ReaderScratchSystem(), false);
+        if (!reader.Read(path))
+            state.SkipWithError("read failed");
+    }
+    state.SetBytesProcessed(state.iterations() * MaxProjectFileBytes);
+}
+BENCHMARK(BM_CheckFileAtSizeLimit)->Unit(benchmark::kMillisecond);
 
 } // namespace

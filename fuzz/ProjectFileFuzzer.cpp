@@ -84,12 +84,9 @@ struct TWorld
 
 } // namespace
 
-// Any bytes: both passes; a file that opens is written, and what was written is read
-// again. It need not open: a file can load values that no file may hold (an older
-// generation's unchecked lines, an item end without its start), and saving refuses to
-// write such bytes. When it opens, its values settle: written and read once more, the
-// bytes stay the same. (The first write may still normalise, e.g. a blank custom title
-// of an old INFO block, which no file can hold, reads back as the default title.)
+// Any bytes: both passes; a file that opens is written, and what was written opens too
+// and is written again to the same bytes: every value a file gives is saved so that it
+// comes back.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static TWorld world;
@@ -99,11 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QByteArray first = world.Written();
     world.Reset();
-    if (!world.Open(first))
-        return 0;
-    const QByteArray second = world.Written();
-    world.Reset();
-    FuzzRequire(world.Open(second), "a file written from a written file does not open");
-    FuzzRequire(world.Written() == second, "a written file keeps changing when saved again");
+    FuzzRequire(world.Open(first), "a file that opens was saved into one that does not");
+    FuzzRequire(world.Written() == first, "a saved file changes when saved again");
     return 0;
 }

@@ -41,6 +41,9 @@ TProjectSession::TProjectSession(bool builtInDefaults) : emptyStoreFolder_(Empty
         builtInDefaults
             ? std::make_unique<TReg>(emptyStoreFolder_.filePath(QStringLiteral("defaults.ini")))
             : std::make_unique<TReg>();
+    // No command writes settings: the user's store keeps its bytes whatever the run
+    // reads, repairs of malformed values included.
+    store_->SetReadOnly(true);
     workspaceFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
     setupFields_ = TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
     parameters_.Construct(workspaceFields_.get(), setupFields_.get());

@@ -53,6 +53,11 @@ public:
 // opened from one can hold a value that the file it saves would be refused for.
 bool Reopens(TProgramSetup &setup, const QByteArray &bytes, QString *why)
 {
+    // Opening refuses a file beyond the size limit before reading it.
+    if (bytes.size() > MaxProjectFileBytes) {
+        *why = ProjectFileTooLargeText();
+        return false;
+    }
     TKeptMessages kept;
     TUserMessagesScope scope(kept);
     if (TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes))

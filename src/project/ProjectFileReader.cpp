@@ -7,6 +7,7 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
+#include "project/Reg.h"
 #include "project/UserMessages.h"
 
 #include <QFile>
@@ -23,24 +24,50 @@ TProjectFileReader::TProjectFileReader(TProgramSetup &setup, TNrxEnergySystem &r
 {
 }
 
+QString ProjectFileTooLargeText()
+{
+    return QStringLiteral("This file is too large to be a project file (more than %1 MB).")
+        .arg(MaxProjectFileBytes / (1024 * 1024));
+}
+
 bool TProjectFileReader::Read(const QString &path)
 {
     Reset();
     QFile file(path);
     if (ReportFileError(!file.open(QIODevice::ReadOnly)))
         return false;
-    const QByteArray bytes = file.readAll();
+    // Refused before it is read whole. One byte more than the size is asked for, so that a
+    // device without a size (or one that grew) is read only one byte beyond the limit.
+    QByteArray bytes;
+    const qint64 size = file.size();
+    if (size <= MaxProjectFileBytes)
+        bytes = file.read((size > 0 ? size : MaxProjectFileBytes) + 1);
+    const bool tooLarge = size > MaxProjectFileBytes || bytes.size() > MaxProjectFileBytes;
     const bool failed = file.error() != QFileDevice::NoError;
     file.close();
     if (ReportFileError(failed))
         return false;
-    return ReadLines(SplitFileLines(DecodeCp1252(bytes)));
+    if (tooLarge) {
+        UserMessages().Show(TMessageKind::Error, ProjectFileTooLargeText());
+        return false;
+    }
+    return ReadContent(bytes, false);
 }
 
 bool TProjectFileReader::ReadContent(const QByteArray &bytes)
 {
-    Reset();
-    return ReadLines(SplitFileLines(DecodeCp1252(bytes)));
+    return ReadContent(bytes, true);
+}
+
+bool TProjectFileReader::ReadContent(const QByteArray &bytes, bool reset)
+{
+    if (reset)
+        Reset();
+    const bool read = ForEachFileLine(bytes, [this](const QString &line) {
+        ++lineNumber_;
+        return HandleLine(line);
+    });
+    return read && Finish();
 }
 
 void TProjectFileReader::Reset()
@@ -62,16 +89,6 @@ void TProjectFileReader::Reset()
         points = QStringList(TNrxEnergySystem::PointCount, QStringLiteral("0"));
     loaded_ = TLoadedProjectInfo{};
     record_.SetDefaults();
-}
-
-bool TProjectFileReader::ReadLines(const QStringList &lines)
-{
-    for (const QString &line : lines) {
-        ++lineNumber_;
-        if (!HandleLine(line))
-            return false;
-    }
-    return Finish();
 }
 
 bool TProjectFileReader::HandleLine(const QString &raw)
@@ -106,6 +123,14 @@ bool TProjectFileReader::OpenSection(TFileSection section)
         break;
     case TFileSection::Info:
         infoLine_ = 0;
+        break;
+    // The writer gives an empty title its header alone, so the header empties the title;
+    // a file without the section keeps the titles in force.
+    case TFileSection::Custom1Title:
+        staged_.Custom1Title.clear();
+        break;
+    case TFileSection::Custom2Title:
+        staged_.Custom2Title.clear();
         break;
     default:
         break;
@@ -216,8 +241,10 @@ void TProjectFileReader::ApplyStagedSettings()
             setup_.ShowEntryValue(Co2FactorIds[i], *staged_.Co2Factors[i]);
     }
 
-    // The file's settings belong to the project: the store must keep the user's defaults.
+    // The file's settings belong to the project: the store must keep the user's defaults,
+    // and the preferences that the apply writes besides are the store's own already.
     setup_.Project().ProjectSettingsActive = true;
+    const TReadOnlyStoreScope readOnly(setup_.Store());
     setup_.ApplySettings();
 }
 

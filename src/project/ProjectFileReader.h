@@ -15,6 +15,12 @@
 class TNrxEnergySystem;
 class TProgramSetup;
 
+// A project of 250 systems takes some 250 KB; a file far beyond that is no project file,
+// and reading it would cost memory in proportion.
+inline constexpr qint64 MaxProjectFileBytes = 16 * 1024 * 1024;
+// Why such a file was refused.
+QString ProjectFileTooLargeText();
+
 // Reads a project file of the current layout or of one of its two older generations.
 //
 // The check pass validates the whole file, reports the first bad line and stores nothing
@@ -34,6 +40,8 @@ public:
     TProjectFileReader(const TProjectFileReader &) = delete;
     TProjectFileReader &operator=(const TProjectFileReader &) = delete;
 
+    // A file larger than MaxProjectFileBytes is refused before it is read, with
+    // ProjectFileTooLargeText().
     bool Read(const QString &path);
     // The same for a file's bytes already in memory.
     bool ReadContent(const QByteArray &bytes);
@@ -46,7 +54,7 @@ public:
 
 private:
     void Reset();
-    bool ReadLines(const QStringList &lines);
+    bool ReadContent(const QByteArray &bytes, bool reset);
     bool HandleLine(const QString &raw);
     bool OpenSection(TFileSection section);
     bool CloseItem();
@@ -66,7 +74,6 @@ private:
     bool StoreInteger(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreReal(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreList(const TItemKeyInfo &info, const QString &value, bool checked);
-    bool StoreApplicationType(int type, bool checked);
     void StageInteger(TItemKey key, std::int32_t number);
     void StageAmount(TItemKey key, float number);
     void StageText(TItemKey key, const QString &text);

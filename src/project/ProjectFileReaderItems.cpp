@@ -4,6 +4,7 @@
 #include "engine/NrxEnergySystemFields.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
+#include "project/ProjectFileKeyValues.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 
@@ -15,9 +16,6 @@ namespace {
 constexpr int Points = TNrxEnergySystem::PointCount;
 constexpr int UtilityNameText = 45;
 constexpr std::int32_t FlowTypeAcrossTheLine = 4;
-// The feature switch that offers each application type (fan, pump, cooling tower).
-constexpr std::array<TFeature, 3> ApplicationSwitches = {TFeature::Fan, TFeature::Pump,
-                                                         TFeature::CoolingTower};
 
 // Every key line starts with three letters and "=", so the first four characters decide
 // the key: a table indexed by the three letters gives its place in the key table.
@@ -115,17 +113,14 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
 {
     if (value.isEmpty())
         return true;
+    if (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters()))
+        return Fail(info.Label);
     const std::int32_t number = ParseFileInteger(value);
-    if (checked) {
-        const TParameterTable &parameters = setup_.Parameters();
-        const bool entry = info.Entry != ParameterId::None;
-        const double minimum = entry ? std::round(parameters.Minimum(info.Entry)) : info.Minimum;
-        const double maximum = entry ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
-        if (number < minimum || number > maximum)
-            return Fail(info.Label);
+    if (info.Key == TItemKey::ATP) {
+        record_.SetApplicationType(number);
+        ++fieldsInItem_;
+        return true;
     }
-    if (info.Key == TItemKey::ATP)
-        return StoreApplicationType(number, checked);
 
     if (info.Field)
         SystemFieldInfo(*info.Field).SetInteger(record_, 0, number);
@@ -138,24 +133,14 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
     return true;
 }
 
-bool TProjectFileReader::StoreApplicationType(int type, bool checked)
-{
-    const bool known = type >= 0 && type < static_cast<int>(ApplicationSwitches.size());
-    if (checked && known && IsDisabled(ApplicationSwitches[static_cast<std::size_t>(type)]))
-        return Fail(ItemKeyInfo(TItemKey::ATP).Label);
-    record_.SetApplicationType(type);
-    ++fieldsInItem_;
-    return true;
-}
-
 bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &value, bool checked)
 {
     if (value.isEmpty())
         return true;
+    if (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters()))
+        return Fail(info.Label);
     float number = 0;
     ParseFileReal(value, number);
-    if (checked && number > setup_.Parameters().Maximum(info.Entry))
-        return Fail(info.Label);
 
     if (info.Field)
         SystemFieldInfo(*info.Field).SetAmount(record_, 0, number);
@@ -172,40 +157,17 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
 
 bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &value, bool checked)
 {
-    QString list = value;
-    list.remove(u';');
-    const QStringList parts = list.split(u',');
-    if (parts.size() != Points)
+    const auto items = ItemKeyListItems(value);
+    if (!items || (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters())))
         return Fail(info.Label);
-    std::array<QString, Points> items;
-    for (int i = 0; i < Points; ++i)
-        items[static_cast<std::size_t>(i)] = TrimSpaces(parts.at(i));
     const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
-
-    if (info.Format == TItemKeyFormat::LabelList) {
-        for (int point = 1; point <= Points; ++point)
-            field.SetText(record_, point, items[static_cast<std::size_t>(point - 1)].toStdString());
-        ++fieldsInItem_;
-        return true;
+    for (int point = 1; point <= Points; ++point) {
+        const QString &item = (*items)[static_cast<std::size_t>(point - 1)];
+        if (info.Format == TItemKeyFormat::LabelList)
+            field.SetText(record_, point, item.toStdString());
+        else
+            field.SetInteger(record_, point, ParseFileInteger(item));
     }
-
-    std::array<std::int32_t, Points> numbers{};
-    const double maximum = info.Format == TItemKeyFormat::PeakList
-                               ? info.Maximum
-                               : setup_.Parameters().Maximum(info.Entry);
-    long long sum = 0;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = ParseFileInteger(items[i]);
-        sum += numbers[i];
-        const bool badPeak = info.Format == TItemKeyFormat::PeakList && numbers[i] < 0;
-        if (checked && (badPeak || numbers[i] > maximum))
-            return Fail(info.Label);
-    }
-    if (checked && info.Key == TItemKey::DTC && sum > FlowTimeTotal)
-        return Fail(info.Label);
-
-    for (int point = 1; point <= Points; ++point)
-        field.SetInteger(record_, point, numbers[static_cast<std::size_t>(point - 1)]);
     ++fieldsInItem_;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectFileKeyValues.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int LongText = 45;
 constexpr int TitleText = 25;
 constexpr int StateText = 2;
-constexpr int ZipText = 20;
 constexpr int AreaCodeText = 3;
 constexpr int PhoneText = 25;
 constexpr int CurrencyText = 3;
@@ -21,9 +21,6 @@ constexpr int CustomTitleText = 30;
 
 // The legacy customer block fills these in order; later lines are ignored.
 constexpr int InfoLineCount = 12;
-
-// CFP values above this fail the read.
-constexpr float Co2FactorLimit = 3.0f;
 
 const QLatin1StringView DataEnergySaverLabel("Data Energy Saver");
 
@@ -58,6 +55,14 @@ int Choice(const QString &line, int count)
     if (line.size() != 1 || line.at(0) < u'0' || line.at(0).unicode() >= u'0' + count)
         return -1;
     return line.at(0).unicode() - u'0';
+}
+
+// `raw` cut to `capacity` characters; empty when what is kept is blank, since the file
+// cannot hold a blank value on a line of its own: written back, it would read as absent.
+QString Kept(const QString &raw, qsizetype capacity)
+{
+    const QString kept = raw.left(capacity);
+    return TrimSpaces(kept).isEmpty() ? QString() : kept;
 }
 
 } // namespace
@@ -176,63 +181,85 @@ bool TProjectFileReader::HandleValue(const QString &raw, const QString &line)
 bool TProjectFileReader::HandleTextSection(const QString &raw)
 {
     TCustomerInfo &customer = staging_->Customer;
+    QString *target = nullptr;
+    std::optional<QString> *setting = nullptr;
+    qsizetype capacity = LongText;
     switch (section_) {
     case TFileSection::Project:
-        customer.ProjectName = raw.left(LongText);
+        target = &customer.ProjectName;
         break;
     case TFileSection::Contact:
-        customer.Contact = raw.left(LongText);
+        target = &customer.Contact;
         break;
     case TFileSection::Company:
-        customer.Company = raw.left(LongText);
+        target = &customer.Company;
         break;
     case TFileSection::Title:
-        customer.Title = raw.left(TitleText);
+        target = &customer.Title;
+        capacity = TitleText;
         break;
     case TFileSection::Address:
-        customer.Address = raw.left(LongText);
+        target = &customer.Address;
         break;
     case TFileSection::City:
-        customer.City = raw.left(LongText);
+        target = &customer.City;
         break;
     case TFileSection::State:
-        customer.StateCode = raw.left(StateText);
+        target = &customer.StateCode;
+        capacity = StateText;
         break;
     case TFileSection::Zip:
-        customer.Zip = raw.left(ZipText);
+        // The zip line holds city, state and zip together; it is kept whole.
+        target = &customer.Zip;
+        capacity = raw.size();
         break;
     case TFileSection::Country:
-        customer.Country = raw.left(LongText);
+        target = &customer.Country;
         break;
     case TFileSection::TelArea:
-        customer.TelArea = raw.left(AreaCodeText);
+        target = &customer.TelArea;
+        capacity = AreaCodeText;
         break;
     case TFileSection::TelNum:
-        customer.TelNum = raw.left(PhoneText);
+        target = &customer.TelNum;
+        capacity = PhoneText;
         break;
     case TFileSection::FaxNum:
-        customer.FaxNum = raw.left(PhoneText);
+        target = &customer.FaxNum;
+        capacity = PhoneText;
         break;
     case TFileSection::Email:
-        customer.Email = raw.left(LongText);
+        target = &customer.Email;
         break;
     case TFileSection::Custom1Title:
-        staged_.Custom1Title = raw.left(CustomTitleText);
+        target = &staged_.Custom1Title;
+        capacity = CustomTitleText;
         break;
     case TFileSection::Custom2Title:
-        staged_.Custom2Title = raw.left(CustomTitleText);
+        target = &staged_.Custom2Title;
+        capacity = CustomTitleText;
         break;
     case TFileSection::CarbonFootprintTitle:
-        staged_.CarbonFootprintTitle = raw.left(CarbonTitleText);
+        setting = &staged_.CarbonFootprintTitle;
+        capacity = CarbonTitleText;
         break;
     case TFileSection::CustomCurrency:
-        staged_.CustomCurrency = raw.left(CurrencyText);
-        if (load_)
-            setup_.Project().Globals.CustomCurrency = *staged_.CustomCurrency;
+        setting = &staged_.CustomCurrency;
+        capacity = CurrencyText;
         break;
     default:
-        break;
+        return true;
     }
+    // A value that is blank once cut is ignored like a blank line.
+    const QString text = Kept(raw, capacity);
+    if (text.isEmpty())
+        return true;
+    if (target != nullptr)
+        *target = text;
+    else
+        *setting = text;
+    if (section_ == TFileSection::CustomCurrency && load_)
+        setup_.Project().Globals.CustomCurrency = text;
     return true;
 }
 
@@ -286,40 +313,40 @@ bool TProjectFileReader::HandleInfoLine(const QString &raw)
     TCustomerInfo &customer = staging_->Customer;
     switch (infoLine_) {
     case 1:
-        customer.Contact = raw.left(LongText);
+        customer.Contact = Kept(raw, LongText);
         break;
     case 2:
-        customer.Title = raw.left(TitleText);
+        customer.Title = Kept(raw, TitleText);
         break;
     case 3:
-        customer.Company = raw.left(LongText);
+        customer.Company = Kept(raw, LongText);
         break;
     case 4:
-        customer.Address = raw.left(LongText);
+        customer.Address = Kept(raw, LongText);
         break;
     case 5:
-        customer.Zip = raw.left(ZipText);
+        customer.Zip = Kept(raw, raw.size());
         break;
     case 6:
-        customer.Country = raw.left(LongText);
+        customer.Country = Kept(raw, LongText);
         break;
     case 7:
-        customer.TelNum = raw.left(PhoneText);
+        customer.TelNum = Kept(raw, PhoneText);
         break;
     case 8:
-        customer.FaxNum = raw.left(PhoneText);
+        customer.FaxNum = Kept(raw, PhoneText);
         break;
     case 9:
-        customer.Email = raw.left(LongText);
+        customer.Email = Kept(raw, LongText);
         break;
     case 10:
-        customer.ProjectName = raw.left(LongText);
+        customer.ProjectName = Kept(raw, LongText);
         break;
     case 11:
-        staged_.Custom1Title = raw.left(CustomTitleText);
+        staged_.Custom1Title = Kept(raw, CustomTitleText);
         break;
     case InfoLineCount:
-        staged_.Custom2Title = raw.left(CustomTitleText);
+        staged_.Custom2Title = Kept(raw, CustomTitleText);
         break;
     default:
         break;
@@ -350,56 +377,35 @@ bool TProjectFileReader::HandleDataEnergySaverValue(int number, const QString &v
     const auto key = [&](TItemKey itemKey) {
         return StoreKey(ItemKeyInfo(itemKey), value, value, false);
     };
-    constexpr int FirstTimeShare = 10;
     constexpr int FirstEfficiencyPoint = 21;
     constexpr int LastEfficiencyPoint = 70;
     constexpr int Points = TNrxEnergySystem::PointCount;
 
-    if (number >= FirstTimeShare && number < FirstTimeShare + Points)
-        return CollectDataEnergySaverPoint(legacyPoints_[0], number - FirstTimeShare, value);
+    if (number >= LegacyFlowTimeNumber && number < LegacyFlowTimeNumber + Points)
+        return CollectDataEnergySaverPoint(legacyPoints_[0], number - LegacyFlowTimeNumber, value);
     if (number >= FirstEfficiencyPoint && number <= LastEfficiencyPoint) {
         const int table = (number - FirstEfficiencyPoint) / Points;
         return CollectDataEnergySaverPoint(legacyPoints_[static_cast<std::size_t>(1 + table)],
                                            (number - FirstEfficiencyPoint) % Points, value);
     }
+    if (const std::optional<TItemKey> itemKey = LegacyParameterKey(number))
+        return key(*itemKey);
+    for (int index = 0; index < static_cast<int>(Co2FactorIds.size()); ++index) {
+        if (number == LegacyCo2FactorNumber(index))
+            return StoreCo2Factor(index, value, false);
+    }
     switch (number) {
-    case 1:
-        return key(TItemKey::HPD);
-    case 2:
-        return key(TItemKey::DPW);
-    case 3:
-        return key(TItemKey::WPY);
-    case 4:
-        return key(TItemKey::URT);
-    case 5:
-        return key(TItemKey::MHP);
-    case 6:
-        return key(TItemKey::MEF);
     case 7:
     case 20:
         return StoreDriveEfficiency(value);
-    case 8:
-        return key(TItemKey::UMR);
-    case 9:
-        return key(TItemKey::SPR);
     case 71:
     case 72:
         if (Choice(value, 2) < 0)
             return Fail(DataEnergySaverLabel);
         StoreSelected(number == 72, value);
         return true;
-    case 73:
-        return key(TItemKey::UMI);
-    case 74:
-        return StoreCo2Factor(0, value, false);
     case 75:
         return true;
-    case 76:
-        return StoreCo2Factor(1, value, false);
-    case 77:
-        return StoreCo2Factor(2, value, false);
-    case 78:
-        return StoreCo2Factor(3, value, false);
     default:
         return Fail(DataEnergySaverLabel);
     }

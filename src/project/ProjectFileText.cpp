@@ -85,6 +85,23 @@ QStringList SplitFileLines(const QString &text)
     return lines;
 }
 
+bool ForEachFileLine(const QByteArray &bytes, const std::function<bool(const QString &)> &handle)
+{
+    const qsizetype count = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        if (!handle(DecodeCp1252(bytes.sliced(start, i - start))))
+            return false;
+        if (c == '\r' && i + 1 < count && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return start >= count || handle(DecodeCp1252(bytes.sliced(start)));
+}
+
 QString TrimSpaces(const QString &text)
 {
     qsizetype first = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // Text conventions of project files: bytes in code page 1252 with CR LF line ends, and
 // numbers with "." and no grouping, whatever the platform and the user's locale.
@@ -17,6 +18,10 @@ QString DecodeCp1252(const QByteArray &bytes);
 // The lines of a file's text without their ends. CR LF, LF and a lone CR end a line; the
 // text after the last line end is a line when it is not empty.
 QStringList SplitFileLines(const QString &text);
+// The lines of code page 1252 `bytes`, split as SplitFileLines splits, one at a time:
+// `handle` gets each line decoded and stops the walk by returning false. False when it
+// did.
+bool ForEachFileLine(const QByteArray &bytes, const std::function<bool(const QString &)> &handle);
 
 // `text` with the space character (only that) removed at both ends.
 QString TrimSpaces(const QString &text);

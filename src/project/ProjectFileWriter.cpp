@@ -2,15 +2,18 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/FileErrorReport.h"
+#include "project/ParameterDefinitions.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
-#include "project/ProjectFileKeys.h"
+#include "project/ProjectFileKeyValues.h"
 #include "project/ProjectFileSections.h"
 #include "project/ProjectFileText.h"
 
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -193,12 +196,29 @@ void TProjectFileWriter::AppendSettings()
     AppendSection(FileSectionHeader(S::DimensionMode), Flag(globals.DimensionMode == 1));
     AppendSection(FileSectionHeader(S::CarbonFootprintMode), Number(analysis_.CarbonMode()));
     AppendSection(FileSectionHeader(S::CarbonFootprintTitle), globals.CarbonFootprintTitle);
-    AppendSection(FileSectionHeader(S::Cfp01), EntryValue(ParameterId::Co2FactorCoal));
-    AppendSection(FileSectionHeader(S::Cfp02), EntryValue(ParameterId::Co2FactorNaturalGas));
-    AppendSection(FileSectionHeader(S::Cfp03), EntryValue(ParameterId::Co2FactorOil));
-    AppendSection(FileSectionHeader(S::Cfpc1), EntryValue(ParameterId::Co2FactorUserDefined));
+    // Coal, natural gas, oil, user defined.
+    for (const int index : {1, 2, 3, 0})
+        AppendCo2Factor(index);
     AppendSection(FileSectionHeader(S::DriveEfficiency), EntryValue(ParameterId::DriveEfficiency));
     AppendSection(FileSectionHeader(S::ProjectType), Flag(project_.IsMultiSystem()));
+}
+
+void TProjectFileWriter::AppendCo2Factor(int index)
+{
+    static constexpr std::array<TFileSection, 4> Sections = {S::Cfpc1, S::Cfp01, S::Cfp02,
+                                                             S::Cfp03};
+    const QString header = FileSectionHeader(Sections[static_cast<std::size_t>(index)]);
+    const QString value = EntryValue(Co2FactorIds[static_cast<std::size_t>(index)]);
+    float factor = 0;
+    ParseFileReal(value, factor);
+    if (!(factor > Co2FactorLimit)) {
+        AppendSection(header, value);
+        return;
+    }
+    // Only the old parameter section carries a factor above the limit.
+    AppendLine(header);
+    AppendLine(FileSectionHeader(S::DataEnergySaver));
+    AppendLine(LegacyParameterLine(LegacyCo2FactorNumber(index), value));
 }
 
 void TProjectFileWriter::AppendCustomer()
@@ -232,10 +252,63 @@ void TProjectFileWriter::AppendCustomer()
 void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
 {
     AppendLine(FileSectionHeader(S::SystemItemStart));
-    for (const TItemKeyInfo &info : ItemKeys())
-        AppendKey(QString(info.Name), KeyValue(info, system), IsListKey(info.Format));
+    QStringList legacyLines;
+    for (const TItemKeyInfo &info : ItemKeys()) {
+        const QString value = KeyValue(info, system);
+        if (value.isEmpty() || ItemKeyValueAccepted(info, UpperCaseFileText(value), parameters_)) {
+            AppendKey(QString(info.Name), value, IsListKey(info.Format));
+            continue;
+        }
+        // A value the key line cannot carry came from a file that did not check it: an
+        // absent key (the record's default) or the old parameter section. It is written
+        // the way it came, so that the file opens with the same values again.
+        if (info.Scope != TItemKeyScope::Project && value == KeyValue(info, DefaultRecord()))
+            continue;
+        if (LegacyParameterNumber(info.Key)) {
+            legacyLines += LegacyLines(info, system);
+            continue;
+        }
+        // A drive motor efficiency beyond the limit was copied from the motor's, which the
+        // old section gives back the same way.
+        if (info.Key == TItemKey::DME && system.DriveMotorEfficiency() == system.MotorEfficiency())
+            continue;
+        // No file gives such a value: written as it is, the saved file would be refused,
+        // and the save is.
+        AppendKey(QString(info.Name), value, IsListKey(info.Format));
+    }
+    if (!legacyLines.isEmpty()) {
+        AppendLine(FileSectionHeader(S::DataEnergySaver));
+        for (const QString &line : legacyLines)
+            AppendLine(line);
+    }
     AppendLine(FileSectionHeader(S::SystemItemEnd));
     AppendLine(QString());
+}
+
+QStringList TProjectFileWriter::LegacyLines(const TItemKeyInfo &info,
+                                            const TNrxEnergySystem &system) const
+{
+    const int number = LegacyParameterNumber(info.Key).value_or(0);
+    if (info.Format == TItemKeyFormat::Real)
+        return {LegacyParameterLine(number, KeyValue(info, system))};
+    const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
+    if (!field.PerPoint)
+        return {LegacyParameterLine(number, Number(field.Integer(system, 0)))};
+    QStringList lines;
+    for (int point = 1; point <= PointCount; ++point)
+        lines += LegacyParameterLine(number + point - 1, Number(field.Integer(system, point)));
+    return lines;
+}
+
+const TNrxEnergySystem &TProjectFileWriter::DefaultRecord()
+{
+    static const std::unique_ptr<TNrxEnergySystem> record = [] {
+        bool created = false;
+        auto defaults = std::make_unique<TNrxEnergySystem>(created);
+        defaults->SetDefaults();
+        return defaults;
+    }();
+    return *record;
 }
 
 QString TProjectFileWriter::KeyValue(const TItemKeyInfo &info, const TNrxEnergySystem &system) const
@@ -261,6 +334,10 @@ QString TProjectFileWriter::FieldValue(const TItemKeyInfo &info, const TSystemFi
     case TSystemFieldKind::Flag:
         return Flag(field.Integer(system, point) != 0);
     case TSystemFieldKind::Integer16:
+        // A list item keeps its sign: the reader takes a negative one, never its unsigned
+        // reading.
+        if (field.PerPoint)
+            return Number(field.Integer(system, point));
         return Unsigned16(static_cast<std::int16_t>(field.Integer(system, point)));
     case TSystemFieldKind::Integer32:
         return Number(field.Integer(system, point));

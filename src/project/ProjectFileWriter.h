@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -74,6 +75,14 @@ private:
     void AppendSettings();
     void AppendCustomer();
     void AppendSystem(const TNrxEnergySystem &system);
+    // The old parameter section's lines that carry the value of `info` unchecked; only for
+    // a key that section has.
+    QStringList LegacyLines(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
+    // What a system item without key lines reads as.
+    static const TNrxEnergySystem &DefaultRecord();
+    // A CO2 factor's section, its value in the old parameter section when the section
+    // would refuse it.
+    void AppendCo2Factor(int index);
     // The value of a key line: a system field formatted after its kind, or a project value.
     QString KeyValue(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
     QString FieldValue(const TItemKeyInfo &info, const TSystemFieldInfo &field,

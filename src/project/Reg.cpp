@@ -216,7 +216,7 @@ bool TReg::ReadRaw(QAnyStringView section, QAnyStringView name, QString &text) c
 void TReg::WriteRaw(QAnyStringView section, QAnyStringView name, const QString &text)
 {
     const TSettingEntry *entry = FindSetting(section, name);
-    if (entry && entry->Secret)
+    if (readOnly_ || (entry && entry->Secret))
         return;
     std::unique_ptr<QSettings> owner;
     QSettings &store = Store(owner);
@@ -348,7 +348,8 @@ void TReg::DeleteValue(QAnyStringView section, QAnyStringView name)
     std::unique_ptr<QSettings> owner;
     QSettings &store = Store(owner);
     const QString key = KeyOf(section, name);
-    if (store.status() != QSettings::NoError || !store.contains(key) || !store.isWritable())
+    if (readOnly_ || store.status() != QSettings::NoError || !store.contains(key) ||
+        !store.isWritable())
         return;
     const QPair<QString, QVariant> previous{key, store.value(key)};
     store.remove(key);

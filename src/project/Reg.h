@@ -79,6 +79,11 @@ public:
     // `text` lines may be separated by "\n", "\r\n" or "\r"; each is stored followed by CR LF.
     void WriteLines(QAnyStringView section, QAnyStringView name, const QString &text);
 
+    // While read-only every write and delete is dropped, so that the stored bytes stay as
+    // they are: a run that only reads must not rewrite the user's settings.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
     bool ValueExists(QAnyStringView section, QAnyStringView name) const;
     void DeleteValue(QAnyStringView section, QAnyStringView name);
 
@@ -104,8 +109,26 @@ private:
     QString section_;
     TRoot root_ = TRoot::rHKEY_CURRENT_USER;
     QString iniFileName_;
+    bool readOnly_ = false;
     std::unique_ptr<QSettings> batch_;
     int batchDepth_ = 0;
     // Values as they were before the batch first wrote them (invalid: absent).
     QList<QPair<QString, QVariant>> batchPrevious_;
+};
+
+// Makes a store read-only while it lives, then restores what it was.
+class TReadOnlyStoreScope
+{
+public:
+    explicit TReadOnlyStoreScope(TReg &store) : store_(store), previous_(store.ReadOnly())
+    {
+        store_.SetReadOnly(true);
+    }
+    ~TReadOnlyStoreScope() { store_.SetReadOnly(previous_); }
+    TReadOnlyStoreScope(const TReadOnlyStoreScope &) = delete;
+    TReadOnlyStoreScope &operator=(const TReadOnlyStoreScope &) = delete;
+
+private:
+    TReg &store_;
+    bool previous_;
 };

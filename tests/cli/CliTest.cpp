@@ -342,17 +342,9 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
         // A pattern of the whole error output.
         QString message;
     };
-    QString outOfRange = SingleSystemGeneration;
-    // The older generations skip the range checks; the current layout refuses a factor of 3.5.
-    outOfRange.replace(QStringLiteral("P074=A1-01=1.5;"), QStringLiteral("P074=A1-01=3.5;"));
     const std::vector<TCase> cases = {
         {"Rejected", Head + QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan\n"), true,
          QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
-        // The line is one of the file that was not written.
-        {"WouldNotReopen", outOfRange, true,
-         QStringLiteral("The project was not saved, because the saved file would not open "
-                        "again:\nCFP Ratio Error: LINE \\d+\\.\nCorrect that value and save "
-                        "again; the file on disk has not been changed\\.\n")},
         {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n")},
     };
     for (const TCase &c : cases) {

@@ -2,6 +2,7 @@
 
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
+#include "project/Reg.h"
 
 #include <QFile>
 #include <array>
@@ -332,43 +333,49 @@ TEST_F(ProjectDocumentTest, FailedSaveAsKeepsTheOldFiles)
 // adds a system of start values. Saving such a project over its own file would replace it with
 // one that no longer opens: the save is refused with the reader's reason, and the file
 // and the project stay as they were.
+// Opening takes the file's settings into the project only: the user's preferences stay in
+// the store as they were written there, even in forms the program would write otherwise.
+TEST_F(ProjectDocumentTest, OpeningLeavesTheStoredPreferencesAsTheyAre)
+{
+    TReg &store = setup_.Store();
+    store.WriteString("PROGRAM", "L1", QStringLiteral("yes"));
+    store.WriteString("PROGRAM", "L4", QStringLiteral("0 "));
+    store.WriteString("USER", "PREP", QStringLiteral("A. Smith\nSales"));
+    setup_.ReloadAllFromStore();
+
+    ASSERT_EQ(document_.Open(
+                  WriteFixture(QStringLiteral("own.KTRProj"), ProjectText(MultiSystemProject, 1))),
+              TOpenResult::Opened);
+
+    EXPECT_EQ(store.ReadString("PROGRAM", "L1", QString()), QStringLiteral("yes"));
+    EXPECT_EQ(store.ReadString("PROGRAM", "L4", QString()), QStringLiteral("0 "));
+    EXPECT_EQ(store.ReadString("USER", "PREP", QString()), QStringLiteral("A. Smith\nSales"));
+}
+
+// Every file that opens saves; a value that no file gives and no key line takes (here one
+// beyond the item limit, set as no window allows) is refused before anything is written.
 TEST_F(ProjectDocumentTest, SaveThatWouldNotReopenWritesNothing)
 {
-    QFile legacy(QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/legacy-single-system.KTR"));
-    ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
-    struct TCase
-    {
-        const char *name;
-        QString text;
-        QString reason;
-    };
-    const std::vector<TCase> cases = {
-        {"OlderGenerationCo2Factor", QString::fromLatin1(legacy.readAll()),
-         QStringLiteral("CFP Ratio Error: LINE ")},
-        {"ItemEndWithoutStart",
-         ProjectText(MultiSystemProject, 0) + QStringLiteral("[SYSTEM ITEM END]\n"),
-         QStringLiteral("Days per Week Error: LINE ")},
-    };
-    for (const TCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString own =
-            WriteFixture(QString::fromLatin1(c.name) + QStringLiteral(".KTR"), c.text);
-        ASSERT_EQ(document_.Open(own), TOpenResult::Opened);
-        document_.MarkModified();
-        listeners_.fill(TListener{});
-        messages_.Clear();
-        const QByteArray ownBytes = ReadBytes(own);
+    const QString own =
+        WriteFixture(QStringLiteral("own.KTRProj"), ProjectText(MultiSystemProject, 1));
+    ASSERT_EQ(document_.Open(own), TOpenResult::Opened);
+    Slot(1).SetNumberOfSystems(300);
+    document_.MarkModified();
+    listeners_.fill(TListener{});
+    messages_.Clear();
+    const QByteArray ownBytes = ReadBytes(own);
 
-        EXPECT_FALSE(document_.Save());
+    EXPECT_FALSE(document_.Save());
 
-        const QString message = OnlyMessage();
-        EXPECT_TRUE(message.startsWith(SaveWouldNotReopenText(c.reason).section(u'\n', 0, 1)))
-            << message.toStdString();
-        EXPECT_EQ(ReadBytes(own), ownBytes);
-        EXPECT_EQ(document_.FileName(), own);
-        EXPECT_TRUE(document_.IsModified());
-        ExpectHeard({});
-    }
+    const QString message = OnlyMessage();
+    EXPECT_TRUE(
+        message.startsWith(SaveWouldNotReopenText(QStringLiteral("Number of Systems Error: LINE "))
+                               .section(u'\n', 0, 1)))
+        << message.toStdString();
+    EXPECT_EQ(ReadBytes(own), ownBytes);
+    EXPECT_EQ(document_.FileName(), own);
+    EXPECT_TRUE(document_.IsModified());
+    ExpectHeard({});
 }
 
 // Texts the file cannot hold as they are: each is saved as near as the file allows, the

@@ -1,6 +1,7 @@
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectFileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,37 @@ TEST_F(ProjectFileTest, TenMegabyteLinesAreReadAndCut)
     EXPECT_LT(loaded_.Customer.ProjectName.size(), 1024);
     messages_.Clear();
     EXPECT_EQ(Check(asLine), Load(asLine));
+}
+
+// A file far larger than any project is refused before it is read, whether its size is
+// known (a file one byte beyond the limit, a valid project grown by junk lines) or not
+// (an endless device); a file at the limit is still read.
+TEST_F(ProjectFileTest, FilesBeyondTheSizeLimitAreRefusedUnread)
+{
+    const QString valid = QStringLiteral("[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n");
+    const QString atLimit = WriteFixture(QStringLiteral("limit.KTRProj"), valid);
+    {
+        QFile file(atLimit);
+        ASSERT_TRUE(file.resize(MaxProjectFileBytes));
+    }
+    const QString beyond = Path(QStringLiteral("beyond.KTRProj"));
+    ASSERT_TRUE(QFile::copy(atLimit, beyond));
+    {
+        QFile file(beyond);
+        ASSERT_TRUE(file.resize(MaxProjectFileBytes + 1));
+    }
+
+    EXPECT_TRUE(Check(atLimit)) << messages_.ShownTexts().join(u'|').toStdString();
+    for (const QString &path : {beyond, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        messages_.Clear();
+        if (!QFile::exists(path))
+            continue;
+        TProjectDocument document(setup_);
+        EXPECT_EQ(document.Open(path), TOpenResult::Rejected);
+        EXPECT_EQ(OnlyMessage(), ProjectFileTooLargeText());
+        EXPECT_FALSE(project_.ProjectActive);
+    }
 }
 
 } // namespace

@@ -273,4 +273,16 @@ TEST_F(ProjectFileRoundTripTest, RunTimeSwitchesSkipTheHiddenInputs)
     EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Custom1Efficiency1), 1.0f);
 }
 
+// The zip line holds city, state and zip together, as many characters as its field takes.
+TEST_F(ProjectFileRoundTripTest, ZipLineComesBackWhole)
+{
+    for (const QString &zip : {QStringLiteral("Springfield, IL 62701"),
+                               QStringLiteral("Springfield, IL 62701-1234, United States o")}) {
+        SCOPED_TRACE(zip.toStdString());
+        project_.Customer.Zip = zip;
+        ASSERT_TRUE(SaveAndReopen()) << messages_.ShownTexts().join(u'|').toStdString();
+        EXPECT_EQ(loaded_.Customer.Zip, zip);
+    }
+}
+
 } // namespace

@@ -210,6 +210,10 @@ TEST_F(ProjectFileWriterTest, DefaultMultiSystemProjectHeaderHasTheFiftySevenLin
 TEST_F(ProjectFileWriterTest, ItemWithoutTextsHasThirtySevenKeyLinesThenAnEmptyLine)
 {
     analysis_.SetSystemCount(1);
+    // Daily hours as the editor gives them; the record's 0 is no value of the key.
+    Slot(1).SetHoursPerDay(24);
+    Slot(1).SetDaysPerWeek(7);
+    Slot(1).SetWeeksPerYear(52);
     const QStringList lines = Lines();
     const qsizetype start = lines.indexOf(QStringLiteral("[SYSTEM ITEM START]"));
     const qsizetype end = lines.indexOf(QStringLiteral("[SYSTEM ITEM END]"));
@@ -388,7 +392,7 @@ TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
         setup.Controls.Kw = true;
         setup.ApplySettings();
         BuildSampleProject();
-        Slot(1).SetDrivePrice(1234567);
+        Slot(1).SetDrivePrice(987654);
         TProjectFileWriter writer(project_, analysis_, parameters);
         writer.SetDate(FixedDate);
         writer.SetDateLocale(DateLocale);
@@ -402,7 +406,7 @@ TEST_F(ProjectFileWriterTest, FileBytesDoNotDependOnTheLocale)
     EXPECT_TRUE(english.contains("[DRIVE EFFICIENCY]\r\n1095.5\r\n"));
     EXPECT_TRUE(english.contains("\r\n1.0000,0.7500,0.5725,"));
     EXPECT_TRUE(english.contains("[POWER]\r\nKW\r\n"));
-    EXPECT_TRUE(english.contains("\r\nSPR=1234567\r\n"));
+    EXPECT_TRUE(english.contains("\r\nSPR=987654\r\n"));
     EXPECT_EQ(QString::fromLatin1(german), QString::fromLatin1(english));
 }
 

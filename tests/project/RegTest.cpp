@@ -281,6 +281,40 @@ TEST_F(RegTest, WritesToAReadOnlyStoreAreDropped)
     QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A store put in read-only mode keeps its file's bytes through every kind of write and a
+// delete, inside a batch and without one; the mode ends with its scope.
+TEST_F(RegTest, ReadOnlyModeKeepsTheFileByteForByte)
+{
+    reg_.WriteString(u"FHIS", u"H1", u"kept"_s);
+    reg_.WriteLines(u"USER", u"PREP", u"a\nb"_s);
+    const auto bytes = [&] {
+        QFile file(FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    {
+        const TReadOnlyStoreScope readOnly(reg_);
+        for (const bool batch : {false, true}) {
+            if (batch)
+                reg_.OpenPathKey();
+            reg_.WriteString(u"FHIS", u"H1", u"lost"_s);
+            reg_.WriteBool(u"PRG", u"G1", false);
+            reg_.WriteInteger(u"PROGRAM", u"CS", 3);
+            reg_.WriteReal(u"EFF2", u"DE90", 0.5);
+            reg_.WriteLines(u"USER", u"CPINFO", u"x"_s);
+            reg_.DeleteValue(u"USER", u"PREP");
+            if (batch)
+                reg_.ClosePathKey();
+            EXPECT_EQ(reg_.ReadString(u"FHIS", u"H1", u""_s), u"kept"_s);
+            EXPECT_EQ(bytes(), before);
+        }
+    }
+    EXPECT_FALSE(reg_.ReadOnly());
+    reg_.WriteString(u"FHIS", u"H1", u"written"_s);
+    EXPECT_EQ(TReg(FileName()).ReadString(u"FHIS", u"H1", u""_s), u"written"_s);
+}
+
 TEST_F(RegTest, RewritingTheStoredValueLeavesTheFileAlone)
 {
     // The store is replaced as a whole on every disk write, so its inode tells.
