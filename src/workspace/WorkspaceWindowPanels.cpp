@@ -146,8 +146,10 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
 
 bool TWorkspaceWindow::ExportResults(const QString &fileName)
 {
-    // The tree's order is the order of the rows.
+    // The tree's order is the order of the rows; every system carries the project's
+    // utility, as the project file writes it.
     ActiveProject().BuildSystemOrder();
+    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
     const TExportedProject exported{QString(), &ActiveProject(), &ProjectAnalysis()};
     TResultsWorkbook workbook;
     AppendSystemsRows(workbook.systems, exported, false);

@@ -73,7 +73,7 @@ TEST_F(PortfolioCommandsTest, ARefusedTableWritesNothing)
         {"Name,Power\nF1,10\n\nF2,9000\n", QStringLiteral("Motor Power Error: ROW 4, COLUMN 2.")},
         {QByteArray("\x7F"
                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
-                    16),
+                    14),
          QStringLiteral("No column of the file is known")},
         {"Name,Power,APP\nF1,10,F1\n", QStringLiteral("gives the same input as COLUMN 1")},
         {"Name\n" + QByteArray(10000, 'x') + "\n",

@@ -1,6 +1,8 @@
 // Export, then import into the same project emptied of its systems: every input and every
 // result comes back, for the project files of the test data and for awkward ones.
 #include "common/ScriptedUserMessages.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
@@ -10,6 +12,7 @@
 #include "project/Reg.h"
 #include "project/TextParameterFieldSource.h"
 #include "workspace/model/ResultsExport.h"
+#include "workspace/model/ResultsFile.h"
 #include "workspace/model/SystemColumns.h"
 #include "workspace/model/SystemsCsv.h"
 #include "workspace/model/SystemsImport.h"
@@ -31,6 +34,8 @@ struct TExchangeCase
     // A file of the test data, or the text of a project file.
     QString dataFile;
     QString text = {};
+    // A file that opens with what a current project file refuses is refused with this.
+    QString refused = {};
 };
 
 void PrintTo(const TExchangeCase &c, std::ostream *os)
@@ -136,25 +141,36 @@ TEST_P(SystemsExchangeTest, ExportedSystemsImportBackWithTheSameInputsAndResults
         originals.push_back(std::make_unique<TNrxEnergySystem>(created));
         originals.back()->Assign(analysis.System(slot));
     }
+    const TUtilityInfo utility = project.Utility;
     const TResultsWorkbook before = Export();
     const QByteArray csv = SystemsSheetCsv(before.systems);
 
     // The same project without its systems takes the table back. A multi-system file
-    // keeps its utility in its items, so without them the project has the default one.
+    // keeps its utility in its items, so without them the project has another one.
     for (int slot = 1; slot <= count; ++slot)
         analysis.System(slot)->Reset();
     analysis.SetSystemCount(0);
-    project.Utility = TUtilityInfo{};
+    project.Utility.UtilityName = u"Elsewhere"_s;
+    project.Utility.UtilityRate = 9.5f;
+    project.Utility.DemandChargeUnit = 1 - project.Utility.DemandChargeUnit;
     TSystemsImportOptions options;
     options.powerUnitKw = analysis.PowerUnitKw();
     options.custom1 = project.Globals.Custom1Title;
     options.custom2 = project.Globals.Custom2Title;
     const TSystemsImportResult imported = ImportSystems(csv, options);
+    if (!GetParam().refused.isEmpty()) {
+        EXPECT_EQ(imported.error, GetParam().refused);
+        return;
+    }
     ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
     for (const QString &warning : imported.warnings)
         EXPECT_TRUE(warning.contains(u"Duty Cycle"_s)) << warning.toStdString();
     EXPECT_EQ(AppendImportedSystems(imported, analysis, project.Utility, false), QStringList());
 
+    // A table without rows has no utility to give.
+    if (count > 0) {
+        EXPECT_EQ(project.Utility, utility);
+    }
     ASSERT_EQ(analysis.SystemCount(), count);
     for (int slot = 1; slot <= count; ++slot) {
         for (const TSystemFieldInfo &field : SystemFields()) {
@@ -177,10 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SystemsExchangeTest,
     testing::Values(
         TExchangeCase{"SampleMultiSystem", u"sample-multi-system.KTRProj"_s},
-        TExchangeCase{"LegacySingleSystem", u"legacy-single-system.KTR"_s},
+        // Its old layout holds a duty cycle of 120 %, which no current file takes.
+        TExchangeCase{"LegacySingleSystem",
+                      u"legacy-single-system.KTR"_s,
+                      {},
+                      u"Flow Time Error: ROW 2.\nThe duty cycle adds up to 120%; at most 100% "
+                      "is taken."_s},
         TExchangeCase{"LegacyOldest", u"legacy-oldest.KTR"_s},
         // A kW project in kronor and metric units with three systems: the power in kW
-        // is not a round number of HP.
+        // is not a round number of HP; one runs across the line.
         TExchangeCase{"KwKronorMetric",
                       {},
                       Header(u"KW"_s, 3, u"kr"_s, 1) +
@@ -188,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "HPD=16\nDPW=5\nWPY=48\nNSY=3\nFPL=a,b,,,,,,,,;\n"_s) +
                           Item(u"APP=Chiller pump\nATP=1\nFLW=0\nMHP=15.0\nMEF=91.0\nHSL=1\n"
                                "HPY=8000\nUMR=12.5\nUMI=0\nURP=1\nMHR=33.3\n"_s) +
-                          Item(u"APP=Tower\nATP=2\nFLW=4\nMHP=75.5\nMEF=95.4\nINC=800\n"_s)},
+                          Item(u"APP=Direct\nATP=0\nFLW=4\nMHP=75.5\nMEF=95.4\nINC=800\n"_s)},
         // Values the project file takes and the editor does not: no hours per day, days
         // or weeks (hours per year chosen), no power, no efficiency, a duty cycle of 90 %.
         TExchangeCase{

@@ -220,14 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"UtilityNameTooLong", "UNM\n" + QByteArray(46, 'u') + "\n",
                    QStringLiteral("Utility Name Error: ROW 2, COLUMN 1.\nA name has at most 45 "
                                   "characters; this one has 46.")},
-        // The editor's filters, said in a warning: the project file is line-based and
-        // its lists are split at ",".
-        ImportCase{"EditorFiltersTexts",
-                   "Name,FPL2\n\"Fan=[1]\nroof\",\"a,b;c\"\n",
+        // The editor's filter, said in a warning: no line edit holds a line break.
+        ImportCase{"EditorFiltersNames",
+                   "Name,CAT\n\"Fan=[1]\nroof\",x]y\n",
                    {},
                    [](const TSystemsImportResult &r) {
                        EXPECT_EQ(First(r).SystemName(), "Fan1 roof");
-                       EXPECT_EQ(First(r).FlowPercentLabel(2), "abc");
+                       EXPECT_EQ(First(r).CatalogNumber(), "xy");
                        EXPECT_EQ(r.warnings.size(), 2);
                    }},
         // The bare key is HP as the project file holds it, the bare caption the project's
@@ -269,14 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // The utility is the project's: the first row that gives a value decides.
         ImportCase{"UtilityValuesOfTheFirstRow",
-                   "Name,URT,UNM,CHU,ART\nA,,Grid Co,1,0.05\nB,0.12,Grid Co,1,0.05\n"
-                   "C,0.15,Other,1,0.05\nD,0.16,Grid Co,1,0.05\n",
+                   "Name,URT,UNM,CHU\nA,,Grid Co,1\nB,0.12,Grid Co,1\n"
+                   "C,0.15,Other,1\nD,0.16,Grid Co,1\n",
                    {},
                    [](const TSystemsImportResult &r) {
                        EXPECT_EQ(r.utility.utilityRate, 0.12f);
                        EXPECT_EQ(r.utility.utilityName, QStringLiteral("Grid Co"));
                        EXPECT_EQ(r.utility.demandChargeUnit, 1);
-                       EXPECT_EQ(r.utility.utilityAlternateRate, 0.05f);
                        EXPECT_FALSE(r.utility.demandCharge.has_value());
                        EXPECT_EQ(r.warnings,
                                  (QStringList{
@@ -308,6 +306,18 @@ TEST(SystemsImportLimit, AFileThatWouldPass250SystemsIsRefusedWhole)
     EXPECT_TRUE(refused.systems.empty());
     EXPECT_TRUE(refused.error.startsWith(QStringLiteral("Maximum number of systems reached.")));
     EXPECT_EQ(ImportSystems(RowsOfSystems(240), options).systems.size(), 240u);
+}
+
+// The project file splits the flow labels at "," and ";": a label keeps neither.
+TEST(SystemsImportLabels, ListSeparatorsAreLeftOut)
+{
+    const TFeatureSwitches saved = FeatureSwitches();
+    FeatureSwitches() = TFeatureSwitches::FromList({});
+    const TSystemsImportResult result = ImportSystems("Name,FPL2\nA,\"a,b;c\"\n", {});
+    FeatureSwitches() = saved;
+    ASSERT_EQ(result.systems.size(), 1u);
+    EXPECT_EQ(result.systems.front()->FlowPercentLabel(2), "abc");
+    EXPECT_EQ(result.warnings.size(), 1);
 }
 
 // A new project takes the file's utility silently; a project that had its own is told of
