@@ -116,7 +116,7 @@ TEST_F(PortfolioCommandsTest, ExportedTableImportsIntoTheEmptiedProjectUnchanged
                                 QStringLiteral("-o"), back});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
     EXPECT_TRUE(import.err.contains(
-        QStringLiteral("The file's cost per kWh (URT) 0.17 replaces the project's 0.10.")))
+        QStringLiteral("The file's cost per kWh (URT) 0.17 replaces the project's 0.00.")))
         << import.err.toStdString();
     EXPECT_TRUE(import.err.contains(QStringLiteral("ROW 3: Total Duty Cycle")))
         << import.err.toStdString();
