@@ -187,7 +187,9 @@ private:
                                             "not take were left out: \"%3\".")
                                  .arg(row)
                                  .arg(mapped.index + 1)
-                                 .arg(text));
+                                 .arg(text.size() > NameLength
+                                          ? text.left(NameLength) + QStringLiteral("...")
+                                          : text));
         SystemFieldInfo(*column.key->Field).SetText(system, column.point, text.toStdString());
         return true;
     }

@@ -43,6 +43,18 @@ const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, boo
     return column;
 }
 
+// A header as a message shows it: control characters as "?", a long one cut short.
+QString Shown(const QString &header)
+{
+    constexpr qsizetype Longest = 40;
+    QString shown = header.left(Longest);
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return header.size() > Longest ? shown + QStringLiteral("...") : shown;
+}
+
 } // namespace
 
 bool MapImportColumns(const QStringList &header, bool powerUnitKw,
@@ -51,15 +63,16 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
     columns.clear();
     // Every input column, also those this build does not read.
     std::vector<TImportColumn> named;
+    QStringList unknown;
     for (int c = 0; c < header.size(); ++c) {
         const QString &name = header.at(c);
         bool kw = false;
         const TSystemColumn *column = ColumnOfHeader(name, powerUnitKw, kw);
         if (column == nullptr) {
             if (!name.trimmed().isEmpty() && !IsResultColumn(name))
-                warnings.append(QStringLiteral("Unknown column ignored: \"%1\" (COLUMN %2).")
-                                    .arg(name)
-                                    .arg(c + 1));
+                unknown.append(QStringLiteral("Unknown column ignored: \"%1\" (COLUMN %2).")
+                                   .arg(Shown(name))
+                                   .arg(c + 1));
             continue;
         }
         for (const TImportColumn &taken : named) {
@@ -67,9 +80,9 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
                 error = QStringLiteral("COLUMN %1 (\"%2\") gives the same input as COLUMN %3 "
                                        "(\"%4\"). Nothing was imported.")
                             .arg(c + 1)
-                            .arg(name.trimmed())
+                            .arg(Shown(name.trimmed()))
                             .arg(taken.index + 1)
-                            .arg(header.at(taken.index).trimmed());
+                            .arg(Shown(header.at(taken.index).trimmed()));
                 return false;
             }
         }
@@ -86,5 +99,6 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
                                "Nothing was imported.");
         return false;
     }
+    warnings += unknown;
     return true;
 }
