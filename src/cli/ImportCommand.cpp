@@ -82,6 +82,7 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
     options.custom2 = document.Project().Globals.Custom2Title;
     options.existingSystems = analysis.SystemCount();
     options.powerUnitKw = analysis.PowerUnitKw();
+    options.currency = document.Project().CurrencySymbol();
     const TSystemsImportResult result = ImportSystems(table.readAll(), options);
     for (const QString &warning : result.warnings)
         err << warning << Qt::endl;

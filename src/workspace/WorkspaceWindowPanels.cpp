@@ -122,6 +122,7 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
     options.custom1 = ProgramSetup().MethodName(MethodKind::Custom1);
     options.custom2 = ProgramSetup().MethodName(MethodKind::Custom2);
     options.powerUnitKw = ProjectAnalysis().PowerUnitKw();
+    options.currency = ActiveProject().CurrencySymbol();
     const TSystemsImportResult result = ::ImportSystems(file.readAll(), options);
     if (!result.Ok()) {
         UserMessages().Show(TMessageKind::Error, result.error);

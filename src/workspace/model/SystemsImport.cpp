@@ -287,6 +287,48 @@ QString DutyCycleWarning(const TNrxEnergySystem &system, int row)
     return QStringLiteral("ROW %1: ").arg(row) + messages.first();
 }
 
+// Rows that name a currency other than the project's; amounts know no exchange rate.
+class TCurrencyCheck
+{
+public:
+    TCurrencyCheck(const QStringList &header, const QString &currency) : currency_(currency)
+    {
+        for (int c = 0; c < header.size() && !currency.isEmpty(); ++c) {
+            if (header.at(c).trimmed().compare(ResultColumn::Currency, Qt::CaseInsensitive) == 0)
+                column_ = c;
+        }
+    }
+
+    void Take(const QStringList &cells, int row)
+    {
+        const QString cell =
+            column_ >= 0 && column_ < cells.size() ? cells.at(column_).trimmed() : QString();
+        if (cell.isEmpty() || cell == currency_ || others_++ > 0)
+            return;
+        firstRow_ = row;
+        firstCurrency_ = cell.left(8);
+    }
+
+    QString Warning() const
+    {
+        if (others_ == 0)
+            return {};
+        QString rows = QStringLiteral("ROW %1").arg(firstRow_);
+        if (others_ > 1)
+            rows += QStringLiteral(" (and %1 more rows)").arg(others_ - 1);
+        return QStringLiteral("%1 names the currency %2, the project's is %3: its amounts are "
+                              "taken as they are, without conversion.")
+            .arg(rows, firstCurrency_, currency_);
+    }
+
+private:
+    QString currency_;
+    int column_ = -1;
+    int others_ = 0;
+    int firstRow_ = 0;
+    QString firstCurrency_;
+};
+
 // The totals row that export writes after the systems: "Total" as the name and no input.
 bool IsTotalsRow(const QStringList &cells, const std::vector<TImportColumn> &columns)
 {
@@ -344,11 +386,13 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
     }
 
     TUtilityCollector utility;
+    TCurrencyCheck currency(table.rows.first(), options.currency);
     TRowReader reader(options, table.decimalPoint, result.warnings);
     std::vector<std::unique_ptr<TNrxEnergySystem>> systems;
     for (int r = 1; r <= rows; ++r) {
         const QStringList &cells = table.rows.at(r);
         const int line = table.lines.at(r);
+        currency.Take(cells, line);
         auto system = NewDefaultSystem();
         for (const TImportColumn &mapped : columns) {
             if (mapped.index >= cells.size() || cells.at(mapped.index).trimmed().isEmpty())
@@ -368,6 +412,8 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
         systems.push_back(std::move(system));
     }
     result.warnings.append(utility.Disagreements());
+    if (QString warning = currency.Warning(); !warning.isEmpty())
+        result.warnings.append(warning);
     result.utility = utility.Values();
     result.systems = std::move(systems);
     return result;

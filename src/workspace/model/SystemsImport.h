@@ -22,6 +22,10 @@ struct TSystemsImportOptions
     int existingSystems = 0;
     // The unit of a power column whose header names none but the editor's caption.
     bool powerUnitKw = false;
+    // The project's currency symbol: rows that name another (the "Currency" column of a
+    // table of several projects) are reported; amounts are taken as they are. Empty: no
+    // check.
+    QString currency;
 };
 
 // The utility values of the project that the file's columns give (CHU, ART, DCH, UNM,

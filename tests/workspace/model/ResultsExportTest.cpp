@@ -146,9 +146,15 @@ TEST_F(ResultsExportTest, SeveralProjectsNameTheirUnitsOnEachRow)
     EXPECT_EQ(cashFlow.columns[4].header, QStringLiteral("Initial"));
     EXPECT_EQ(cashFlow.rows.back()[1].text, QStringLiteral("kr"));
 
-    const TSystemsImportResult imported = ImportSystems(SystemsSheetCsv(sheet), {});
+    // Into a project in dollars, the rows in kronor are named.
+    TSystemsImportOptions options;
+    options.currency = QStringLiteral("$");
+    const TSystemsImportResult imported = ImportSystems(SystemsSheetCsv(sheet), options);
     ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
-    EXPECT_TRUE(imported.warnings.isEmpty()) << imported.warnings.join(u'\n').toStdString();
+    EXPECT_EQ(imported.warnings,
+              QStringList{QStringLiteral("ROW 5 (and 1 more rows) names the currency kr, the "
+                                         "project's is $: its amounts are taken as they are, "
+                                         "without conversion.")});
     EXPECT_EQ(imported.systems.size(), 4u);
 }
 

@@ -157,6 +157,7 @@ TEST_P(SystemsExchangeTest, ExportedSystemsImportBackWithTheSameInputsAndResults
     options.powerUnitKw = analysis.PowerUnitKw();
     options.custom1 = project.Globals.Custom1Title;
     options.custom2 = project.Globals.Custom2Title;
+    options.currency = project.CurrencySymbol();
     const TSystemsImportResult imported = ImportSystems(csv, options);
     if (!GetParam().refused.isEmpty()) {
         EXPECT_EQ(imported.error, GetParam().refused);
