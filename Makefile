@@ -34,7 +34,8 @@ SAN_TESTS = engine_tests project_tests workspace_model_tests cli_tests
 SAN_WERROR ?= ON
 export ASAN_OPTIONS ?= exitcode=86:detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS ?= halt_on_error=1:exitcode=87:print_stacktrace=1
-FUZZERS = fuzz_project_file fuzz_settings_store fuzz_number_text fuzz_update_description
+FUZZERS = fuzz_project_file fuzz_settings_store fuzz_number_text fuzz_update_description \
+  fuzz_systems_import
 FUZZ_SECONDS ?= 60
 
 sanitize-build: deps

@@ -6,6 +6,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
 #include "workspace/model/SystemsImport.h"
+#include "workspace/model/SystemsImportUtility.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -53,7 +54,8 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
     TProjectSession session(defaults);
     TProjectDocument &document = session.Document();
 
-    if (const QString into = parser.value(IntoOption); !into.isEmpty()) {
+    const bool intoProject = !parser.value(IntoOption).isEmpty();
+    if (const QString into = parser.value(IntoOption); intoProject) {
         if (!session.Open(into)) {
             if (!messages.AnyShown())
                 err << QStringLiteral("Project file rejected.") << Qt::endl;
@@ -79,6 +81,8 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
     options.custom1 = document.Project().Globals.Custom1Title;
     options.custom2 = document.Project().Globals.Custom2Title;
     options.existingSystems = analysis.SystemCount();
+    options.powerUnitKw = analysis.PowerUnitKw();
+    options.currency = document.Project().CurrencySymbol();
     const TSystemsImportResult result = ImportSystems(table.readAll(), options);
     for (const QString &warning : result.warnings)
         err << warning << Qt::endl;
@@ -91,10 +95,10 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
         return ExitRejected;
     }
 
-    int slot = analysis.SystemCount();
-    analysis.SetSystemCount(slot + static_cast<int>(result.systems.size()));
-    for (const auto &system : result.systems)
-        analysis.System(++slot)->Assign(system.get());
+    // The utility is the project's: the file's values replace a project's own with a word.
+    for (const QString &warning :
+         AppendImportedSystems(result, analysis, document.Project().Utility, intoProject))
+        err << warning << Qt::endl;
     document.MarkModified();
     // A failed write has shown "File Error." and left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))

@@ -4,7 +4,8 @@
 
 // "import SYSTEMS.csv -o PROJECT.KTRProj": a new multi-system project, or with --into the
 // systems appended to an existing one, filled from a systems table and saved as Save
-// writes it. Nothing is written when any cell of the table is refused.
+// writes. Nothing is written when any cell of the table is refused. The table's utility
+// columns give the project's utility; with --into, every value they change is reported.
 class TImportCommand final : public TCommand
 {
 public:

@@ -18,6 +18,7 @@
 #include "workspace/WorkspaceWindow.h"
 #include "workspace/model/ResultsFile.h"
 #include "workspace/model/SystemsImport.h"
+#include "workspace/model/SystemsImportUtility.h"
 #include "workspace/model/SystemsTree.h"
 #include "workspace/model/SystemsTreeHost.h"
 
@@ -120,20 +121,36 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
     options.existingSystems = ProjectAnalysis().SystemCount();
     options.custom1 = ProgramSetup().MethodName(MethodKind::Custom1);
     options.custom2 = ProgramSetup().MethodName(MethodKind::Custom2);
+    options.powerUnitKw = ProjectAnalysis().PowerUnitKw();
+    options.currency = ActiveProject().CurrencySymbol();
     const TSystemsImportResult result = ::ImportSystems(file.readAll(), options);
     if (!result.Ok()) {
         UserMessages().Show(TMessageKind::Error, result.error);
         return false;
     }
-    if (!result.warnings.isEmpty())
-        UserMessages().Show(TMessageKind::Warning, result.warnings.join(u'\n'));
-    return systems_->AddImportedSystems(result.systems);
+    if (result.systems.empty())
+        return false;
+    // The utility is the project's: step 2 shows what the file changes before the new
+    // systems' results are shown with it.
+    flow_->Utility().Commit();
+    TUtilityInfo utility = ActiveProject().Utility;
+    QStringList warnings = result.warnings;
+    warnings += TakeImportedUtility(result.utility, utility, true);
+    flow_->Utility().TakeUtility(utility);
+    if (!warnings.isEmpty())
+        UserMessages().Show(TMessageKind::Warning, warnings.join(u'\n'));
+    if (!systems_->AddImportedSystems(result.systems))
+        return false;
+    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
+    return true;
 }
 
 bool TWorkspaceWindow::ExportResults(const QString &fileName)
 {
-    // The tree's order is the order of the rows.
+    // The tree's order is the order of the rows; every system carries the project's
+    // utility, as the project file writes it.
     ActiveProject().BuildSystemOrder();
+    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
     const TExportedProject exported{QString(), &ActiveProject(), &ProjectAnalysis()};
     TResultsWorkbook workbook;
     AppendSystemsRows(workbook.systems, exported, false);

@@ -16,6 +16,7 @@
 #include "project/Project.h"
 #include "project/UserMessages.h"
 #include "reports/model/ReportActionRules.h"
+#include "workspace/FanForm.h"
 #include "workspace/WorkspaceWindow.h"
 
 #include <QAbstractButton>
@@ -236,6 +237,33 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
     EXPECT_EQ(ProjectAnalysis().SystemCount(), 2);
     ASSERT_EQ(messages_.ShownTexts().size(), 1);
     EXPECT_TRUE(messages_.ShownTexts().constFirst().contains(QStringLiteral("ROW 2, COLUMN 2")))
+        << messages_.ShownTexts().constFirst().toStdString();
+}
+
+// The utility columns of a survey are the project's: step 2 shows them, the project takes
+// them, and the user is told what they replaced.
+TEST_P(WorkspaceWalkTest, ImportedUtilityBecomesTheProjects)
+{
+    TProject &project = ActiveProject();
+    project.ProjectType = MultiSystemProject;
+    project.ProjectActive = true;
+    QFile survey(folder_.filePath(QStringLiteral("utility.csv")));
+    ASSERT_TRUE(survey.open(QIODevice::WriteOnly));
+    survey.write("APP,URT,UNM\r\nSupply Fan,0.17,Nordic Grid\r\nReturn Fan,0.17,Nordic Grid\r\n");
+    survey.close();
+
+    TWorkspaceWindow &workspace = shell_->Workspace();
+    workspace.Flow().Views().SetStep3View(TStep3View::Overview);
+    ASSERT_TRUE(workspace.ImportSystems(survey.fileName()));
+    EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.17f);
+    EXPECT_EQ(project.Utility.UtilityName, QStringLiteral("Nordic Grid"));
+    for (int slot = 1; slot <= 2; ++slot)
+        EXPECT_FLOAT_EQ(ProjectAnalysis().System(slot)->UtilityRate(), 0.17f);
+    auto *rate = Control<QLineEdit>(workspace.Form(), QStringLiteral("A104"));
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->text(), GetParam().rate.left(2) + QStringLiteral("17"));
+    ASSERT_EQ(messages_.ShownTexts().size(), 1);
+    EXPECT_TRUE(messages_.ShownTexts().constFirst().contains(QStringLiteral("0.17 replaces")))
         << messages_.ShownTexts().constFirst().toStdString();
 }
 

@@ -27,6 +27,11 @@ int DecimalsOfEntry(int entry)
     return 0;
 }
 
+QString Unit(const QString &name, const QString &unit)
+{
+    return name + QStringLiteral(" (") + unit + u')';
+}
+
 TExportColumn InputColumn(const TSystemColumn &column)
 {
     switch (column.key->Format) {
@@ -35,8 +40,12 @@ TExportColumn InputColumn(const TSystemColumn &column)
         return {column.name, TColumnFormat::Text, 0};
     case TItemKeyFormat::Real: {
         const int decimals = DecimalsOfEntry(column.key->Entry);
-        return {column.name, decimals == 0 ? TColumnFormat::Whole : TColumnFormat::Decimals,
-                decimals};
+        // The motor power as the project file holds it, in HP whatever the project's unit,
+        // so that it imports back to the same value.
+        const QString header = column.key->Key == TItemKey::MHP
+                                   ? Unit(column.name, QStringLiteral("HP"))
+                                   : column.name;
+        return {header, decimals == 0 ? TColumnFormat::Whole : TColumnFormat::Decimals, decimals};
     }
     default:
         return {column.name, TColumnFormat::Whole, 0};
@@ -69,11 +78,6 @@ std::vector<TSystemColumn> InputColumns()
             columns.push_back(column);
     }
     return columns;
-}
-
-QString Unit(const QString &name, const QString &unit)
-{
-    return name + QStringLiteral(" (") + unit + u')';
 }
 
 struct TResultColumns
@@ -115,24 +119,39 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
 {
     const TResultColumns units = Units(*exported.project);
     if (sheet.columns.empty()) {
-        if (projectColumn)
+        // Projects under one header may differ in currency and weight unit: each row then
+        // names its own, and the headers name none.
+        const auto unit = [&](const QString &name, const QString &text) {
+            return projectColumn ? name : Unit(name, text);
+        };
+        if (projectColumn) {
             sheet.columns.push_back({ResultColumn::Project, TColumnFormat::Text, 0});
+            sheet.columns.push_back({ResultColumn::Currency, TColumnFormat::Text, 0});
+            sheet.columns.push_back({ResultColumn::Co2Unit, TColumnFormat::Text, 0});
+        }
         for (const TSystemColumn &column : InputColumns())
             sheet.columns.push_back(InputColumn(column));
         const std::vector<TExportColumn> results = {
             {Unit(ResultColumn::EnergyPresent, units.kWh), TColumnFormat::Energy, 0},
             {Unit(ResultColumn::EnergyDrive, units.kWh), TColumnFormat::Energy, 0},
             {Unit(ResultColumn::EnergySaved, units.kWh), TColumnFormat::Energy, 0},
-            {Unit(ResultColumn::CostSavings, units.currency), TColumnFormat::Money, 2},
-            {Unit(ResultColumn::DemandSavings, units.currency), TColumnFormat::Money, 2},
-            {Unit(ResultColumn::TotalSavings, units.currency), TColumnFormat::Money, 2},
-            {Unit(ResultColumn::Co2Present, units.weight), TColumnFormat::Energy, 0},
-            {Unit(ResultColumn::Co2Drive, units.weight), TColumnFormat::Energy, 0},
-            {Unit(ResultColumn::Co2Saved, units.weight), TColumnFormat::Energy, 0},
+            {unit(ResultColumn::CostSavings, units.currency), TColumnFormat::Money, 2},
+            {unit(ResultColumn::DemandSavings, units.currency), TColumnFormat::Money, 2},
+            {unit(ResultColumn::TotalSavings, units.currency), TColumnFormat::Money, 2},
+            {unit(ResultColumn::Co2Present, units.weight), TColumnFormat::Energy, 0},
+            {unit(ResultColumn::Co2Drive, units.weight), TColumnFormat::Energy, 0},
+            {unit(ResultColumn::Co2Saved, units.weight), TColumnFormat::Energy, 0},
             {Unit(ResultColumn::Payback, QStringLiteral("years")), TColumnFormat::Years, 1},
         };
         sheet.columns.insert(sheet.columns.end(), results.begin(), results.end());
     }
+    const auto lead = [&](TExportRow &row) {
+        if (!projectColumn)
+            return;
+        row.push_back(TExportValue::Text(exported.label));
+        row.push_back(TExportValue::Text(units.currency));
+        row.push_back(TExportValue::Text(units.weight));
+    };
 
     TNrxEnergyProjectAnalysis &analysis = *exported.analysis;
     double demandTotal = 0;
@@ -140,8 +159,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
         analysis.ApplySystemParameters(slot);
         const TNrxEnergySystemAnalysis &system = *analysis.System(slot);
         TExportRow row;
-        if (projectColumn)
-            row.push_back(TExportValue::Text(exported.label));
+        lead(row);
         for (const TSystemColumn &column : InputColumns())
             row.push_back(InputValue(column, system));
         demandTotal += system.DemandSavingsAllUnits(PresentMethod);
@@ -157,11 +175,11 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
         sheet.rows.push_back(std::move(row));
     }
 
-    // The totals: the first text column says so, the inputs stay empty.
-    TExportRow totals(sheet.columns.size() - 10);
-    if (projectColumn)
-        totals[0] = TExportValue::Text(exported.label);
-    totals[projectColumn ? 1 : 0] = TExportValue::Text(QStringLiteral("Total"));
+    // The totals: the name column says so, the inputs stay empty.
+    TExportRow totals;
+    lead(totals);
+    totals.push_back(TExportValue::Text(QStringLiteral("Total")));
+    totals.resize(sheet.columns.size() - 10);
     for (const double value :
          {analysis.AnnualEnergyTotal(PresentMethod), analysis.AnnualEnergyTotal(DriveMethod),
           analysis.EnergySavingsTotal(PresentMethod), analysis.CostSavingsTotal(PresentMethod),
@@ -178,16 +196,21 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
 {
     const QString currency = exported.project->CurrencySymbol();
     if (sheet.columns.empty()) {
-        if (projectColumn)
+        // As in the systems table, several projects name their currency on each row.
+        const auto money = [&](const QString &name) {
+            return TExportColumn{projectColumn ? name : Unit(name, currency), TColumnFormat::Money,
+                                 2};
+        };
+        if (projectColumn) {
             sheet.columns.push_back({ResultColumn::Project, TColumnFormat::Text, 0});
+            sheet.columns.push_back({ResultColumn::Currency, TColumnFormat::Text, 0});
+        }
         sheet.columns.push_back({QStringLiteral("System"), TColumnFormat::Text, 0});
         sheet.columns.push_back({QStringLiteral("Item"), TColumnFormat::Text, 0});
-        sheet.columns.push_back(
-            {Unit(QStringLiteral("Initial"), currency), TColumnFormat::Money, 2});
+        sheet.columns.push_back(money(QStringLiteral("Initial")));
         for (int year = 1; year <= 5; ++year)
-            sheet.columns.push_back(
-                {Unit(QStringLiteral("Year %1").arg(year), currency), TColumnFormat::Money, 2});
-        sheet.columns.push_back({Unit(QStringLiteral("Total"), currency), TColumnFormat::Money, 2});
+            sheet.columns.push_back(money(QStringLiteral("Year %1").arg(year)));
+        sheet.columns.push_back(money(QStringLiteral("Total")));
     }
     using TSystemGetter = double (TNrxEnergySystemAnalysis::*)(int, int) const;
     using TProjectGetter = double (TNrxEnergyProjectAnalysis::*)(int, int) const;
@@ -215,8 +238,10 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
     const auto append = [&](const QString &owner, const auto &value) {
         for (const TItem &item : items) {
             TExportRow row;
-            if (projectColumn)
+            if (projectColumn) {
                 row.push_back(TExportValue::Text(exported.label));
+                row.push_back(TExportValue::Text(currency));
+            }
             row.push_back(TExportValue::Text(owner));
             row.push_back(TExportValue::Text(QString::fromUtf16(item.name)));
             for (int column = FirstYearColumn; column <= TotalColumn; ++column)

@@ -31,6 +31,10 @@ const TSystemColumn *FindSystemColumn(const QString &header);
 // knows them and skips them.
 namespace ResultColumn {
 inline const QString Project = QStringLiteral("Project");
+// Beside the project's name in a table of several projects: the currency of its amounts
+// and the unit of its CO2 weights.
+inline const QString Currency = QStringLiteral("Currency");
+inline const QString Co2Unit = QStringLiteral("CO2 Unit");
 inline const QString EnergyPresent = QStringLiteral("Annual Energy Present");
 inline const QString EnergyDrive = QStringLiteral("Annual Energy Drive");
 inline const QString EnergySaved = QStringLiteral("Annual Energy Saved");
@@ -44,5 +48,5 @@ inline const QString Payback = QStringLiteral("Simple Payback");
 } // namespace ResultColumn
 
 // True for a header export writes that is no input: a result column with or without
-// its unit, or the project column.
+// its unit, or the project, currency and CO2 unit columns.
 bool IsResultColumn(const QString &header);

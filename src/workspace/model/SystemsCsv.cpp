@@ -7,6 +7,12 @@ QString DecodeCsvText(const QByteArray &bytes)
     static const QByteArray bom("\xEF\xBB\xBF");
     if (bytes.startsWith(bom))
         return QString::fromUtf8(bytes.mid(bom.size()));
+    // "Unicode text" as Excel saves it.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return utf16(bytes.mid(2));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (!utf8.hasError())
@@ -43,27 +49,57 @@ bool IsBlank(const QStringList &row)
     return row.size() == 1 && row.first().trimmed().isEmpty();
 }
 
+// Excel's first line "sep=;" (perhaps quoted) names the separator; its length, line break
+// included, and the separator, or 0 when the text has no such line.
+qsizetype SeparatorLine(const QString &text, QChar &separator)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+        ++end;
+    QString line = text.left(end).trimmed();
+    if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"'))
+        line = line.mid(1, line.size() - 2);
+    if (line.size() != 5 || !line.startsWith(QStringLiteral("sep="), Qt::CaseInsensitive))
+        return 0;
+    separator = line.at(4);
+    if (end < text.size() && text.at(end) == u'\r')
+        ++end;
+    if (end < text.size() && text.at(end) == u'\n')
+        ++end;
+    return end;
+}
+
 } // namespace
 
 bool ParseCsv(const QString &text, TCsvTable &table, QString &error)
 {
     table = {};
-    table.separator = DetectSeparator(text);
+    QChar named;
+    const qsizetype start = SeparatorLine(text, named);
+    table.separator = start > 0 ? named : DetectSeparator(text);
     table.decimalPoint = table.separator == u';' ? QChar(u',') : QChar(u'.');
     QStringList row;
     QString field;
     bool quoted = false;
     bool rowStarted = false;
+    int line = start > 0 ? 2 : 1;
+    int rowLine = line;
     const auto endRow = [&] {
         row.append(field);
         field.clear();
-        if (!IsBlank(row))
+        if (!IsBlank(row)) {
             table.rows.append(row);
+            table.lines.append(rowLine);
+        }
         row.clear();
         rowStarted = false;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (!rowStarted && !quoted && row.isEmpty() && field.isEmpty())
+            rowLine = line;
+        if (c == u'\r' || (c == u'\n' && (i == 0 || text.at(i - 1) != u'\r')))
+            ++line;
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < text.size() && text.at(i + 1) == u'"') {
@@ -92,7 +128,7 @@ bool ParseCsv(const QString &text, TCsvTable &table, QString &error)
         }
     }
     if (quoted) {
-        error = QStringLiteral("A quoted field is not closed: ROW %1.").arg(table.rows.size() + 1);
+        error = QStringLiteral("A quoted field is not closed: ROW %1.").arg(rowLine);
         return false;
     }
     if (rowStarted || !field.isEmpty() || !row.isEmpty())

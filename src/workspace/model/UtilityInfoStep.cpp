@@ -135,3 +135,21 @@ bool TUtilityInfoStep::Commit()
         project_.MarkModified();
     return changed;
 }
+
+void TUtilityInfoStep::TakeUtility(const TUtilityInfo &utility)
+{
+    SetUtilityName(utility.UtilityName);
+    Q_EMIT UtilityNameChanged(project_.Utility.UtilityName);
+    SetDemandChargeUnit(utility.DemandChargeUnit);
+    using namespace ParameterId;
+    const std::pair<int, float> values[] = {
+        {UtilityAlternateRate, utility.UtilityAlternateRate},
+        {DemandCharge, utility.DemandCharge},
+        {UtilityRate, utility.UtilityRate},
+    };
+    for (const auto &[id, value] : values) {
+        parameters_.SetValue(id, value);
+        parameters_.ShowValue(id);
+    }
+    Commit();
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TNrxEnergyProjectAnalysis;
+struct TUtilityInfo;
 class TParameterTable;
 class TProject;
 
@@ -48,6 +49,9 @@ public:
     // they hold as shown (a value that only differs beyond the edit's decimals is no
     // change), and the project is marked modified only then. True when something changed.
     bool Commit();
+    // Utility values from elsewhere (a systems import): the edits and choices show them
+    // and the project takes them as Commit does.
+    void TakeUtility(const TUtilityInfo &utility);
 
 Q_SIGNALS:
     void UtilityNameChanged(const QString &name);

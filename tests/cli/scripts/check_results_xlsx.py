@@ -36,15 +36,17 @@ def main():
         assert book.sheetnames == ["Systems", "Cash Flow", "Project"], book.sheetnames
         sheet = book["Systems"]
         header = [c.value for c in sheet[1]]
-        assert header[0] == "Project" and header[1] == "APP", header[:2]
+        # Several projects: each row names its currency and CO2 unit before the inputs.
+        assert header[:4] == ["Project", "Currency", "CO2 Unit", "APP"], header[:4]
         assert sheet.freeze_panes == "A2", sheet.freeze_panes
         assert sheet.auto_filter.ref, "no autofilter"
         saved = header.index("Annual Energy Saved (kWh)")
         rows = [[c.value for c in row] for row in sheet.iter_rows(min_row=2)]
         assert len(rows) == 2 * 41, len(rows)
-        systems = [r for r in rows[:41] if r[1] != "Total"]
+        systems = [r for r in rows[:41] if r[3] != "Total"]
         total = rows[40]
-        assert total[1] == "Total", total[:2]
+        assert total[3] == "Total", total[:4]
+        assert all(r[1] == "$" and r[2] == "Lbs" for r in rows), rows[0][:3]
         assert all(isinstance(r[saved], float) or isinstance(r[saved], int) for r in systems)
         assert math.isclose(sum(r[saved] for r in systems), total[saved], rel_tol=1e-9)
         assert book["Cash Flow"].max_row > 40 * 6

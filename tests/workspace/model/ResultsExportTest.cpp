@@ -103,6 +103,59 @@ TEST_F(ResultsExportTest, CsvNumbersAreTheEngineResults)
     EXPECT_DOUBLE_EQ(cell(3, ResultColumn::CostSavings).toDouble(),
                      analysis.CostSavingsTotal(Present));
     EXPECT_TRUE(header.contains(QStringLiteral("Annual Energy Present (kWh)")));
+    // The motor power as the project file holds it, in HP in any project.
+    EXPECT_TRUE(header.contains(QStringLiteral("MHP (HP)")));
+}
+
+// Projects in other currencies and weight units under one header: each row names its
+// currency and CO2 unit, the headers name none, and import skips both columns.
+TEST_F(ResultsExportTest, SeveralProjectsNameTheirUnitsOnEachRow)
+{
+    TSystemsSheet sheet;
+    TCashFlowSheet cashFlow;
+    AppendSystemsRows(sheet, {QStringLiteral("Dollars"), &world_.project, &world_.analysis}, true);
+    AppendCashFlowRows(cashFlow, {QStringLiteral("Dollars"), &world_.project, &world_.analysis},
+                       true);
+    world_.project.Globals.CurrencyMode = 3;
+    world_.project.Globals.CustomCurrency = QStringLiteral("kr");
+    world_.project.Globals.DimensionMode = 1;
+    AppendSystemsRows(sheet, {QStringLiteral("Kronor"), &world_.project, &world_.analysis}, true);
+    AppendCashFlowRows(cashFlow, {QStringLiteral("Kronor"), &world_.project, &world_.analysis},
+                       true);
+
+    TCsvTable table;
+    QString error;
+    ASSERT_TRUE(ParseCsv(QString::fromUtf8(SystemsSheetCsv(sheet)), table, error));
+    const QStringList &header = table.rows.first();
+    EXPECT_EQ(header.mid(0, 4), (QStringList{QStringLiteral("Project"), QStringLiteral("Currency"),
+                                             QStringLiteral("CO2 Unit"), QStringLiteral("APP")}));
+    for (const QString &name : {QStringLiteral("Energy Cost Savings"),
+                                QStringLiteral("Total Savings"), QStringLiteral("CO2 Saved")})
+        EXPECT_TRUE(header.contains(name)) << name.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("Annual Energy Saved (kWh)")));
+    ASSERT_EQ(table.rows.size(), 7); // header, two systems and totals for each project
+    const auto units = [&](int row) { return table.rows.at(row).mid(0, 4); };
+    EXPECT_EQ(units(1),
+              (QStringList{QStringLiteral("Dollars"), QStringLiteral("$"), QStringLiteral("Lbs"),
+                           QStringLiteral("Fan, \"north\" roof")}));
+    EXPECT_EQ(units(3), (QStringList{QStringLiteral("Dollars"), QStringLiteral("$"),
+                                     QStringLiteral("Lbs"), QStringLiteral("Total")}));
+    EXPECT_EQ(units(5), (QStringList{QStringLiteral("Kronor"), QStringLiteral("kr"),
+                                     QStringLiteral("Kg"), QStringLiteral("Pump 2")}));
+    EXPECT_EQ(cashFlow.columns[1].header, QStringLiteral("Currency"));
+    EXPECT_EQ(cashFlow.columns[4].header, QStringLiteral("Initial"));
+    EXPECT_EQ(cashFlow.rows.back()[1].text, QStringLiteral("kr"));
+
+    // Into a project in dollars, the rows in kronor are named.
+    TSystemsImportOptions options;
+    options.currency = QStringLiteral("$");
+    const TSystemsImportResult imported = ImportSystems(SystemsSheetCsv(sheet), options);
+    ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
+    EXPECT_EQ(imported.warnings,
+              QStringList{QStringLiteral("ROW 5 (and 1 more rows) names the currency kr, the "
+                                         "project's is $: its amounts are taken as they are, "
+                                         "without conversion.")});
+    EXPECT_EQ(imported.systems.size(), 4u);
 }
 
 TEST_F(ResultsExportTest, APaybackThatNeverHappensIsEmpty)

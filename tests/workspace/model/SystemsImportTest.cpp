@@ -1,7 +1,9 @@
 #include "workspace/model/SystemsImport.h"
 
 #include "engine/NrxEnergySystem.h"
+#include "project/ProjectInfo.h"
 #include "workspace/model/SystemsCsv.h"
+#include "workspace/model/SystemsImportUtility.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@ struct ImportCase
     // Empty when the file is taken.
     QString error;
     TCheck check = {};
+    // The project works in kW.
+    bool kw = false;
 };
 
 QByteArray Cp1252(const char *text)
@@ -36,7 +40,9 @@ class SystemsImportRules : public testing::TestWithParam<ImportCase>
 TEST_P(SystemsImportRules, FollowsTheRule)
 {
     const ImportCase &c = GetParam();
-    const TSystemsImportResult result = ImportSystems(c.bytes, {});
+    TSystemsImportOptions options;
+    options.powerUnitKw = c.kw;
+    const TSystemsImportResult result = ImportSystems(c.bytes, options);
     EXPECT_EQ(result.error, c.error);
     if (!c.error.isEmpty()) {
         EXPECT_TRUE(result.systems.empty());
@@ -87,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 7.5f);
                        EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 91.7f);
                    }},
-        ImportCase{"QuotingKeepsSeparatorsQuotesAndBreaks",
+        ImportCase{"QuotingKeepsSeparatorsAndQuotes",
                    "Name,Power\r\n\"Fan, \"\"north\"\"\nroof\",10\r\n",
                    {},
                    [](const TSystemsImportResult &r) {
-                       EXPECT_EQ(First(r).SystemName(), "Fan, \"north\"\nroof");
+                       EXPECT_EQ(First(r).SystemName(), "Fan, \"north\" roof");
                    }},
         ImportCase{"ByteOrderMarkAndUtf8",
                    "\xEF\xBB\xBFName,Power\nL\xC3\xBC"
@@ -133,13 +139,154 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Motor Power Error: ROW 2, COLUMN 2.")},
         ImportCase{"UnknownApplicationText", "Name,Type\nA,Compressor\n",
                    QStringLiteral("Application Type Error: ROW 2, COLUMN 2.")},
-        ImportCase{"DutyCycleNotAddingUp",
+        // A project file takes a duty cycle below 100 %; the editor's check only warns.
+        ImportCase{"DutyCycleBelow100IsTakenWithAWarning",
                    "Name,DTC1,DTC2,DTC3,DTC4,DTC5,DTC6,DTC7,DTC8,DTC9,DTC10\n"
                    "A,10,10,10,10,10,10,10,10,10,10\nB,10,10,10,10,10,10,10,10,10,0\n",
-                   QStringLiteral("Total Duty Cycle Percentages should equal 100%\n"
-                                  "Percentages entered currently equal: 90%\nROW 3.")},
-        ImportCase{"UnclosedQuote", "Name\n\"A\n",
-                   QStringLiteral("A quoted field is not closed: ROW 2.")}),
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.systems.size(), 2u);
+                       EXPECT_EQ(r.systems[1]->FlowTime(10), 0);
+                       EXPECT_EQ(r.warnings,
+                                 QStringList{QStringLiteral(
+                                     "ROW 3: Total Duty Cycle Percentages should equal 100%\n"
+                                     "Percentages entered currently equal: 90%")});
+                   }},
+        ImportCase{"DutyCycleAbove100",
+                   "Name,DTC1,DTC2,DTC3,DTC4,DTC5,DTC6,DTC7,DTC8,DTC9,DTC10\n"
+                   "A,10,10,10,10,10,10,10,10,10,10\nB,20,10,10,10,10,10,10,10,10,10\n",
+                   QStringLiteral("Flow Time Error: ROW 3.\nThe duty cycle adds up to 110%; "
+                                  "at most 100% is taken.")},
+        // Values a project file takes although the editor would not.
+        ImportCase{"ZerosTheProjectFileTakes",
+                   "Name,HPD,DPW,WPY,HSL,HPY,MHP,MEF,NSY\nA,0,0,0,1,4000,0,0,0\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(First(r).HoursPerDay(), 0);
+                       EXPECT_EQ(First(r).DaysPerWeek(), 0);
+                       EXPECT_EQ(First(r).WeeksPerYear(), 0);
+                       EXPECT_EQ(First(r).NumberOfSystems(), 0);
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 0.0f);
+                       EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 0.0f);
+                   }},
+        ImportCase{"NegativeAmount", "Name,SPR\nA,-5\n",
+                   QStringLiteral("Drive Price Error: ROW 2, COLUMN 2.")},
+        ImportCase{"UnclosedQuoteNamedByItsLine", "Name\n\nB\n\"A\n",
+                   QStringLiteral("A quoted field is not closed: ROW 4.")},
+        // Rows are the file's lines: blank lines and line breaks inside quotes count.
+        ImportCase{"RowIsTheLineOfTheFile", "Name,Power\r\n\r\nA,10\r\n\"B\r\nC\",10\r\nD,ten\r\n",
+                   QStringLiteral("Motor Power Error: ROW 6, COLUMN 2.")},
+        ImportCase{"ExcelSeparatorLine", "sep=;\r\nName;Power\r\nA;7,5\r\nB;x\r\n",
+                   QStringLiteral("Motor Power Error: ROW 4, COLUMN 2.")},
+        ImportCase{"ExcelSeparatorLineQuotedWithComma",
+                   "\"sep=,\"\nName,Efficiency,Power\nA;B,91.5,7\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(First(r).SystemName(), "A;B");
+                       EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 91.5f);
+                   }},
+        ImportCase{"Utf16LittleEndian",
+                   QByteArray("\xFF\xFEN\0a\0m\0e\0,\0P\0o\0w\0e\0r\0\n\0\xFC\0,\0"
+                              "9\0\n\0",
+                              32),
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(QString::fromStdString(First(r).SystemName()),
+                                 QStringLiteral("\u00fc"));
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 9.0f);
+                   }},
+        ImportCase{"Utf16BigEndian",
+                   QByteArray("\xFE\xFF\0N\0a\0m\0e\0\n\0B\0\n", 16),
+                   {},
+                   [](const TSystemsImportResult &r) { EXPECT_EQ(First(r).SystemName(), "B"); }},
+        ImportCase{"NoKnownColumn", "\x7F\x45LF\x02\x01\x01\n\x03\x00>\x00\x01\n",
+                   QStringLiteral("No column of the file is known: it holds no systems table. "
+                                  "Nothing was imported.")},
+        ImportCase{"OnlyResultColumns", "Simple Payback (years)\n4\n",
+                   QStringLiteral("No column of the file is known: it holds no systems table. "
+                                  "Nothing was imported.")},
+        ImportCase{"TwoColumnsForOneInput", "APP,Power,Name\nA,10,B\n",
+                   QStringLiteral("COLUMN 3 (\"Name\") gives the same input as COLUMN 1 "
+                                  "(\"APP\"). Nothing was imported.")},
+        ImportCase{"LongestName",
+                   "Name\n" + QByteArray(45, 'x') + "\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(First(r).SystemName(), std::string(45, 'x'));
+                   }},
+        ImportCase{"NameTooLong", "Power,Name\n10,A\n10," + QByteArray(46, 'x') + "\n",
+                   QStringLiteral("System Name Error: ROW 3, COLUMN 2.\nA name has at most 45 "
+                                  "characters; this one has 46.")},
+        ImportCase{"UtilityNameTooLong", "UNM\n" + QByteArray(46, 'u') + "\n",
+                   QStringLiteral("Utility Name Error: ROW 2, COLUMN 1.\nA name has at most 45 "
+                                  "characters; this one has 46.")},
+        // The editor's filter, said in a warning: no line edit holds a line break.
+        ImportCase{"EditorFiltersNames",
+                   "Name,CAT\n\"Fan=[1]\nroof\",x]y\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(First(r).SystemName(), "Fan1 roof");
+                       EXPECT_EQ(First(r).CatalogNumber(), "xy");
+                       EXPECT_EQ(r.warnings.size(), 2);
+                   }},
+        // The bare key is HP as the project file holds it, the bare caption the project's
+        // unit; a header may name its unit.
+        ImportCase{
+            "PowerKeyIsHp",
+            "MHP\n10\n",
+            {},
+            [](const TSystemsImportResult &r) { EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 10.0f); },
+            true},
+        ImportCase{"PowerCaptionInTheProjectsKw",
+                   "Power\n74.6\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerKw(), 74.6f);
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 100.0f);
+                   },
+                   true},
+        ImportCase{
+            "PowerHeaderNamesKw",
+            "MHP (kW)\n7.46\n",
+            {},
+            [](const TSystemsImportResult &r) { EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 10.0f); }},
+        ImportCase{
+            "PowerHeaderNamesHpInAKwProject",
+            "Power (HP)\n10\n",
+            {},
+            [](const TSystemsImportResult &r) { EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 10.0f); },
+            true},
+        ImportCase{"PowerInKwAboveWhatTheFileHolds", "Power (kW)\n3730.1\n",
+                   QStringLiteral("Motor Power Error: ROW 2, COLUMN 1.")},
+        ImportCase{"PowerInAnUnknownUnit",
+                   "Name,Power (W)\nA,10\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 20.0f);
+                       ASSERT_EQ(r.warnings.size(), 1);
+                       EXPECT_TRUE(r.warnings.first().contains(QStringLiteral("Power (W)")));
+                   }},
+        // The utility is the project's: the first row that gives a value decides.
+        ImportCase{"UtilityValuesOfTheFirstRow",
+                   "Name,URT,UNM,CHU\nA,,Grid Co,1\nB,0.12,Grid Co,1\n"
+                   "C,0.15,Other,1\nD,0.16,Grid Co,1\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(r.utility.utilityRate, 0.12f);
+                       EXPECT_EQ(r.utility.utilityName, QStringLiteral("Grid Co"));
+                       EXPECT_EQ(r.utility.demandChargeUnit, 1);
+                       EXPECT_FALSE(r.utility.demandCharge.has_value());
+                       EXPECT_EQ(r.warnings,
+                                 (QStringList{
+                                     QStringLiteral("The rows disagree on UNM: ROW 2 gives \"Grid "
+                                                    "Co\", ROW 4 gives \"Other\". A project has "
+                                                    "one value: the first row's, \"Grid Co\", is "
+                                                    "taken for every system."),
+                                     QStringLiteral("The rows disagree on URT: ROW 3 gives 0.12, "
+                                                    "ROW 4 gives 0.15 (and 1 more rows differ). "
+                                                    "A project has one value: the first row's, "
+                                                    "0.12, is taken for every system.")}));
+                   }}),
     [](const testing::TestParamInfo<ImportCase> &info) { return std::string(info.param.name); });
 
 QByteArray RowsOfSystems(int rows)
@@ -159,6 +306,47 @@ TEST(SystemsImportLimit, AFileThatWouldPass250SystemsIsRefusedWhole)
     EXPECT_TRUE(refused.systems.empty());
     EXPECT_TRUE(refused.error.startsWith(QStringLiteral("Maximum number of systems reached.")));
     EXPECT_EQ(ImportSystems(RowsOfSystems(240), options).systems.size(), 240u);
+}
+
+// The project file splits the flow labels at "," and ";": a label keeps neither.
+TEST(SystemsImportLabels, ListSeparatorsAreLeftOut)
+{
+    const TFeatureSwitches saved = FeatureSwitches();
+    FeatureSwitches() = TFeatureSwitches::FromList({});
+    const TSystemsImportResult result = ImportSystems("Name,FPL2\nA,\"a,b;c\"\n", {});
+    FeatureSwitches() = saved;
+    ASSERT_EQ(result.systems.size(), 1u);
+    EXPECT_EQ(result.systems.front()->FlowPercentLabel(2), "abc");
+    EXPECT_EQ(result.warnings.size(), 1);
+}
+
+// A new project takes the file's utility silently; a project that had its own is told of
+// every value the file changes, and a value the file leaves out stays.
+TEST(SystemsImportUtility, TheFilesValuesReplaceTheProjectsWithAWord)
+{
+    TImportedUtility imported;
+    imported.utilityRate = 0.12f;
+    imported.utilityName = QStringLiteral("Grid Co");
+    imported.demandChargeUnit = 1;
+    TUtilityInfo fresh;
+    EXPECT_TRUE(TakeImportedUtility(imported, fresh, false).isEmpty());
+    EXPECT_EQ(fresh.UtilityRate, 0.12f);
+    EXPECT_EQ(fresh.UtilityName, QStringLiteral("Grid Co"));
+    EXPECT_EQ(fresh.DemandChargeUnit, 1);
+    EXPECT_EQ(fresh.UtilityAlternateRate, TUtilityInfo{}.UtilityAlternateRate);
+
+    TUtilityInfo same = fresh;
+    EXPECT_TRUE(TakeImportedUtility(imported, same, true).isEmpty());
+
+    TUtilityInfo own;
+    own.UtilityRate = 0.2f;
+    own.UtilityName = QStringLiteral("Grid Co");
+    EXPECT_EQ(TakeImportedUtility(imported, own, true),
+              (QStringList{QStringLiteral("The file's cost per kWh (URT) 0.12 replaces the "
+                                          "project's 0.20."),
+                           QStringLiteral("The file's demand charge unit (CHU) kVA replaces the "
+                                          "project's kW.")}));
+    EXPECT_EQ(own, fresh);
 }
 
 TEST(SystemsCsv, WrittenFieldsReadBack)
