@@ -353,7 +353,7 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
          QStringLiteral("The project was not saved, because the saved file would not open "
                         "again:\nCFP Ratio Error: LINE \\d+\\.\nCorrect that value and save "
                         "again; the file on disk has not been changed\\.\n")},
-        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n")},
+        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n.*out\\.KTRProj: .+\n")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +420,7 @@ TEST_F(CliTest, FullDiskLeavesTheOutputAsItWas)
         8);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.err, QStringLiteral("File Error.\n"));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("File Error.\n"))) << run.err.toStdString();
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
