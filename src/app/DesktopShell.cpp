@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,7 +20,7 @@ public:
             (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
             return QDesktopServices::openUrl(address);
         const QFileInfo file(target);
-        if (file.isAbsolute() && file.isFile())
+        if (file.isAbsolute() && file.isFile() && DesktopOpensType(file.absoluteFilePath()))
             return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
         return false;
     }
@@ -56,6 +57,31 @@ IDesktopShell *SetDesktopShell(IDesktopShell *shell)
     IDesktopShell *previous = Installed();
     Installed() = shell;
     return previous;
+}
+
+bool DesktopOpensType(const QString &file)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+    constexpr int Patience = 5000;
+    if (!query.waitForFinished(Patience)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    // A query that failed says nothing; one that answered with no program does.
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
 }
 
 QStringList CalculatorPrograms()

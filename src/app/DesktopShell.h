@@ -25,6 +25,12 @@ IDesktopShell &DesktopShell();
 // one). nullptr restores the built-in one.
 IDesktopShell *SetDesktopShell(IDesktopShell *shell);
 
+// False when the desktop says that no program opens documents of the type of `file`
+// (xdg-mime names none for it). True when it names one, and when it cannot be asked: the
+// open is then tried. Without this, opening a document that no program takes would
+// succeed silently, since the desktop's opener starts on its own.
+bool DesktopOpensType(const QString &file);
+
 // The desktop calculators tried in this order.
 QStringList CalculatorPrograms();
 // Starts the first calculator of CalculatorPrograms() that exists. False when none exists

@@ -204,7 +204,8 @@ void TForm1::LiteratureClick(int index)
         UserMessages().Show(TMessageKind::Information, ShellText::DocumentMissing);
         return;
     }
-    DocumentLink->Click();
+    if (!DocumentLink->Click())
+        UserMessages().Show(TMessageKind::Information, ShellText::NoDocumentViewer);
 }
 
 void TForm1::DocumentationClick()

@@ -1,6 +1,9 @@
 #include "app/HelpTopics.h"
 
-#include <QFile>
+#include "engine/FeatureSwitches.h"
+
+#include <QRegularExpression>
+#include <utility>
 
 namespace HelpTopic {
 
@@ -18,6 +21,30 @@ QStringList All()
 }
 
 } // namespace HelpTopic
+
+QString HelpPageHtml(const QString &html, const TFeatureSwitches &switches)
+{
+    // The switches the pages speak of, by the name their passages carry.
+    static const std::pair<QLatin1StringView, TFeature> named[] = {
+        {QLatin1StringView("CustomLogo"), TFeature::CustomLogo},
+    };
+    static const QRegularExpression passage(QStringLiteral("<!--if (\\w+)-->(.*?)<!--end-->"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString shown;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : passage.globalMatch(html)) {
+        shown += html.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        bool offered = true;
+        for (const auto &[name, feature] : named) {
+            if (match.captured(1) == name)
+                offered = !switches.IsDisabled(feature);
+        }
+        if (offered)
+            shown += match.captured(2);
+    }
+    return shown + html.mid(from);
+}
 
 QUrl HelpPageUrl(const QString &topic)
 {

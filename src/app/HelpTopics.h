@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class TFeatureSwitches;
+
 // The help topics the program opens: one page each, shipped as a resource.
 namespace HelpTopic {
 inline const QString MainWindow = QStringLiteral("HLP_CONTENTS");
@@ -14,6 +16,10 @@ inline const QString Workspace = QStringLiteral("contents");
 QString Step(int step);
 QStringList All();
 } // namespace HelpTopic
+
+// A help page's HTML as this build shows it: a passage between "<!--if NAME-->" and
+// "<!--end-->" stays only while the feature switch NAME (CustomLogo ...) is enabled.
+QString HelpPageHtml(const QString &html, const TFeatureSwitches &switches);
 
 // The page of `topic`; an unknown topic opens the main window's page.
 QUrl HelpPageUrl(const QString &topic);

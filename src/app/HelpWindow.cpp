@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpTopics.h"
+#include "engine/FeatureSwitches.h"
 #include "widgets/ScreenFit.h"
 
 #include <QApplication>
@@ -8,10 +9,33 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+namespace {
+
+// Shows each page as this build offers it (HelpPageHtml).
+class THelpBrowser final : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !resource.isValid())
+            return resource;
+        const QString html = resource.typeId() == QMetaType::QString
+                                 ? resource.toString()
+                                 : QString::fromUtf8(resource.toByteArray());
+        return HelpPageHtml(html, FeatureSwitches());
+    }
+};
+
+} // namespace
+
 THelpWindow::THelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)),
+    : QWidget(parent, Qt::Window), browser_(new THelpBrowser(this)),
       back_(new QPushButton(QStringLiteral("&Back"), this)),
       forward_(new QPushButton(QStringLiteral("&Forward"), this)),
       contents_(new QPushButton(QStringLiteral("&Contents"), this))

@@ -28,12 +28,12 @@ void TLink::SetFontColor(const QColor &color)
     setPalette(colors);
 }
 
-void TLink::Click()
+bool TLink::Click()
 {
-    if (url_.isEmpty())
-        emit Clicked();
-    else
-        DesktopShell().Open(url_);
+    if (!url_.isEmpty())
+        return DesktopShell().Open(url_);
+    emit Clicked();
+    return true;
 }
 
 void TLink::enterEvent(QEnterEvent *event)

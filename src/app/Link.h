@@ -24,8 +24,9 @@ public:
     QColor FontColor() const;
     void SetFontColor(const QColor &color);
 
-    // What a click does: opens URL, or emits Clicked without one.
-    void Click();
+    // What a click does: opens URL, or emits Clicked without one. False when URL could
+    // not be opened.
+    bool Click();
 
 signals:
     void Clicked();

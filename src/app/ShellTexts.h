@@ -22,6 +22,8 @@ inline const QString ReplaceQuestion = QStringLiteral("Do you want to replace it
 inline const QString StartNewProjectQuestion =
     QStringLiteral("There is currently no project active. Would you like to start a new project?");
 inline const QString DocumentMissing = QStringLiteral("Unable to locate document!");
+inline const QString NoDocumentViewer =
+    QStringLiteral("No program to show PDF documents was found. Please install a PDF viewer.");
 inline const QString NoCalculator = QStringLiteral(
     "No calculator program was found. Please install the calculator of your desktop.");
 

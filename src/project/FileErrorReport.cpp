@@ -2,10 +2,34 @@
 
 #include "project/UserMessages.h"
 
+#include <QDir>
+
+namespace {
+
+const QString FileError = QStringLiteral("File Error.");
+
+} // namespace
+
 bool ReportFileError(bool failed)
 {
     if (!failed)
         return false;
-    UserMessages().Show(TMessageKind::Warning, QStringLiteral("File Error."));
+    UserMessages().Show(TMessageKind::Warning, FileError);
     return true;
+}
+
+bool ReportFileError(bool failed, const QString &path, const QString &reason)
+{
+    if (!failed)
+        return false;
+    UserMessages().Show(TMessageKind::Warning, FileErrorText(path, reason));
+    return true;
+}
+
+QString FileErrorText(const QString &path, const QString &reason)
+{
+    QString text = FileError + u'\n' + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    return text;
 }

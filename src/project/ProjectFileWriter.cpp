@@ -108,16 +108,22 @@ bool TProjectFileWriter::Write(const QString &path)
 bool TProjectFileWriter::WriteContent(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (ReportFileError(Faulted(TSaveStep::Open) || !file.open(QIODevice::WriteOnly)))
+    // Reported with the system's reason, when it gave one (a fault injected by a test
+    // has none).
+    const auto failed = [&file, &path](bool ok) {
+        return ReportFileError(
+            !ok, path, file.error() != QFileDevice::NoError ? file.errorString() : QString());
+    };
+    if (failed(!Faulted(TSaveStep::Open) && file.open(QIODevice::WriteOnly)))
         return false;
     // Without a commit the temporary file is dropped and the old file stays as it was.
-    if (ReportFileError(!WriteLines(file, bytes)))
+    if (failed(WriteLines(file, bytes)))
         return false;
-    if (ReportFileError(Faulted(TSaveStep::Flush) || !file.flush()))
+    if (failed(!Faulted(TSaveStep::Flush) && file.flush()))
         return false;
     if (Faulted(TSaveStep::Commit))
         file.cancelWriting();
-    return !ReportFileError(!file.commit());
+    return !failed(file.commit());
 }
 
 bool TProjectFileWriter::WriteLines(QSaveFile &file, const QByteArray &bytes)

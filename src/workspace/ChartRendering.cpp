@@ -301,6 +301,8 @@ void TResultChart::UpdateMarks()
         if (s.kind == TSeriesKind::Bar) {
             const std::vector<TBarRect> bars = BarRects(description_, i, bottom);
             for (std::size_t k = 0; k < bars.size(); ++k) {
+                if (!IsOnAxis(bottom, s.points[k].x))
+                    continue;
                 const TBarRect &bar = bars[k];
                 const bool below = s.points[k].y < 0;
                 marks.push_back({series_[i],
@@ -308,8 +310,11 @@ void TResultChart::UpdateMarks()
                                  s.points[k].mark, below});
             }
         } else {
-            for (const TChartPoint &p : s.points)
-                marks.push_back({series_[i], QPointF(p.x, p.y), p.mark, false});
+            for (const TChartPoint &p : s.points) {
+                // A mark beyond the axis would be pinned to the plot's edge, over the others.
+                if (IsOnAxis(bottom, p.x))
+                    marks.push_back({series_[i], QPointF(p.x, p.y), p.mark, false});
+            }
         }
     }
     marks_->SetMarks(std::move(marks));

@@ -124,9 +124,17 @@ void TWorkspaceWindow::BindButtons()
                 [flow](bool checked) { flow->SetShowIntroScreen(checked); });
 
     // A tab click is the user's step change; the flow's own changes are made with the
-    // tab widget's signals blocked.
-    connect(form_->Steps(), &QTabWidget::currentChanged, this,
-            [flow](int index) { flow->StepTabClicked(index + 1); });
+    // tab widget's signals blocked. The tab widget has turned the page already: it turns
+    // back until the flow accepts the step and activates it, so that a refused step is
+    // never seen.
+    TFanForm *form = form_;
+    connect(form_->Steps(), &QTabWidget::currentChanged, this, [flow, form](int index) {
+        if (flow->ActiveStep() >= FirstStep) {
+            const QSignalBlocker blocker(form->Steps());
+            form->Steps()->setCurrentIndex(flow->ActiveStep() - 1);
+        }
+        flow->StepTabClicked(index + 1);
+    });
 }
 
 void TWorkspaceWindow::BindFlow()

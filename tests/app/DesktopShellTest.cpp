@@ -6,7 +6,9 @@
 #include "common/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,40 @@ TEST(SystemDesktopShellTest, RefusesWhatIsNeitherAWebAddressNorAFile)
     EXPECT_FALSE(system.Open(QStringLiteral("/no/such/document.pdf")));
     EXPECT_FALSE(system.Open(QStringLiteral("relative/document.pdf")));
     EXPECT_FALSE(system.Open(QStringLiteral("gnome-calculator")));
+}
+
+// The desktop is asked for a program of the document's type before it is opened: what
+// xdg-mime answers decides, and a failed question lets the open be tried.
+TEST(SystemDesktopShellTest, AsksTheDesktopForAProgramOfTheDocumentsType)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("WM1001.pdf"));
+    QFile pdf(document);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    const QByteArray path = qgetenv("PATH");
+    struct TCase
+    {
+        const char *script;
+        bool opens;
+    };
+    for (const TCase &c : {TCase{"exit 0", false}, TCase{"echo viewer.desktop", true},
+                           TCase{"echo '   '", false}, TCase{"exit 3", true}}) {
+        QFile fake(folder.filePath(QStringLiteral("xdg-mime")));
+        ASSERT_TRUE(fake.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fake.write(QByteArray("#!/bin/sh\n") + c.script + '\n');
+        fake.close();
+        fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+        qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
+        EXPECT_EQ(DesktopOpensType(document), c.opens) << c.script;
+        qputenv("PATH", path);
+    }
+#else
+    GTEST_SKIP() << "the desktop is asked through xdg-mime only";
+#endif
 }
 
 TEST(LiteratureTest, TenDocumentsWithCaptionsAndDistinctFiles)

@@ -186,7 +186,12 @@ TEST_F(Form1LifecycleTest, FailedWriteIsNotReportedAsSaved)
     AnswerFileDialog(Path(QStringLiteral("no/such/folder/quote")));
     form->SaveAsClick();
 
-    EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("File Error.")});
+    // The file and the system's reason follow on a second line.
+    ASSERT_EQ(messages.ShownTexts().size(), 1);
+    const QStringList lines = messages.ShownTexts().constFirst().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("File Error."));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("quote")));
     EXPECT_TRUE(ActiveProject().Modified);
     EXPECT_TRUE(ActiveProject().ProjectFileName.isEmpty());
     EXPECT_TRUE(form->RecentProjects().Entry(1).isEmpty());

@@ -304,6 +304,18 @@ TEST_F(Form1ShellTest, MissingLiteratureDocumentIsReported)
     EXPECT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("Unable to locate document!")});
 }
 
+TEST_F(Form1ShellTest, LiteratureWithoutAViewerIsReported)
+{
+    TRecordingDesktopScope desktop;
+    desktop.shell.Opens = false;
+    form->LiteratureClick(0);
+
+    EXPECT_EQ(desktop.shell.Opened.size(), 1);
+    EXPECT_EQ(messages.ShownTexts(),
+              QStringList{QStringLiteral(
+                  "No program to show PDF documents was found. Please install a PDF viewer.")});
+}
+
 TEST_F(Form1ShellTest, HelpOpensAtTheMainTopic)
 {
     form->findChild<QAction *>(QStringLiteral("Contents1"))->trigger();

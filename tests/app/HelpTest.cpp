@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/Multip.h"
 #include "common/TestEnvironment.h"
+#include "engine/FeatureSwitches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,33 @@ TEST_F(HelpTest, WindowOpensAtTheTopic)
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Payback")));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wattmere Help - Step 4: Energy estimation"));
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
+}
+
+// The help speaks only of what this build offers: with the company logo switched off no
+// page mentions it, and the window shows the page so; switched on, step 5 names it.
+TEST_F(HelpTest, PagesFollowTheFeatureSwitches)
+{
+    const TFeatureSwitches saved = FeatureSwitches();
+    const TFeatureSwitches logoOff = TFeatureSwitches::FromList({TFeature::CustomLogo});
+    for (const QString &topic : HelpTopic::All()) {
+        QTextDocument page;
+        page.setHtml(HelpPageHtml(PageText(HelpPageUrl(topic)), logoOff));
+        EXPECT_FALSE(page.toPlainText().contains(QStringLiteral("logo"), Qt::CaseInsensitive))
+            << topic.toStdString();
+    }
+    const QString step5 = PageText(HelpPageUrl(HelpTopic::Step(5)));
+    EXPECT_TRUE(HelpPageHtml(step5, TFeatureSwitches{}).contains(QStringLiteral("company logo")));
+
+    FeatureSwitches() = logoOff;
+    THelpWindow window;
+    window.ShowTopic(HelpTopic::Step(5));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Prepared by")));
+    EXPECT_FALSE(window.Browser()->toPlainText().contains(QStringLiteral("logo")));
+    FeatureSwitches() = TFeatureSwitches{};
+    window.Browser()->reload();
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("company logo")));
+    FeatureSwitches() = saved;
+    window.close();
 }
 
 TEST_F(HelpTest, CaptionNamesTheHelpOnce)

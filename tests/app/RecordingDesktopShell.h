@@ -14,11 +14,13 @@ public:
     QStringList Opened;
     QString Started;
     QStringList StartedArguments{QStringLiteral("not started")};
+    // What Open answers: false stands for a desktop without a program for the document.
+    bool Opens = true;
 
     bool Open(const QString &target) override
     {
         Opened << target;
-        return true;
+        return Opens;
     }
     QString FindProgram(const QString &program) override
     {

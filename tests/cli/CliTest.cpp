@@ -345,7 +345,7 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
     const std::vector<TCase> cases = {
         {"Rejected", Head + QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan\n"), true,
          QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
-        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n")},
+        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n.*out\\.KTRProj: .+\n")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,7 +412,7 @@ TEST_F(CliTest, FullDiskLeavesTheOutputAsItWas)
         8);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.err, QStringLiteral("File Error.\n"));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("File Error.\n"))) << run.err.toStdString();
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));

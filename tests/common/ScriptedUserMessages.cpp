@@ -9,6 +9,8 @@ TMessageAnswer TScriptedUserMessages::Ask(TMessageKind kind, const QString &text
                                           TMessageButtons buttons, TMessageAnswer defaultAnswer)
 {
     shown_.push_back({kind, text, buttons});
+    if (OnShown)
+        OnShown(shown_.back());
     if (answers_.empty())
         return defaultAnswer;
     const TMessageAnswer answer = answers_.front();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // For tests: answers from a queue, records what was shown and counts beeps.
 class TScriptedUserMessages final : public IUserMessages
@@ -28,6 +29,9 @@ public:
     int BeepCount() const { return beeps_; }
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
     void Clear();
+
+    // Runs as each message is shown, before it is answered: what the screen shows then.
+    std::function<void(const TShown &)> OnShown;
 
 private:
     std::deque<TMessageAnswer> answers_;

@@ -319,7 +319,8 @@ TEST_F(ProjectDocumentTest, FailedSaveAsKeepsTheOldFiles)
 
         EXPECT_FALSE(document_.SaveAs(target));
 
-        EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+        EXPECT_TRUE(OnlyMessage().startsWith(QStringLiteral("File Error.\n")))
+            << OnlyMessage().toStdString();
         EXPECT_EQ(ReadBytes(target), targetBytes);
         EXPECT_EQ(ReadBytes(own), ownBytes);
         EXPECT_EQ(document_.FileName(), own);

@@ -424,7 +424,12 @@ TEST_F(ProjectFileWriterTest, SaveIntoMissingFolderReportsAndCreatesNothing)
     project_.Modified = true;
     const QString path = Path(QStringLiteral("no-such-folder/project.KTRProj"));
     EXPECT_FALSE(WriteProjectFile(path));
-    EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+    // A second line names the file and the system's reason.
+    const QStringList lines = OnlyMessage().split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << OnlyMessage().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("File Error."));
+    EXPECT_TRUE(lines[1].startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")));
+    EXPECT_GT(lines[1].size(), QDir::toNativeSeparators(path).size() + 2);
     ASSERT_EQ(messages_.Shown().size(), 1u);
     EXPECT_EQ(messages_.Shown().front().kind, TMessageKind::Warning);
     EXPECT_FALSE(QFile::exists(path));
@@ -452,7 +457,9 @@ TEST_F(ProjectFileWriterTest, FailedSaveKeepsTheOldFile)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+    EXPECT_TRUE(
+        OnlyMessage().startsWith(QStringLiteral("File Error.\n") + QDir::toNativeSeparators(path)))
+        << OnlyMessage().toStdString();
     EXPECT_EQ(ReadBytes(path), QByteArray("old contents\r\n"));
     EXPECT_TRUE(project_.Modified);
 }

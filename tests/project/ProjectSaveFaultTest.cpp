@@ -79,7 +79,9 @@ TEST_F(ProjectSaveFaultTest, FailureAtAnyStepKeepsTheOldFileAndTheChanges)
 
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_EQ(OnlyMessage(), QStringLiteral("File Error."));
+        EXPECT_TRUE(OnlyMessage().startsWith(QStringLiteral("File Error.\n") +
+                                             QDir::toNativeSeparators(path)))
+            << OnlyMessage().toStdString();
         EXPECT_TRUE(document_.IsModified());
         EXPECT_EQ(document_.FileName(), path);
         // No temporary file is left beside it.

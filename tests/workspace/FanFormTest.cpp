@@ -45,7 +45,7 @@ TEST_F(FanFormTest, ButtonsCarryTheirNamesCaptionsAndHints)
         {u"bibUpdateSystem", u"&Update System", u"Apply changes to system"},
         {u"BitBtn11", u"&Go Back", u"Go back to the previous screen / Cancel changes"},
         {u"HelpButton", u"&Help", u"Get Help!"},
-        {u"CalculatorButton", u"&Calculator", u"Use calculator"},
+        {u"CalculatorButton", u"Ca&lculator", u"Use calculator"},
         {u"BitBtn5", u"&Go Back", u""},
         {u"SpeedButton36", u"&Print Page", u"Print graph"},
         {u"BitBtn1", u"&Go Back", u""},

@@ -131,6 +131,12 @@ TEST_F(ResultChartWidgetTest, PaybackStartsBelowTheInvestmentAndEndsAtTheChosenY
     Choose(years, 2);
     EXPECT_EQ(results->Charts().payback.yearsIndex, 2);
     EXPECT_EQ(sheet->Chart()->BottomAxis()->max(), 3);
+    // Only the years on the axis carry marks.
+    Choose(sheet->ValuesList(), 1);
+    QStringList shownMarks;
+    for (std::size_t year = 0; year <= 3; ++year)
+        shownMarks << points[year].mark;
+    EXPECT_EQ(sheet->Chart()->VisibleMarks(), shownMarks);
     EXPECT_EQ(Chart(QStringLiteral("PaybackChart2"))->YearsList()->objectName(),
               QStringLiteral("YearsCombo2"));
     EXPECT_EQ(Control<QLabel>(QStringLiteral("CmLabel"))->text(),

@@ -113,7 +113,7 @@ const TChartDescription *TReportDataProvider::ChartPicture(int number) const
 {
     if (number < 1 || number > ChartPictureCount)
         return nullptr;
-    return workspace_.results.Charts().ReportCharts()[static_cast<std::size_t>(number - 1)];
+    return workspace_.results.PrintedCharts().ReportCharts()[static_cast<std::size_t>(number - 1)];
 }
 
 QString TReportDataProvider::Value(const QString &name)

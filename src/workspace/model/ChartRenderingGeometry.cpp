@@ -93,6 +93,13 @@ double NiceTickInterval(double span, int count)
     return 10 * power;
 }
 
+bool IsOnAxis(const TResolvedAxis &axis, double x)
+{
+    // A point at a bound is on the axis, whatever rounding the bound went through.
+    const double tolerance = (axis.maximum - axis.minimum) * 1e-9;
+    return x >= axis.minimum - tolerance && x <= axis.maximum + tolerance;
+}
+
 TResolvedAxis ResolveBottomAxis(const TChartDescription &chart)
 {
     const TChartAxis &axis = chart.bottomAxis;
@@ -107,11 +114,12 @@ TResolvedAxis ResolveBottomAxis(const TChartDescription &chart)
 TResolvedAxis ResolveLeftAxis(const TChartDescription &chart)
 {
     const TChartAxis &axis = chart.leftAxis;
+    const TResolvedAxis bottom = ResolveBottomAxis(chart);
     double low = 0;
     double high = 0;
     for (const TChartSeries &s : chart.series) {
         for (const TChartPoint &p : s.points) {
-            if (!std::isfinite(p.y))
+            if (!std::isfinite(p.y) || !IsOnAxis(bottom, p.x))
                 continue;
             low = std::min(low, p.y);
             high = std::max(high, p.y);

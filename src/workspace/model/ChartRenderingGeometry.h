@@ -32,12 +32,16 @@ struct TBarRect
 // A step of 1, 2 or 5 times a power of ten that splits `span` into about `count` parts.
 double NiceTickInterval(double span, int count);
 
+// True when `x` lies within the range of `axis`: points outside it are not shown, carry
+// no mark and have no say in the left axis.
+bool IsOnAxis(const TResolvedAxis &axis, double x);
+
 // The bottom axis. A bound the description leaves automatic follows the data: bar charts
 // keep half the space between two positions free beside the outer bars, line charts
 // start at their first point. The label step is the axis increment when there is one.
 TResolvedAxis ResolveBottomAxis(const TChartDescription &chart);
-// The left axis. Automatic bounds enclose every point and 0 (bars stand on 0), rounded
-// outward to the label step.
+// The left axis. Automatic bounds enclose every point on the bottom axis and 0 (bars
+// stand on 0), rounded outward to the label step.
 TResolvedAxis ResolveLeftAxis(const TChartDescription &chart);
 
 // The bars of the bar series at `seriesIndex` in axis units, one per point, in point

@@ -76,11 +76,11 @@ void TCustomerInfoStep::Load()
 
 void TCustomerInfoStep::Clear()
 {
+    // Every edit is told, not only those whose value changes: a new project empties the
+    // project first, while the edits still show the project before it.
     for (TCustomerField field : CustomerFields()) {
-        if (!Text(field).isEmpty()) {
-            SetText(field, QString());
-            Q_EMIT TextChanged(field, QString());
-        }
+        SetText(field, QString());
+        Q_EMIT TextChanged(field, QString());
     }
 }
 

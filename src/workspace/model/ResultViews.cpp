@@ -48,9 +48,9 @@ std::vector<TChartButton> SystemChartButtons(const TFeatureSwitches &switches)
          QStringLiteral("tasGrph_Syst_PowrRequ")},
         {QStringLiteral("Energy &Usage"), QStringLiteral("Show energy usage graph"),
          QStringLiteral("tasGrph_Syst_AnnuEnrgUsge")},
-        {QStringLiteral("Energy &Savings"), QStringLiteral("Show energy savings graph"),
+        {QStringLiteral("Energy Sa&vings"), QStringLiteral("Show energy savings graph"),
          QStringLiteral("tasGrph_Syst_EnrgSvng")},
-        {QStringLiteral("&CO2 Emissions"), QStringLiteral("Show CO2 emissions graph"),
+        {QStringLiteral("C&O2 Emissions"), QStringLiteral("Show CO2 emissions graph"),
          QStringLiteral("tasGrph_Syst_AnnuCo2Emis")},
     };
 }

@@ -20,7 +20,7 @@ constexpr int DemandChargeRebateId = 13;
 TResults::TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis,
                    TParameterTable *parameters)
     : project_(project), analysis_(analysis), parameters_(parameters),
-      charts_(DesignResultCharts()),
+      charts_(DesignResultCharts()), printedCharts_(charts_),
       systemDataPage_(BuildSystemDataPage(nullptr, FeatureSwitches()))
 {
 }
@@ -69,6 +69,11 @@ bool TResults::ShowResults(int index)
         CopyStepValuesIntoSystem(index, inputs);
     if (!analysis_.IsValidSlot(index) || !analysis_.ApplySystemParameters(index))
         return false;
+    // The project totals read every system, so every system takes its parameters first,
+    // whatever filled its slot (an import assigns inputs only). Unchanged parameters
+    // cost a comparison.
+    for (int slot = 1; slot <= analysis_.SystemCount(); ++slot)
+        analysis_.ApplySystemParameters(slot);
     const TNrxEnergySystemAnalysis &system = *analysis_.System(index);
 
     yearlyRebateRows_ =

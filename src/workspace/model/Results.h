@@ -60,7 +60,11 @@ public:
     void ShowCategory(int application);
 
     const TResultTexts &Texts() const { return texts_; }
+    // The charts as the window shows them, with the choices of their lists.
     const TResultCharts &Charts() const { return charts_; }
+    // The same charts in their default view, as the report prints them: what the window
+    // last showed has no say on paper.
+    const TResultCharts &PrintedCharts() const { return printedCharts_; }
     const TSystemDataPage &SystemDataPage() const { return systemDataPage_; }
     // The system calculation's utility rebates of years 2 to 5: shown while the system
     // incentive is offered and the shown system's incentive is yearly.
@@ -92,6 +96,7 @@ private:
     TParameterTable *parameters_;
     TResultTexts texts_;
     TResultCharts charts_;
+    TResultCharts printedCharts_;
     TSystemDataPage systemDataPage_;
     bool yearlyRebateRows_ = false;
 };

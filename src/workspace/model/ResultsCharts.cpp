@@ -47,19 +47,12 @@ void PlotBoth(TChartDescription &chart, const TLevels &levels, double divisor,
 
 } // namespace
 
-// The charts start from their design state every time, keeping only the choices of the
-// one-series "Show values:" lists and the "X-axis Max:" lists, which the user made.
+// The charts start from their design state every time. The report prints them so; the
+// window keeps the choices the user made in the one-series "Show values:" lists and the
+// "X-axis Max:" lists.
 void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString &projectName)
 {
-    const TResultCharts previous = charts_;
     TResultCharts charts = DesignResultCharts();
-    for (TChartDescription *chart :
-         {&charts.dutyCycle, &charts.energySavings, &charts.payback, &charts.projectPayback}) {
-        const TChartDescription *before = previous.Chart(chart->objectName);
-        SelectChartValues(*chart, before->valuesIndex);
-        if (!chart->yearsList.isEmpty())
-            SelectChartYears(*chart, before->yearsIndex);
-    }
 
     const TFeatureSwitches &switches = FeatureSwitches();
     const QString systemText = texts_.Text(QStringLiteral("SystemIdLabel"));
@@ -135,6 +128,14 @@ void TResults::FillCharts(const TNrxEnergySystemAnalysis &system, const QString 
         chart.title = QStringLiteral("Simple Payback: ") + projectName;
         PlotPayback(&chart, &chart.series[0], &chart.series[1],
                     analysis_.NetCashFlowTotalValues(PresentMethod), currency);
+    }
+    printedCharts_ = charts;
+    for (TChartDescription *chart :
+         {&charts.dutyCycle, &charts.energySavings, &charts.payback, &charts.projectPayback}) {
+        const TChartDescription *before = charts_.Chart(chart->objectName);
+        SelectChartValues(*chart, before->valuesIndex);
+        if (!chart->yearsList.isEmpty())
+            SelectChartYears(*chart, before->yearsIndex);
     }
     charts_ = std::move(charts);
 }

@@ -166,17 +166,19 @@ bool TSystemsTree::AddImportedSystems(const std::vector<std::unique_ptr<TNrxEner
     const int total = count + static_cast<int>(systems.size());
     if (systems.empty() || total > MaxSystems)
         return false;
-    if (count == 0 && !BuildSkeleton())
-        return false;
     analysis_.SetSystemCount(total);
-    for (int i = 0; i < static_cast<int>(systems.size()); ++i) {
-        const int system = count + 1 + i;
-        analysis_.System(system)->Assign(systems[static_cast<std::size_t>(i)].get());
-        AddSystemNode(system);
+    for (int i = 0; i < static_cast<int>(systems.size()); ++i)
+        analysis_.System(count + 1 + i)->Assign(systems[static_cast<std::size_t>(i)].get());
+    // As "&Add System" does: the first systems replace "No Systems Defined" by the
+    // application categories, and the last system added is the one selected and shown.
+    if (count == 0 && !BuildSkeleton()) {
+        analysis_.SetSystemCount(count);
+        return false;
     }
     SetCurrentSystem(total);
+    for (int system = count + 1; system <= total; ++system)
+        AddSystemNode(system);
     SelectionChanged();
-    host_->ShowResults(total);
     RefreshSystemCounter();
     project_.MarkModified();
     return true;

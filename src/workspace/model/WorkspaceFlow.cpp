@@ -141,8 +141,18 @@ void TWorkspaceFlow::ActivateStep(int step)
 
 void TWorkspaceFlow::StepTabClicked(int step)
 {
-    if (SetActiveStep(step))
-        StepChangeCheck(step);
+    if (!ValidStep(step) || step == activeStep_)
+        return;
+    // The duty cycle is checked before the step changes, so that its message never
+    // stands over a step that is not entered; the tab goes back to the step left.
+    if (workspaceShown_ && step != SystemStep && !Validate(false)) {
+        Q_EMIT StepActivated(activeStep_);
+        ActivateStep(SystemStep);
+        return;
+    }
+    SetActiveStep(step);
+    if (workspaceShown_)
+        EnterStep(step);
 }
 
 void TWorkspaceFlow::RecheckStep()
@@ -155,14 +165,19 @@ void TWorkspaceFlow::StepChangeCheck(int newStep)
     if (!workspaceShown_)
         return;
     if (newStep == SystemStep || Validate(false)) {
-        CommitStepData();
-        if (newStep != SystemStep)
-            ShowStep3Default();
-        AfterStepChange();
+        EnterStep(newStep);
         return;
     }
     // The duty cycle is corrected before step 3 may be left.
     ActivateStep(SystemStep);
+}
+
+void TWorkspaceFlow::EnterStep(int step)
+{
+    CommitStepData();
+    if (step != SystemStep)
+        ShowStep3Default();
+    AfterStepChange();
 }
 
 void TWorkspaceFlow::Navigate(TNavigation direction)
@@ -310,6 +325,10 @@ void TWorkspaceFlow::CommitStepData()
         project_.SetSystemCount(1);
         currentSystem_ = 1;
         parts_->StoreEditorIntoSystem(currentSystem_);
+        // The tree and the step-4 list were built at the show, when a new project had no
+        // system yet; rebuilt, they list system 1 under the name it has now.
+        parts_->BuildSystemsTree();
+        currentSystem_ = 1;
     }
     parts_->ShowResults(currentSystem_);
 }

@@ -166,6 +166,8 @@ private:
     // Makes `step` active and announces it; false when it already was.
     bool SetActiveStep(int step);
     void StepChangeCheck(int newStep);
+    // What follows an accepted step change: the commit and the panels of the new step.
+    void EnterStep(int step);
     void LoadChoices();
     void SaveChoices();
 

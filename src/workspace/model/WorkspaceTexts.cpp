@@ -75,7 +75,7 @@ std::span<const TWorkspaceButton> WorkspaceButtons()
         {"BitBtn11"_L1, "pnlUpdateSystemButtons"_L1, u"&Go Back"_s,
          u"Go back to the previous screen / Cancel changes"_s, true},
         {"HelpButton"_L1, "ButtonPanel2"_L1, u"&Help"_s, u"Get Help!"_s, false},
-        {"CalculatorButton"_L1, "ButtonPanel2"_L1, u"&Calculator"_s, u"Use calculator"_s, false},
+        {"CalculatorButton"_L1, "ButtonPanel2"_L1, u"Ca&lculator"_s, u"Use calculator"_s, false},
         {"BitBtn5"_L1, "GraphPanel"_L1, u"&Go Back"_s, {}, false},
         {"SpeedButton36"_L1, "GraphPanel"_L1, u"&Print Page"_s, u"Print graph"_s, false},
         {"BitBtn1"_L1, "GraphPanel2"_L1, u"&Go Back"_s, {}, false},

@@ -296,6 +296,30 @@ TEST_F(ReportDataProviderTest, ChartPicturesAreWrittenOncePerSystemInTheirOrder)
     EXPECT_FALSE(systemChart.picture.has_value());
 }
 
+// The charts print as a freshly opened project shows them, whatever the user last chose
+// to see in the window.
+TEST_F(ReportDataProviderTest, ChartPicturesDoNotFollowTheWindowsLastView)
+{
+    OpenProject({Fan("F1")});
+    TRecordingPictures pictures;
+    provider->SetChartPictures(&pictures);
+    Run();
+    std::vector<TChartDescription> untouched;
+    for (int number = 1; number <= 7; ++number)
+        untouched.push_back(*provider->ChartPicture(number));
+
+    TResults &results = workspace->Results();
+    results.SelectYears(QStringLiteral("PaybackChart2"), 1);
+    results.SelectYears(QStringLiteral("PaybackChart1"), 0);
+    results.SelectValues(QStringLiteral("SaveChart"), 1);
+    results.SelectValues(QStringLiteral("PaybackChart2"), 1);
+    Run();
+    for (int number = 1; number <= 7; ++number)
+        EXPECT_EQ(*provider->ChartPicture(number), untouched[static_cast<std::size_t>(number - 1)])
+            << number;
+    EXPECT_EQ(results.Charts().projectPayback.bottomAxis.maximum, 2);
+}
+
 TEST_F(ReportDataProviderTest, CompanyLogoShowsOnlyAnExistingFile)
 {
     OpenProject({Fan("F1")});

@@ -123,6 +123,41 @@ TEST(ChartRenderingGeometry, LeftAxisEnclosesZeroOrKeepsItsFixedBound)
     EXPECT_GT(left.maximum, 900);
 }
 
+// A payback chart cut to fewer than five years: the value range follows the years shown,
+// and only their points are shown.
+TEST(ChartRenderingGeometry, PointsBeyondTheBottomAxisNeitherShowNorScaleTheLeftAxis)
+{
+    TChartDescription chart;
+    TChartSeries line;
+    line.kind = TSeriesKind::Line;
+    for (int year = 0; year <= 5; ++year)
+        line.points.push_back({static_cast<double>(year), -1000.0 + year * 2000, QString()});
+    chart.series.push_back(line);
+    chart.bottomAxis.automaticMaximum = false;
+
+    struct TCase
+    {
+        double years;
+        std::vector<bool> shown;
+    };
+    for (const TCase &c : {TCase{5, {true, true, true, true, true, true}},
+                           TCase{2, {true, true, true, false, false, false}},
+                           TCase{1, {true, true, false, false, false, false}}}) {
+        chart.bottomAxis.maximum = c.years;
+        const TResolvedAxis bottom = ResolveBottomAxis(chart);
+        std::vector<bool> shown;
+        for (const TChartPoint &p : chart.series[0].points)
+            shown.push_back(IsOnAxis(bottom, p.x));
+        EXPECT_EQ(shown, c.shown) << c.years;
+
+        const double highest = -1000.0 + c.years * 2000;
+        const TResolvedAxis left = ResolveLeftAxis(chart);
+        EXPECT_GE(left.maximum, highest) << c.years;
+        EXPECT_LT(left.maximum, highest + 2 * left.tickInterval) << c.years;
+        EXPECT_LE(left.minimum, -1000) << c.years;
+    }
+}
+
 // Whatever a description holds, the axis has a finite range and a readable number of
 // labels, so that drawing it can neither fail nor stall.
 TEST(ChartRenderingGeometry, AxesStayDrawable)

@@ -86,10 +86,16 @@ TEST_F(CustomerInfoStepTest, ClearEmptiesEveryEditIncludingTheProjectName)
     EXPECT_EQ(shown[City], QString());
 }
 
-TEST_F(CustomerInfoStepTest, ClearingEmptyEditsChangesNothing)
+// Edits may still show an earlier project's values when a new project has already
+// emptied the project: "Clear" empties every edit all the same, and changes nothing.
+TEST_F(CustomerInfoStepTest, ClearingAnEmptyProjectEmptiesEveryEditAndChangesNothing)
 {
+    for (TCustomerField field : CustomerFields())
+        shown[field] = u"earlier project"_s;
     combined.Clear();
     EXPECT_FALSE(project.Modified);
+    for (TCustomerField field : CustomerFields())
+        EXPECT_EQ(shown[field], QString()) << static_cast<int>(field);
 }
 
 struct TBlockCase

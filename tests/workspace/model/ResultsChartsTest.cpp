@@ -116,6 +116,28 @@ TEST(ResultsCharts, ValuesChoicesOfOneSeriesChartsSurviveARefresh)
     EXPECT_EQ(world.results->Charts().projectPayback.bottomAxis.maximum, 5);
 }
 
+// What the report prints is the charts' default view: the choices of the window's lists
+// stay with the window.
+TEST(ResultsCharts, PrintedChartsKeepTheirDefaultView)
+{
+    TResultsWorld untouched;
+    untouched.AddSystem(1.0f, 1000);
+    ASSERT_TRUE(untouched.results->ShowResults(1));
+
+    TResultsWorld world;
+    world.AddSystem(1.0f, 1000);
+    ASSERT_TRUE(world.results->ShowResults(1));
+    world.results->SelectValues(QStringLiteral("SaveChart"), 1);
+    world.results->SelectValues(QStringLiteral("DutyChart3"), 1);
+    world.results->SelectYears(QStringLiteral("PaybackChart1"), 0);
+    world.results->SelectYears(QStringLiteral("PaybackChart2"), 2);
+    EXPECT_EQ(world.results->PrintedCharts(), untouched.results->Charts());
+    ASSERT_TRUE(world.results->ShowResults(1));
+    EXPECT_EQ(world.results->PrintedCharts(), untouched.results->Charts());
+    EXPECT_EQ(world.results->Charts().projectPayback.bottomAxis.maximum, 3);
+    EXPECT_TRUE(world.results->Charts().energySavings.series[0].marksVisible);
+}
+
 TEST(ResultsCharts, PaybackChartsStartAtTheInvestment)
 {
     TResultsWorld world;

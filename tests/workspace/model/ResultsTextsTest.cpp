@@ -303,6 +303,24 @@ TEST(ResultsTexts, PaybackTableAndProjectTotals)
                         {"CmLabel2", "Non-Cumulative (Red Circle indicates breakeven point)"}});
 }
 
+// A slot filled in place, as an import fills it, has had no calculation parameters; the
+// project totals count it as they count the others.
+TEST(ResultsTexts, ProjectTotalsCountSystemsWithoutAppliedParameters)
+{
+    TResultsWorld world;
+    world.AddSystem(0.72f, 1000);
+    bool created = false;
+    TNrxEnergySystem filled(created);
+    filled.Assign(world.analysis.System(1));
+    world.analysis.SetSystemCount(2);
+    world.analysis.System(2)->Assign(&filled);
+    ASSERT_TRUE(world.results->ShowResults(1));
+    // Each system: 0.72 kW with the drive, 0.9 kW present, 1000 hours.
+    ExpectTexts(world, {{"Tot_Present_Kw3", "1,800 kWh"},
+                        {"Tot_Kw_System3", "1,440 kWh"},
+                        {"Tot_Kw_Saved3", "360 kWh"}});
+}
+
 TEST(ResultsTexts, ResetShowsNotAvailableInTheWindowTextColour)
 {
     TResultsWorld world;

@@ -103,6 +103,44 @@ TEST_F(SystemsTreeTest, TheFirstSystemReplacesNoSystemsDefinedAndIsSelected)
     EXPECT_EQ(tree.DefinedSystems(), (TDefinedSystemsList{{{u"<No Name>: 001"_s, 1}}, 0, true}));
 }
 
+// Systems of a survey file, as "&Add System" adds them: the categories replace "No
+// Systems Defined", and the last one is selected, current and shown.
+TEST_F(SystemsTreeTest, ImportedSystemsJoinTheTreeAndTheLastIsSelectedAndShown)
+{
+    const auto survey = [](const std::vector<std::pair<std::string, int>> &systems) {
+        std::vector<std::unique_ptr<TNrxEnergySystem>> records;
+        for (const auto &[name, application] : systems) {
+            bool created = false;
+            records.push_back(std::make_unique<TNrxEnergySystem>(created));
+            records.back()->SetDefaults();
+            records.back()->SetSystemName(name);
+            records.back()->SetApplicationType(application);
+        }
+        return records;
+    };
+    Build({});
+    ASSERT_TRUE(tree.AddImportedSystems(
+        survey({{"Supply", FanApplication}, {"Chiller", PumpApplication}})));
+    EXPECT_EQ(CategoryTexts(tree.Tree()), Names({u"Fan Systems", u"Pump Systems"}));
+    EXPECT_EQ(NodeTexts(tree.Tree()), Names({u"Supply", u"Chiller"}));
+    EXPECT_EQ(tree.Tree().Selected(), NodeOf(2));
+    EXPECT_EQ(flow.CurrentSystem(), 2);
+    EXPECT_EQ(tree.DefinedSystems(),
+              (TDefinedSystemsList{{{u"Supply"_s, 1}, {u"Chiller"_s, 2}}, 1, true}));
+    EXPECT_EQ(tree.SystemCounterText(), u"2"_s);
+
+    ClickSystem(1);
+    ASSERT_TRUE(tree.AddImportedSystems(survey({{"Exhaust", FanApplication}})));
+    EXPECT_EQ(tree.Tree().Selected(), NodeOf(3));
+    EXPECT_EQ(flow.CurrentSystem(), 3);
+    for (const QString &call : host.calls) {
+        if (call.startsWith(u"Show"_s)) {
+            EXPECT_TRUE(call.endsWith(u"(3)"_s)) << call.toStdString();
+        }
+    }
+    EXPECT_TRUE(host.calls.contains(u"ShowSystemData(3)"_s));
+}
+
 TEST_F(SystemsTreeTest, The251stSystemIsRefusedAndNothingChanges)
 {
     Build(std::vector<std::pair<std::string, int>>(MaxSystems, {"", FanApplication}));

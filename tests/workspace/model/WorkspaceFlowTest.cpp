@@ -146,8 +146,10 @@ TEST_F(WorkspaceFlowTest, ATabClickAwayFromStep3WithABadDutyCycleReturnsToStep3)
     validator.acceptable = false;
     flow.StepTabClicked(5);
     EXPECT_EQ(flow.ActiveStep(), 3);
-    EXPECT_EQ(activated, std::vector<int>({5, 3}));
-    EXPECT_EQ(validator.calls.first(), u"messages"_s);
+    // Step 5 is never activated, not even while the message is up: the tab goes back.
+    EXPECT_EQ(activated, std::vector<int>({3}));
+    EXPECT_EQ(validator.calls, QStringList({u"messages"_s}));
+    EXPECT_FALSE(parts.Called("StoreEditorIntoSystem(1)"));
 }
 
 TEST_F(WorkspaceFlowTest, ATabClickOntoStep3IsAlwaysAccepted)
@@ -177,6 +179,8 @@ TEST_F(WorkspaceFlowTest, EveryStepChangeOfASingleSystemProjectCommitsSystem1)
     EXPECT_EQ(flow.CurrentSystem(), 1);
     EXPECT_TRUE(parts.Called("StoreEditorIntoSystem(1)"));
     EXPECT_TRUE(parts.Called("ShowResults(1)"));
+    // The tree and the step-4 list were built before the project had its system.
+    EXPECT_TRUE(parts.Called("BuildSystemsTree"));
     EXPECT_EQ(flow.Views().Step3View(), TStep3View::Editor);
 }
 
