@@ -8,6 +8,7 @@
 #include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
@@ -72,8 +73,9 @@ protected:
         const QRect bar(tabs->mapTo(&window, QPoint(0, 0)), tabs->size());
         EXPECT_TRUE(window.rect().contains(bar));
         for (int i = 0; i < pages->count(); ++i) {
-            if (pages->isTabVisible(i))
+            if (pages->isTabVisible(i)) {
                 EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i;
+            }
         }
     }
 
