@@ -35,10 +35,10 @@ class TStepTabBar final : public QTabBar
 public:
     explicit TStepTabBar(QWidget *parent) : QTabBar(parent)
     {
-        // When the captions of a multi-system project do not fit, every step stays in
-        // sight, its caption shortened in the middle.
+        // When the captions do not fit (a small screen, a large scale), every step stays
+        // in sight, its caption shortened at the end so that its number still shows.
         setUsesScrollButtons(false);
-        setElideMode(Qt::ElideMiddle);
+        setElideMode(Qt::ElideRight);
     }
 
 protected:
