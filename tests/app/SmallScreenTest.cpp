@@ -81,6 +81,59 @@ protected:
 
     static QRect Available(const QWidget &window) { return window.screen()->availableGeometry(); }
 
+    static void CheckWorkspace(TFanForm &form)
+    {
+        const auto fits = [&form] {
+            QApplication::processEvents();
+            EXPECT_TRUE(Available(form).contains(form.frameGeometry()));
+            // Room enough for 1400 x 1000 at twice the scale, less a title bar and a panel.
+            EXPECT_LE(form.minimumSizeHint().width(), 680);
+            EXPECT_LE(form.minimumSizeHint().height(), 440);
+        };
+        form.TopView()->setCurrentIndex(0);
+        fits();
+        for (const char16_t *name : {u"lblWelcome", u"BitBtn22", u"BitBtn4", u"BitBtn23"})
+            ExpectInSight(form, name);
+
+        form.TopView()->setCurrentIndex(1);
+        form.WorkView()->setCurrentIndex(0);
+        const struct
+        {
+            int step;
+            int step3View;
+            int step4View;
+        } steps[] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {4, 0, 0}, {4, 0, 1}, {5, 0, 0}};
+        for (const auto &s : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << s.step << " views " << s.step3View << ',' << s.step4View);
+            form.Steps()->setCurrentIndex(s.step - 1);
+            form.Step3View()->setCurrentIndex(s.step3View);
+            form.Step4View()->setCurrentIndex(s.step4View);
+            fits();
+            ExpectTabsInSight(form, form.Steps());
+            // The last step offers Close in place of Continue.
+            for (const char16_t *name : {u"GoBack", s.step == 5 ? u"CloseButton" : u"Continue",
+                                         u"HelpButton", u"CalculatorButton"})
+                ExpectInSight(form, name);
+        }
+
+        form.WorkView()->setCurrentIndex(1);
+        for (int sheet = 0; sheet < form.SystemCharts()->count(); ++sheet) {
+            SCOPED_TRACE(testing::Message() << "system chart " << sheet);
+            form.SystemCharts()->setCurrentIndex(sheet);
+            fits();
+            ExpectTabsInSight(form, form.SystemCharts());
+            for (const char16_t *name : {u"BitBtn5", u"SpeedButton36"})
+                ExpectInSight(form, name);
+        }
+        form.WorkView()->setCurrentIndex(2);
+        fits();
+        ExpectTabsInSight(form, form.ProjectCharts());
+        for (const char16_t *name : {u"BitBtn1", u"BitBtn7"})
+            ExpectInSight(form, name);
+        form.WorkView()->setCurrentIndex(0);
+    }
+
     TScriptedUserMessages messages_;
     std::unique_ptr<TUserMessagesScope> messagesScope_;
     std::unique_ptr<TLoading> splash_;
@@ -88,52 +141,22 @@ protected:
     TFeatureSwitches savedSwitches_;
 };
 
+// With a project open, so that every panel and chart shows its texts.
 TEST_F(SmallScreenTest, WorkspaceKeepsItsTabsAndButtonsInSight)
 {
-    TFanForm &form = shell_->Workspace().Form();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(Available(form).contains(form.frameGeometry()));
-
-    form.TopView()->setCurrentIndex(0);
-    for (const char16_t *name : {u"lblWelcome", u"BitBtn22", u"BitBtn4", u"BitBtn23"})
-        ExpectInSight(form, name);
-
-    form.TopView()->setCurrentIndex(1);
-    form.WorkView()->setCurrentIndex(0);
-    const struct
-    {
-        int step;
-        int step3View;
-        int step4View;
-    } steps[] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {4, 0, 0}, {4, 0, 1}, {5, 0, 0}};
-    for (const auto &s : steps) {
-        SCOPED_TRACE(testing::Message()
-                     << "step " << s.step << " views " << s.step3View << ',' << s.step4View);
-        form.Steps()->setCurrentIndex(s.step - 1);
-        form.Step3View()->setCurrentIndex(s.step3View);
-        form.Step4View()->setCurrentIndex(s.step4View);
-        QApplication::processEvents();
-        ExpectTabsInSight(form, form.Steps());
-        for (const char16_t *name : {u"GoBack", u"Continue", u"HelpButton", u"CalculatorButton"})
-            ExpectInSight(form, name);
-    }
-
-    form.WorkView()->setCurrentIndex(1);
-    QApplication::processEvents();
-    ExpectTabsInSight(form, form.SystemCharts());
-    for (const char16_t *name : {u"BitBtn5", u"SpeedButton36"})
-        ExpectInSight(form, name);
-    form.WorkView()->setCurrentIndex(2);
-    QApplication::processEvents();
-    ExpectTabsInSight(form, form.ProjectCharts());
-    for (const char16_t *name : {u"BitBtn1", u"BitBtn7"})
-        ExpectInSight(form, name);
-    form.hide();
-
-    // Room enough for 1400 x 1000 at twice the scale, less a title bar and a panel.
-    EXPECT_LE(form.minimumSizeHint().width(), 680);
-    EXPECT_LE(form.minimumSizeHint().height(), 440);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<TFanForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        checked = true;
+        CheckWorkspace(*form);
+        form->close();
+    });
+    shell_->MainWindow().OnAskAutomaticUpdates = [] { return false; };
+    ASSERT_TRUE(shell_->MainWindow().OpenProjectFile(
+        QStringLiteral(QT_TESTCASE_SOURCEDIR "/../project/data/sample-multi-system.KTRProj"),
+        false));
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(SmallScreenTest, ProgramSetupFitsOnEveryPage)
