@@ -109,8 +109,6 @@ bool TApplicationShell::CreateWindows()
     proxyForm_ = new TProxyForm(form1_->UpdateComponent(), secrets_.get(), form1_.get());
     QObject::connect(multip_, &TMultip::ProxyServerRequested, proxyForm_,
                      [this] { proxyForm_->exec(); });
-    fm_ = new TFm(form1_.get());
-    fm2_ = new TFm2(form1_.get());
 
     TShellWindows windows;
     windows.Loading = &splash_;
@@ -119,8 +117,17 @@ bool TApplicationShell::CreateWindows()
     windows.Workspace = lazyWorkspace_.get();
     windows.ApplicationSelection = selection_.get();
     windows.ProxyForm = proxyForm_;
-    windows.Fm = fm_;
-    windows.Fm2 = fm2_;
+    // Seldom used: created when first asked for.
+    windows.Fm = [this] {
+        if (fm_ == nullptr)
+            fm_ = new TFm(form1_.get());
+        return fm_;
+    };
+    windows.Fm2 = [this] {
+        if (fm2_ == nullptr)
+            fm2_ = new TFm2(form1_.get());
+        return fm2_;
+    };
     form1_->SetWindows(windows);
     return true;
 }

@@ -1,6 +1,6 @@
-// The estimation workspace is created at its first use, so that the main window appears
-// sooner; a project opened before it exists shows exactly what it shows when the
-// workspace was there first.
+// The estimation workspace and the formulas windows are created at their first use, so
+// that the main window appears sooner; a project opened before the workspace exists shows
+// exactly what it shows when the workspace was there first.
 #include "app/ApplicationShell.h"
 #include "app/Form1.h"
 #include "app/Loading.h"
@@ -11,6 +11,8 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "tools/Fm.h"
+#include "tools/Fm2.h"
 #include "workspace/WorkspaceWindow.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -112,6 +115,30 @@ TEST_F(LazyWorkspaceTest, AProjectOpenedFirstShowsWhatItShowsWhenTheWorkspaceCam
         EXPECT_EQ(lazy.value(field.key()), field.value()) << field.key().toStdString();
     EXPECT_EQ(lazy.size(), eager.size());
     EXPECT_EQ(messages_.ShownTexts(), QStringList());
+}
+
+// Each formulas command opens its own window, the same one every time.
+TEST_F(LazyWorkspaceTest, FormulasWindowsOpenAtTheirFirstUse)
+{
+    TLoading splash(QStringList{QStringLiteral("wattmere")});
+    TApplicationShell shell(splash);
+    ASSERT_TRUE(shell.CreateWindows());
+    TForm1 &main = shell.MainWindow();
+    const auto opened = [](const std::function<void()> &command) {
+        QWidget *window = nullptr;
+        QTimer::singleShot(0, [&window] {
+            window = QApplication::activeModalWidget();
+            if (window != nullptr)
+                window->close();
+        });
+        command();
+        return window;
+    };
+    QWidget *english = opened([&main] { main.Formular2Click(); });
+    QWidget *metric = opened([&main] { main.dxBarButton16Click(); });
+    EXPECT_NE(qobject_cast<TFm *>(english), nullptr);
+    EXPECT_NE(qobject_cast<TFm2 *>(metric), nullptr);
+    EXPECT_EQ(opened([&main] { main.Formular2Click(); }), english);
 }
 
 } // namespace
