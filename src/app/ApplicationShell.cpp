@@ -28,6 +28,8 @@
 #include "workspace/model/ResultsFile.h"
 #include "workspace/model/WorkspaceControlArrays.h"
 
+#include <cstdlib>
+
 void InitShellResources()
 {
     Q_INIT_RESOURCE(app);
@@ -40,6 +42,34 @@ const QString KeyringService = QStringLiteral("Wattmere");
 // The export format of step 5 that is a PDF file.
 
 } // namespace
+
+// The workspace as the main window sees it: created at the first request that needs it.
+// The project name field is empty while the workspace does not exist.
+class TApplicationShell::TLazyWorkspace final : public IEstimationWorkspace
+{
+public:
+    explicit TLazyWorkspace(TApplicationShell &shell) : shell_(shell) {}
+
+    IParameterFieldSource *FieldSource() override
+    {
+        return shell_.WorkspaceCreated() ? shell_.Workspace().FieldSource() : nullptr;
+    }
+    void ClearInfo() override { shell_.Workspace().ClearInfo(); }
+    void LoadCustomerInfo() override { shell_.Workspace().LoadCustomerInfo(); }
+    void SelectSystem(int system) override { shell_.Workspace().SelectSystem(system); }
+    void RefreshSystemCount() override { shell_.Workspace().RefreshSystemCount(); }
+    void ShowWorkspace(bool existingProject) override
+    {
+        shell_.Workspace().ShowWorkspace(existingProject);
+    }
+    QString ProjectName() const override
+    {
+        return shell_.WorkspaceCreated() ? shell_.Workspace().ProjectName() : QString();
+    }
+
+private:
+    TApplicationShell &shell_;
+};
 
 TApplicationShell::TApplicationShell(TLoading &splash) : splash_(splash) {}
 
@@ -61,17 +91,11 @@ bool TApplicationShell::CreateWindows()
     aboutBox_ = new TAboutBox(form1_.get());
     multip_ = new TMultip(form1_.get());
     parameters_ = std::make_unique<TParameterTable>();
-    workspace_ = new TWorkspaceWindow(*parameters_, form1_.get());
-    binding_ = std::make_unique<TProgramSetupBinding>(*multip_, workspace_->FieldSource(),
-                                                      parameters_.get());
+    // The workspace's parameters live in plain-text fields until the workspace exists.
+    binding_ = std::make_unique<TProgramSetupBinding>(*multip_, nullptr, parameters_.get());
     if (!binding_->IsValid())
         return false;
-    if (!workspace_->MissingControls().isEmpty()) {
-        UserMessages().Show(TMessageKind::Error, ControlArraysFailed);
-        return false;
-    }
-    workspace_->Initialise();
-    ConnectWorkspace();
+    lazyWorkspace_ = std::make_unique<TLazyWorkspace>(*this);
     clg_ = new TCLg(form1_.get());
     multip_->OnSelectLogo = [this](const QString &current) { return clg_->Choose(current); };
     appSel2_ = new TAppSel2(form1_.get());
@@ -85,20 +109,51 @@ bool TApplicationShell::CreateWindows()
     proxyForm_ = new TProxyForm(form1_->UpdateComponent(), secrets_.get(), form1_.get());
     QObject::connect(multip_, &TMultip::ProxyServerRequested, proxyForm_,
                      [this] { proxyForm_->exec(); });
-    fm_ = new TFm(form1_.get());
-    fm2_ = new TFm2(form1_.get());
 
     TShellWindows windows;
     windows.Loading = &splash_;
     windows.AboutBox = aboutBox_;
     windows.Multip = multip_;
-    windows.Workspace = workspace_;
+    windows.Workspace = lazyWorkspace_.get();
     windows.ApplicationSelection = selection_.get();
     windows.ProxyForm = proxyForm_;
-    windows.Fm = fm_;
-    windows.Fm2 = fm2_;
+    // Seldom used: created when first asked for.
+    windows.Fm = [this] {
+        if (fm_ == nullptr)
+            fm_ = new TFm(form1_.get());
+        return fm_;
+    };
+    windows.Fm2 = [this] {
+        if (fm2_ == nullptr)
+            fm2_ = new TFm2(form1_.get());
+        return fm2_;
+    };
     form1_->SetWindows(windows);
     return true;
+}
+
+TWorkspaceWindow &TApplicationShell::Workspace()
+{
+    if (workspace_ == nullptr)
+        CreateWorkspace();
+    return *workspace_;
+}
+
+void TApplicationShell::CreateWorkspace()
+{
+    auto *workspace = new TWorkspaceWindow(*parameters_, form1_.get());
+    bool built = workspace->MissingControls().isEmpty();
+    if (!built)
+        UserMessages().Show(TMessageKind::Error, ControlArraysFailed);
+    else
+        built = parameters_->RebindFields(TParameterOwner::Workspace, *workspace->FieldSource());
+    if (!built) {
+        // The program cannot go on without its workspace; the box has said why.
+        std::exit(EXIT_FAILURE);
+    }
+    workspace_ = workspace;
+    workspace_->Initialise();
+    ConnectWorkspace();
 }
 
 void TApplicationShell::ConnectWorkspace()

@@ -18,8 +18,10 @@ class TProxyForm;
 class TParameterTable;
 class TWorkspaceWindow;
 
-// Every window of the run, created once in a fixed order and kept until the program ends.
-// The main window is created first and owns the others as their parent.
+// Every window of the run, created once and kept until the program ends. The main window
+// is created first and owns the others as their parent. The estimation workspace, by far
+// the largest, is created at its first use, so that the main window appears sooner; until
+// then the parameter table keeps its values in plain-text fields.
 class TApplicationShell
 {
 public:
@@ -34,9 +36,15 @@ public:
     bool CreateWindows();
 
     TForm1 &MainWindow() const { return *form1_; }
-    TWorkspaceWindow &Workspace() const { return *workspace_; }
+    // Created now when it does not exist yet. A workspace that cannot be built (a control
+    // missing) shows its error box and ends the program.
+    TWorkspaceWindow &Workspace();
+    bool WorkspaceCreated() const { return workspace_ != nullptr; }
 
 private:
+    class TLazyWorkspace;
+
+    void CreateWorkspace();
     void ConnectWorkspace();
 
     TLoading &splash_;
@@ -47,6 +55,8 @@ private:
     TAboutBox *aboutBox_ = nullptr;
     TMultip *multip_ = nullptr;
     TWorkspaceWindow *workspace_ = nullptr;
+    // What the main window holds of the workspace before it exists.
+    std::unique_ptr<TLazyWorkspace> lazyWorkspace_;
     std::unique_ptr<TProgramSetupBinding> binding_;
     TCLg *clg_ = nullptr;
     TAppSel2 *appSel2_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -103,23 +104,25 @@ void TForm1::BuildMenus()
     file->setToolTipsVisible(true);
     QAction *newProject = NewAction(QStringLiteral("NewProject"), QStringLiteral("New Project"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewProjectClick);
-    newProject->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    // The program's own pictures: looking icons up in the desktop's theme would hold up
+    // the start, and they stay sharp at any scale.
+    newProject->setIcon(QIcon(QStringLiteral(":/icons/new-project.svg")));
     file->addAction(newProject);
     QAction *active = NewAction(QStringLiteral("ActiveProject"), QStringLiteral("Active Project"),
                                 QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::ActiveProjectClick);
-    active->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    active->setIcon(QIcon(QStringLiteral(":/icons/active-project.svg")));
     file->addAction(active);
     file->addSeparator();
     QAction *open = NewAction(QStringLiteral("Openfilebutton"), QStringLiteral("&Open Project"),
                               QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenfilebuttonClick);
-    open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    open->setIcon(QIcon(QStringLiteral(":/icons/open-project.svg")));
     file->addAction(open);
     file->addSeparator();
     file->addAction(NewAction(QStringLiteral("SaveAs"), QStringLiteral("Save Project As..."),
                               QKeySequence(Qt::Key_F3), &TForm1::SaveAsClick));
     QAction *save = NewAction(QStringLiteral("btnSave"), QStringLiteral("&Save Project"),
                               QKeySequence(Qt::Key_F2), &TForm1::btnSaveClick);
-    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setIcon(QIcon(QStringLiteral(":/icons/save-project.svg")));
     file->addAction(save);
     file->addSeparator();
     file->addAction(NewAction(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),

@@ -183,14 +183,14 @@ void TForm1::BtnCalcClick()
 
 void TForm1::Formular2Click()
 {
-    if (windows_.Fm != nullptr)
-        windows_.Fm->ExecOnFirstPage();
+    if (windows_.Fm)
+        windows_.Fm()->ExecOnFirstPage();
 }
 
 void TForm1::dxBarButton16Click()
 {
-    if (windows_.Fm2 != nullptr)
-        windows_.Fm2->ExecOnFirstPage();
+    if (windows_.Fm2)
+        windows_.Fm2()->ExecOnFirstPage();
 }
 
 void TForm1::LiteratureClick(int index)

@@ -54,6 +54,9 @@ int CheckedChoice(const QButtonGroup *group)
 TMultip::TMultip(QWidget *parent) : QDialog(parent), fieldSource_(this)
 {
     BuildWindow();
+    // Centred on the screen rather than over the main window; placed again once the
+    // window manager's frame is known, so that the frame stays on the screen too.
+    FitToScreenOnShow(*this, TCentreOn::Screen);
 }
 
 TMultip::~TMultip() = default;
@@ -160,7 +163,7 @@ void TMultip::showEvent(QShowEvent *event)
     SetupToControls();
     ShowProjectSettingsMarks();
     QDialog::showEvent(event);
-    // Centred on the screen rather than over the main window.
+    // Again, with what the controls show now.
     FitToScreen(*this, TCentreOn::Screen);
 }
 

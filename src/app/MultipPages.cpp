@@ -3,6 +3,7 @@
 #include "app/Multip.h"
 #include "engine/FeatureSwitches.h"
 #include "widgets/KeyFilter.h"
+#include "widgets/ScrollPage.h"
 #include "widgets/WidgetBuilders.h"
 
 #include <QButtonGroup>
@@ -55,15 +56,16 @@ void TMultip::BuildWindow()
         QStringLiteral("Preferences"), QStringLiteral("Efficiency Setup"),
         QStringLiteral("Custom Efficiency"), QStringLiteral("Carbon Footprint"),
         QStringLiteral("Report Layout")};
+    // A page scrolls rather than push the window past a small screen.
     for (std::size_t i = 0; i < pages_.size(); ++i)
-        PageControl1->addTab(pages_[i], captions[i]);
+        PageControl1->addTab(new TScrollPage(pages_[i]), captions[i]);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(BuildButtonBar());
 
     ApplyFeatureSwitches();
-    PageControl1->setCurrentWidget(pages_[0]);
+    PageControl1->setCurrentIndex(0);
 }
 
 QGroupBox *TMultip::NewHeading(const QString &name, const QString &title, bool projectSetting)

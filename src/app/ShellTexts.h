@@ -1,11 +1,13 @@
 #pragma once
 
+#include "widgets/ApplicationTitle.h"
+
 #include <QString>
 
 // Texts of the main window, its commands and its small windows.
 namespace ShellText {
 
-inline const QString ApplicationTitle = QStringLiteral("Corvane/Kestrand Wattmere");
+using ::ApplicationTitle;
 inline const QString MainCaption = QStringLiteral("Corvane Wattmere");
 // The maker's web site behind "Visit us on the Web" and the links to it.
 inline const QString MakerWebAddress = QStringLiteral("https://www.corvane.com");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class IApplicationSelection;
 class IEstimationWorkspace;
 class TAboutBox;
@@ -19,6 +21,7 @@ struct TShellWindows
     IEstimationWorkspace *Workspace = nullptr;
     IApplicationSelection *ApplicationSelection = nullptr;
     TProxyForm *ProxyForm = nullptr;
-    TFm *Fm = nullptr;
-    TFm2 *Fm2 = nullptr;
+    // The formulas windows are created by these at their first use.
+    std::function<TFm *()> Fm;
+    std::function<TFm2 *()> Fm2;
 };

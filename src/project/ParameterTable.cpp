@@ -128,6 +128,33 @@ QString TParameterTable::BindFields(IParameterFieldSource *workspace, IParameter
     return QString();
 }
 
+bool TParameterTable::RebindFields(TParameterOwner owner, IParameterFieldSource &source)
+{
+    std::vector<IParameterField *> found;
+    for (const TParameter &parameter : parameters_) {
+        if (parameter.owner != owner)
+            continue;
+        const TParameterFieldLookup lookup = source.FindField(parameter.fieldName);
+        if (lookup.field == nullptr) {
+            errorText_ =
+                ConstructionMessage(lookup.exists ? FieldNotEdit : FieldMissing, parameter.id);
+            UserMessages().Show(TMessageKind::Error, errorText_);
+            return false;
+        }
+        found.push_back(lookup.field);
+    }
+    auto next = found.begin();
+    for (TParameter &parameter : parameters_) {
+        if (parameter.owner != owner)
+            continue;
+        IParameterField *field = *next++;
+        if (parameter.field != nullptr)
+            field->SetText(parameter.field->Text());
+        parameter.field = field;
+    }
+    return true;
+}
+
 bool TParameterTable::Fail(const QString &text, int id)
 {
     parameters_.clear();

@@ -29,7 +29,12 @@ public:
     // returns false with an empty table; the caller then ends the program.
     bool Construct(IParameterFieldSource *workspace, IParameterFieldSource *setup,
                    const std::vector<TParameterDefinition> &definitions = ParameterDefinitions());
-    // The text of the error box of the last failed Construct.
+    // Binds the parameters of `owner` to the fields of `source` instead, each new field
+    // taking the text its old one showed: a window created after the table takes over
+    // from the plain-text fields that stood in for it. A field that is missing shows the
+    // construction error box and returns false, the table unchanged.
+    bool RebindFields(TParameterOwner owner, IParameterFieldSource &source);
+    // The text of the error box of the last failed Construct or RebindFields.
     QString ErrorText() const { return errorText_; }
     // "Unknown Error" for an empty text; "; Num = " and the id follow when the id is known (> 0).
     static QString ConstructionMessage(const QString &text, int id);

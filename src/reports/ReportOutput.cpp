@@ -4,10 +4,12 @@
 #include "reports/ReportPrint.h"
 #include "reports/ReportProgress.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -47,6 +49,31 @@ bool Busy(QString *error)
 int PageCount(const TPreparedReport &report)
 {
     return static_cast<int>(report.pages.size());
+}
+
+// 100 % through the preview's own zoom box, as if the user had picked it there: that also
+// releases its "fit width" and "fit page" buttons, which a zoom set on the page view
+// alone leaves looking pressed.
+void ZoomToActualSize(QPrintPreviewDialog &dialog)
+{
+    for (QComboBox *zoom : dialog.findChildren<QComboBox *>()) {
+        const int actualSize = zoom->findText(QStringLiteral("100%"));
+        if (actualSize >= 0)
+            zoom->setCurrentIndex(actualSize);
+    }
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+}
+
+// The pages need all the room there is, and the tool bar must not be cut: the preview
+// takes the whole available area, also where no window manager maximises it.
+void ShowOnTheWholeScreen(QDialog &dialog)
+{
+    if (const QScreen *screen = dialog.screen())
+        dialog.setGeometry(screen->availableGeometry());
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
 }
 
 } // namespace
@@ -130,9 +157,7 @@ void PreviewReport(const TPreparedReport &report, const QString &documentName, Q
     dialog.setWindowTitle(documentName);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter *target) { PrintReport(report, *target, {}, nullptr); });
-    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(1.0);
-    }
+    ZoomToActualSize(dialog);
+    ShowOnTheWholeScreen(dialog);
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "reports/ReportProgress.h"
 
+#include "widgets/ApplicationTitle.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -13,6 +15,8 @@ constexpr int ShowAfterMs = 500;
 TReportProgressWindow::TReportProgressWindow(QWidget *parent, const QString &label, int maximum)
     : dialog_(std::make_unique<QProgressDialog>(parent))
 {
+    // Without a title of its own the window would show the program's file name.
+    dialog_->setWindowTitle(ApplicationTitle);
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(ShowAfterMs);
     dialog_->setAutoClose(false);

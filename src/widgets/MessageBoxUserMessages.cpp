@@ -1,8 +1,10 @@
 #include "widgets/MessageBoxUserMessages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 QMessageBox::Icon IconOf(TMessageKind kind)
@@ -68,6 +70,23 @@ TMessageAnswer EscapeAnswer(TMessageButtons buttons)
     }
     return TMessageAnswer::Cancel;
 }
+
+// Qt sizes a box for its title in its own font plus a little; window managers draw the
+// title larger or bold, beside an icon and two or three buttons, and shorten it in the
+// middle when it does not fit ("Inf...ion"). A box at least this wide shows it whole.
+void KeepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = 2 * metrics.height();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * titleBarHeight;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 } // namespace
 
 TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &text,
@@ -79,6 +98,7 @@ TMessageAnswer TMessageBoxUserMessages::Ask(TMessageKind kind, const QString &te
     const QMessageBox::StandardButton preferred = ButtonOf(defaultAnswer);
     if (box.standardButtons().testFlag(preferred))
         box.setDefaultButton(preferred);
+    KeepTitleWhole(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,26 +33,74 @@ QScreen *ScreenAt(const QPoint &point, const QWidget &window)
     return QGuiApplication::primaryScreen();
 }
 
+// Where a window stood: the middle of its frame and its client size.
+struct TPlace
+{
+    QPoint centre;
+    QSize size;
+};
+
+// Gives a window the client size `wanted` (less if the screen is smaller) around
+// `centre`, or, without one, around what `centreOn` names.
+void Place(QWidget &window, const QSize &wanted, const std::optional<QPoint> &centre,
+           TCentreOn centreOn)
+{
+    if (!window.isWindow())
+        return;
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    const QWidget *parent =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const bool onParent =
+        !centre && centreOn == TCentreOn::Parent && parent != nullptr && parent->isVisible();
+    std::optional<QPoint> middle = centre;
+    if (onParent)
+        middle = parent->frameGeometry().center();
+    const QScreen *screen =
+        middle ? ScreenAt(*middle, window) : ScreenAt(window.geometry().center(), window);
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect placed = FitWindowGeometry(wanted, window.minimumSize(), FrameMargins(window),
+                                           middle.value_or(available.center()), available);
+    window.resize(placed.size());
+    // move() places the frame; the frame's top-left is the client's less the margins.
+    const QMargins frame = FrameMargins(window);
+    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
 // Fits a window each time it is shown, and once more when the window manager has put
-// its frame around it: the frame's size is only known then.
+// its frame around it: the frame's size is only known then. With `keepPlace`, a window
+// shown again goes back where it was when it was hidden.
 class TScreenFitFilter final : public QObject
 {
 public:
-    TScreenFitFilter(QWidget &window, TCentreOn centreOn) : QObject(&window), centreOn_(centreOn) {}
+    TScreenFitFilter(QWidget &window, TCentreOn centreOn, bool keepPlace)
+        : QObject(&window), centreOn_(centreOn), keepPlace_(keepPlace)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::Show:
-            FitToScreen(*window, centreOn_);
+            Fit(*window);
             awaitingFrame_ = FrameMargins(*window).isNull();
             break;
         case QEvent::Move:
         case QEvent::Resize:
             if (awaitingFrame_ && window->isVisible() && !FrameMargins(*window).isNull()) {
                 awaitingFrame_ = false;
-                FitToScreen(*window, centreOn_);
+                Fit(*window);
+            }
+            break;
+        case QEvent::Hide:
+            if (keepPlace_ && !event->spontaneous()) {
+                // QRect::center() rounds down: the window would creep left and up.
+                const QRect frame = window->frameGeometry();
+                last_ = TPlace{frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2),
+                               window->size()};
             }
             break;
         default:
@@ -61,8 +110,18 @@ public:
     }
 
 private:
+    void Fit(QWidget &window) const
+    {
+        if (last_)
+            Place(window, last_->size, last_->centre, centreOn_);
+        else
+            FitToScreen(window, centreOn_);
+    }
+
     TCentreOn centreOn_;
+    bool keepPlace_;
     bool awaitingFrame_ = false;
+    std::optional<TPlace> last_;
 };
 
 } // namespace
@@ -87,32 +146,17 @@ QRect FitWindowGeometry(const QSize &wanted, const QSize &minimum, const QMargin
 
 void FitToScreen(QWidget &window, TCentreOn centreOn)
 {
-    if (!window.isWindow())
-        return;
-    if (QLayout *layout = window.layout())
-        layout->activate();
-    const QWidget *parent =
-        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-    const bool onParent = centreOn == TCentreOn::Parent && parent != nullptr && parent->isVisible();
-    const QPoint parentCentre = onParent ? parent->frameGeometry().center() : QPoint();
-    const QScreen *screen =
-        onParent ? ScreenAt(parentCentre, window) : ScreenAt(window.geometry().center(), window);
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QPoint centre = onParent ? parentCentre : available.center();
     // Qt gives a window that was never sized at most two thirds of the screen; the window
     // may have all the room it asks for.
-    const QSize wanted = window.size().expandedTo(window.sizeHint());
-    const QRect placed =
-        FitWindowGeometry(wanted, window.minimumSize(), FrameMargins(window), centre, available);
-    window.resize(placed.size());
-    // move() places the frame; the frame's top-left is the client's less the margins.
-    const QMargins frame = FrameMargins(window);
-    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    Place(window, window.size().expandedTo(window.sizeHint()), std::nullopt, centreOn);
 }
 
 void FitToScreenOnShow(QWidget &window, TCentreOn centreOn)
 {
-    window.installEventFilter(new TScreenFitFilter(window, centreOn));
+    window.installEventFilter(new TScreenFitFilter(window, centreOn, false));
+}
+
+void FitToScreenOnShowKeepingPlace(QWidget &window, TCentreOn firstCentreOn)
+{
+    window.installEventFilter(new TScreenFitFilter(window, firstCentreOn, true));
 }

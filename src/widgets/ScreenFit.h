@@ -26,3 +26,7 @@ void FitToScreen(QWidget &window, TCentreOn centreOn);
 
 // Places a window with FitToScreen every time it is shown.
 void FitToScreenOnShow(QWidget &window, TCentreOn centreOn);
+
+// Places a window with FitToScreen when it is first shown, and afterwards where and as
+// large as it was when it was last hidden, moved and shrunk onto the screen as needed.
+void FitToScreenOnShowKeepingPlace(QWidget &window, TCentreOn firstCentreOn);

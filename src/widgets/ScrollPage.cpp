@@ -1,5 +1,7 @@
 #include "widgets/ScrollPage.h"
 
+#include <QScrollBar>
+
 TScrollPage::TScrollPage(QWidget *page, QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -14,4 +16,18 @@ QSize TScrollPage::sizeHint() const
 {
     const int frame = 2 * frameWidth();
     return widget()->sizeHint() + QSize(frame, frame);
+}
+
+void TScrollPage::ScrollHome()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void ScrollPagesHome(QWidget &root)
+{
+    for (QScrollArea *area : root.findChildren<QScrollArea *>()) {
+        if (auto *page = dynamic_cast<TScrollPage *>(area))
+            page->ScrollHome();
+    }
 }

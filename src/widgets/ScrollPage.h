@@ -12,4 +12,10 @@ public:
     explicit TScrollPage(QWidget *page, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // Back to the page's top-left corner.
+    void ScrollHome();
 };
+
+// Every scroll page inside `root` back at its top-left corner: a window opens at the
+// start of its pages, not where the user left them last time.
+void ScrollPagesHome(QWidget &root);

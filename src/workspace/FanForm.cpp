@@ -1,6 +1,7 @@
 #include "workspace/FanForm.h"
 
 #include "widgets/ScreenFit.h"
+#include "widgets/ScrollPage.h"
 #include "workspace/model/WorkspaceTexts.h"
 
 #include <QAbstractButton>
@@ -25,35 +26,54 @@ TFanForm::TFanForm(QWidget *parent) : QDialog(parent)
     topView_->addWidget(BuildWelcome());
     topView_->addWidget(BuildWorkArea());
 
-    // On a screen smaller than the design, the content scrolls instead of being cut.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("WorkspaceScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(topView_);
-
+    // On a screen smaller than the design (or at a large scale) the window shrinks to it;
+    // the tabs and the button bars stay in sight and only the pages scroll.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(topView_);
     FitStepCaptions();
-    // On a small screen (or at a large scale) the window shrinks to it and scrolls.
-    FitToScreenOnShow(*this, TCentreOn::Screen);
+    resize(sizeHint());
+    FitToScreenOnShowKeepingPlace(*this, TCentreOn::Screen);
 }
 
 void TFanForm::FitStepCaptions()
 {
-    // Wider than the design when the step captions of a multi-system project need it.
-    const int tabs = PageControl1->tabBar()->sizeHint().width() + 2 * TabAllowance;
-    const QSize design(std::max(DesignWidth, tabs), DesignHeight);
-    if (topView_->minimumSize() == design)
-        return;
-    topView_->setMinimumSize(design);
-    resize(design);
+    // Wide enough for the captions of either project type, so that the window keeps its
+    // width whichever project it shows. The bar measures each set of captions in turn.
+    QTabBar *tabs = PageControl1->tabBar();
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i)
+        shown.append(tabs->tabText(i));
+    int widest = 0;
+    for (const bool multi : {false, true}) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, StepTabCaption(i + 1, multi));
+        widest = std::max(widest, tabs->sizeHint().width());
+    }
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, shown.at(i));
+    captionsWidth_ = widest + 2 * TabAllowance;
+    updateGeometry();
+}
+
+QSize TFanForm::sizeHint() const
+{
+    return QSize(std::max(DesignWidth, captionsWidth_), DesignHeight);
 }
 
 QWidget *TFanForm::StepPage(int step) const
 {
-    return step >= 1 && step <= PageControl1->count() ? PageControl1->widget(step - 1) : nullptr;
+    if (step < 1 || step > PageControl1->count())
+        return nullptr;
+    // Each step's page scrolls inside its tab.
+    auto *scroll = qobject_cast<QScrollArea *>(PageControl1->widget(step - 1));
+    return scroll != nullptr ? scroll->widget() : PageControl1->widget(step - 1);
+}
+
+void TFanForm::showEvent(QShowEvent *event)
+{
+    ScrollPagesHome(*this);
+    QDialog::showEvent(event);
 }
 
 QAbstractButton *TFanForm::EscapeButton() const

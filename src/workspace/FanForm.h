@@ -44,9 +44,13 @@ public:
     QTabWidget *Steps() const { return PageControl1; }
     QTabWidget *SystemCharts() const { return GraphControl; }
     QTabWidget *ProjectCharts() const { return GraphControl2; }
+    // The panel of a step, inside the page that scrolls it.
     QWidget *StepPage(int step) const;
-    // The window takes the width its step captions need (at least the design's).
+    // The window asks for the width the step captions of either project type need (at
+    // least the design's).
     void FitStepCaptions();
+    // The design's size, or wider for the step captions; a smaller screen gets less.
+    QSize sizeHint() const override;
     // Places the system editor's widgets on step 3's editor panel.
     // Places `panel` into the named panel or page of the window (a step page such as
     // "Step1", a step-3 or step-4 panel, a chart sheet). False when there is no such host.
@@ -58,6 +62,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *BuildWelcome();
@@ -76,4 +81,5 @@ private:
     QTabWidget *PageControl1 = nullptr;
     QTabWidget *GraphControl = nullptr;
     QTabWidget *GraphControl2 = nullptr;
+    int captionsWidth_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "widgets/ScrollPage.h"
 #include "workspace/FanForm.h"
 #include "workspace/FanFormControls.h"
 #include "workspace/model/WorkspaceTexts.h"
@@ -13,13 +14,15 @@
 QWidget *TFanForm::BuildWelcome()
 {
     QWidget *panel = WorkspacePanel(u"ProjectPanel", nullptr);
+    // The texts scroll on a small screen; the buttons beneath them stay in sight.
+    auto *texts = new QWidget;
 
-    auto *welcome = WorkspaceLabel(u"lblWelcome", WorkspaceText::Welcome, panel);
+    auto *welcome = WorkspaceLabel(u"lblWelcome", WorkspaceText::Welcome, texts);
     QFont heading = welcome->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.6);
     heading.setBold(true);
     welcome->setFont(heading);
-    auto *follow = WorkspaceLabel(u"lblFollowSteps", WorkspaceText::FollowSteps, panel);
+    auto *follow = WorkspaceLabel(u"lblFollowSteps", WorkspaceText::FollowSteps, texts);
 
     // Steps 1 and 3 are named again when the workspace is shown, after the project type.
     const char16_t *labels[] = {u"Step1Label", u"Step2Label", u"Step3Label", u"Step4Label",
@@ -30,9 +33,9 @@ QWidget *TFanForm::BuildWelcome()
     for (int i = 0; i < 5; ++i) {
         QFont stepFont = follow->font();
         stepFont.setPointSizeF(stepFont.pointSizeF() * 1.2);
-        auto *number = new QLabel(QString::number(i + 1) + u'.', panel);
+        auto *number = new QLabel(QString::number(i + 1) + u'.', texts);
         number->setFont(stepFont);
-        QLabel *label = WorkspaceLabel(labels[i], WelcomeStepLabel(i + 1, false), panel);
+        QLabel *label = WorkspaceLabel(labels[i], WelcomeStepLabel(i + 1, false), texts);
         label->setFont(stepFont);
         steps->addWidget(number, i, 0, Qt::AlignRight);
         steps->addWidget(label, i, 1);
@@ -53,13 +56,18 @@ QWidget *TFanForm::BuildWelcome()
     buttons->addWidget(help);
     buttons->addWidget(mainMenu);
 
+    auto *textsLayout = new QVBoxLayout(texts);
+    textsLayout->setContentsMargins(48, 40, 48, 0);
+    textsLayout->addWidget(welcome);
+    textsLayout->addWidget(follow);
+    textsLayout->addSpacing(24);
+    textsLayout->addLayout(steps);
+    textsLayout->addStretch(1);
+
+    buttons->setContentsMargins(48, 12, 48, 24);
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(48, 40, 48, 24);
-    layout->addWidget(welcome);
-    layout->addWidget(follow);
-    layout->addSpacing(24);
-    layout->addLayout(steps);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new TScrollPage(texts), 1);
     layout->addLayout(buttons);
     return panel;
 }

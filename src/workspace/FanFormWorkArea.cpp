@@ -1,3 +1,4 @@
+#include "widgets/ScrollPage.h"
 #include "workspace/FanForm.h"
 #include "workspace/FanFormControls.h"
 #include "workspace/model/WorkspaceTexts.h"
@@ -34,10 +35,10 @@ class TStepTabBar final : public QTabBar
 public:
     explicit TStepTabBar(QWidget *parent) : QTabBar(parent)
     {
-        // When the captions of a multi-system project do not fit, every step stays in
-        // sight, its caption shortened in the middle.
+        // When the captions do not fit (a small screen, a large scale), every step stays
+        // in sight, its caption shortened at the end so that its number still shows.
         setUsesScrollButtons(false);
-        setElideMode(Qt::ElideMiddle);
+        setElideMode(Qt::ElideRight);
     }
 
 protected:
@@ -95,8 +96,11 @@ QWidget *TFanForm::BuildSteps()
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     // Steps 1 and 3 are captioned again when the workspace is shown, after the project type.
     const char16_t *names[] = {u"Step1", u"Step2", u"Step3", u"Step4", u"Step5"};
+    // Only a step's page scrolls when the window is smaller than it; the tabs and the
+    // button panel stay in sight.
     for (int i = 0; i < 5; ++i)
-        PageControl1->addTab(WorkspacePanel(names[i], PageControl1), StepTabCaption(i + 1, false));
+        PageControl1->addTab(new TScrollPage(WorkspacePanel(names[i], nullptr)),
+                             StepTabCaption(i + 1, false));
 
     step3View_ = new QStackedWidget(StepPage(3));
     step3View_->setObjectName(QStringLiteral("Step3View"));

@@ -73,6 +73,8 @@ TResultChartWidget::TResultChartWidget(TResults &results, const QString &chartNa
         controls->addSpacing(16);
         cumulation_ = new QLabel(this);
         cumulation_->setObjectName(cumulationLabel);
+        // On a narrow screen the note takes two lines rather than widen the window.
+        cumulation_->setWordWrap(true);
         cumulation_->setToolTip(
             QStringLiteral("Select Cumulative/Non-Cumulative in program setup"));
         controls->addWidget(cumulation_);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -100,7 +101,10 @@ TEST_F(MultipLayoutTest, PagesAndEditLimits)
                                QStringLiteral("Carbon Footprint"), QStringLiteral("Report Layout")};
     ASSERT_EQ(pages->count(), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
+        // Each page scrolls inside its tab.
+        auto *scroll = qobject_cast<QScrollArea *>(pages->widget(i));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget()->objectName(), names[i]);
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
     EXPECT_EQ(pages->currentIndex(), 0);

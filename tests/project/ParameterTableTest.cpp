@@ -238,3 +238,28 @@ TEST_F(ParameterTable, UnknownIdsAreNeutral)
     }
     EXPECT_EQ(messages.BeepCount(), 0);
 }
+
+// A window created after the table takes over from the plain-text fields that stood in
+// for it, showing what they showed; one that lacks a field leaves the table as it was.
+TEST_F(ParameterTable, RebindingHandsTheTextsToTheNewFields)
+{
+    Build();
+    table.SetValue(P::MotorPower, 75.0f);
+    table.ShowValue(P::MotorPower);
+    SetWorkspaceText(P::UtilityRate, QStringLiteral("0.15"));
+
+    auto window = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
+    ASSERT_TRUE(table.RebindFields(TParameterOwner::Workspace, *window));
+    EXPECT_EQ(window->Field(WorkspaceFieldName(P::MotorPower))->Text(), QStringLiteral("75.0"));
+    EXPECT_EQ(window->Field(WorkspaceFieldName(P::UtilityRate))->Text(), QStringLiteral("0.15"));
+    EXPECT_EQ(table.Field(P::MotorPower), window->Field(WorkspaceFieldName(P::MotorPower)));
+    // The setup's own fields are not the window's.
+    EXPECT_NE(table.Field(P::Co2FactorCoal), nullptr);
+    EXPECT_EQ(table.Field(P::Co2FactorCoal), setup->Field(table.FieldName(P::Co2FactorCoal)));
+
+    TTextParameterFieldSource lacking;
+    EXPECT_FALSE(table.RebindFields(TParameterOwner::Workspace, lacking));
+    EXPECT_EQ(messages.ShownTexts().size(), 1);
+    EXPECT_TRUE(table.ErrorText().startsWith(QStringLiteral("Default.New_Prm(): FindComponent()")));
+    EXPECT_EQ(table.Field(P::MotorPower), window->Field(WorkspaceFieldName(P::MotorPower)));
+}

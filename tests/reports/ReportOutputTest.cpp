@@ -4,12 +4,14 @@
 #include "common/TestEnvironment.h"
 #include "reports/ReportLayoutReader.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -100,6 +102,7 @@ TEST_F(ReportOutputTest, TheProgressWindowCancelsARunAndNothingElseStartsMeanwhi
         auto *progress = window.findChild<QProgressDialog *>();
         ASSERT_NE(progress, nullptr);
         EXPECT_EQ(progress->labelText(), QStringLiteral("Systems done: 3 of 200"));
+        EXPECT_EQ(progress->windowTitle(), QStringLiteral("Corvane/Kestrand Wattmere"));
         progress->cancel();
     });
     const TReportRunResult result = PrepareReportWithProgress(
@@ -132,12 +135,16 @@ TEST_F(ReportOutputTest, WritesThePdfAndLeavesTheProgressCallbackOfTheRunAlone)
     EXPECT_TRUE(Poppler(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")));
 }
 
-TEST_F(ReportOutputTest, ThePreviewShowsEveryPageAtFullSize)
+// At 100 % neither "fit" button may look pressed; the window takes the whole screen.
+TEST_F(ReportOutputTest, ThePreviewShowsEveryPageAtFullSizeOnTheWholeScreen)
 {
     const TPreparedReport report = Demo();
     int pages = -1;
     double zoom = 0;
     QString title;
+    QStringList pressedFits;
+    bool maximised = false;
+    QRect client;
     OnModal([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         ASSERT_NE(preview, nullptr);
@@ -146,11 +153,23 @@ TEST_F(ReportOutputTest, ThePreviewShowsEveryPageAtFullSize)
         ASSERT_NE(view, nullptr);
         pages = view->pageCount();
         zoom = view->zoomFactor();
+        for (const QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text().startsWith(QStringLiteral("Fit")) && action->isChecked())
+                pressedFits.append(action->text());
+        }
+        maximised = preview->isMaximized();
+        client = preview->geometry();
         preview->reject();
     });
     PreviewReport(report, QStringLiteral("Energy Project"), &window);
     EXPECT_EQ(pages, static_cast<int>(report.pages.size()));
     EXPECT_DOUBLE_EQ(zoom, 1.0);
+    EXPECT_EQ(pressedFits, QStringList());
+    EXPECT_TRUE(maximised);
+    // All the room there is, less the window manager's frame.
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_GE(client.width(), available.width() * 9 / 10);
+    EXPECT_GE(client.height(), available.height() * 9 / 10);
     EXPECT_EQ(title, QStringLiteral("Energy Project"));
     EXPECT_FALSE(ReportOutputBusy());
 }

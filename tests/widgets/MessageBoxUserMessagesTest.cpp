@@ -89,6 +89,30 @@ TEST(MessageBoxUserMessagesTest, ShowUsesAnOkBoxWithTheKindsIcon)
     EXPECT_EQ(offered, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+// Window managers draw the title bold beside an icon and a few buttons, each about as wide
+// as the bar is high (two text lines); a narrower box gets its title cut ("Inf...ion").
+TEST(MessageBoxUserMessagesTest, BoxIsWideEnoughForItsWholeTitle)
+{
+    const TMessageKind kinds[] = {TMessageKind::Information, TMessageKind::Warning,
+                                  TMessageKind::Error, TMessageKind::Confirmation};
+    TMessageBoxUserMessages messages;
+    for (const TMessageKind kind : kinds) {
+        int width = 0;
+        int needed = 0;
+        AnswerNextBox([&](QMessageBox &box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            needed = metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
+            width = box.width();
+            box.reject();
+        });
+        messages.Show(kind, QStringLiteral("OK."));
+        SCOPED_TRACE(TMessageBoxUserMessages::TitleOf(kind).toStdString());
+        EXPECT_GE(width, needed);
+    }
+}
+
 TEST(MessageBoxUserMessagesTest, BoxOpensOverAVisibleWindow)
 {
     QMainWindow main;

@@ -4,6 +4,7 @@
 #include "workspace/model/WorkspaceTexts.h"
 
 #include <QAbstractButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,7 +70,7 @@ TEST_F(FanFormTest, StepsAndChartSheetsInTheirOrder)
                                   u"Step 3. Define System", u"Step 4. Energy Estimation",
                                   u"Step 5. Final Report"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(steps->widget(i)->objectName(), QStringLiteral("Step%1").arg(i + 1));
+        EXPECT_EQ(form.StepPage(i + 1)->objectName(), QStringLiteral("Step%1").arg(i + 1));
         EXPECT_EQ(steps->tabText(i), QString::fromUtf16(captions[i]));
     }
     EXPECT_EQ(form.SystemCharts()->count(), 6);
@@ -79,15 +80,35 @@ TEST_F(FanFormTest, StepsAndChartSheetsInTheirOrder)
     EXPECT_EQ(form.ProjectCharts()->tabText(0), QStringLiteral("Payback"));
 }
 
-// The long step captions of a multi-system project widen the window rather than being cut.
-TEST_F(FanFormTest, StepCaptionsWidenTheWindowToFitThem)
+// The window asks for the width that the longer step captions of a multi-system project
+// need, whichever project it shows, and opens again where and as large as it was last.
+TEST_F(FanFormTest, OpensWhereAndAsLargeAsItWasLast)
 {
-    EXPECT_EQ(form.width(), TFanForm::DesignWidth);
+    const int wanted = form.sizeHint().width();
+    EXPECT_GE(wanted, TFanForm::DesignWidth);
+    for (const bool multi : {true, false}) {
+        for (int step = 1; step <= 5; ++step)
+            form.Steps()->setTabText(step - 1, StepTabCaption(step, multi));
+        form.FitStepCaptions();
+        EXPECT_EQ(form.sizeHint().width(), wanted) << "multi " << multi;
+        if (multi) {
+            EXPECT_GE(wanted, form.Steps()->tabBar()->sizeHint().width());
+        }
+    }
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    const QRect chosen(available.left() + 37, available.top() + 21, available.width() * 3 / 4,
+                       available.height() * 3 / 4);
+    form.setGeometry(chosen);
+    form.hide();
     for (int step = 1; step <= 5; ++step)
         form.Steps()->setTabText(step - 1, StepTabCaption(step, true));
     form.FitStepCaptions();
-    EXPECT_GE(form.width(), form.Steps()->tabBar()->sizeHint().width());
-    EXPECT_GT(form.width(), TFanForm::DesignWidth);
+    form.show();
+    EXPECT_EQ(form.geometry(), chosen);
+    form.hide();
 }
 
 // Esc is the Go Back of whichever bar is shown; with none shown it does nothing.
