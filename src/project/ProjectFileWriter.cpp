@@ -2,6 +2,7 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/FileErrorReport.h"
+#include "project/OutputFile.h"
 #include "project/ParameterDefinitions.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
@@ -9,7 +10,6 @@
 #include "project/ProjectFileSections.h"
 #include "project/ProjectFileText.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -107,26 +107,25 @@ bool TProjectFileWriter::Write(const QString &path)
 
 bool TProjectFileWriter::WriteContent(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    // Reported with the system's reason, when it gave one (a fault injected by a test
-    // has none).
+    TOutputFile file(path);
+    // Reported with the system's reason, when it gave one (a fault injected by a test has
+    // none); without a commit the old file stays as it was.
     const auto failed = [&file, &path](bool ok) {
-        return ReportFileError(
-            !ok, path, file.error() != QFileDevice::NoError ? file.errorString() : QString());
+        if (ok)
+            return false;
+        file.Cancel();
+        return ReportFileError(true, path, file.Cause());
     };
-    if (failed(!Faulted(TSaveStep::Open) && file.open(QIODevice::WriteOnly)))
+    if (failed(!Faulted(TSaveStep::Open) && file.Open()))
         return false;
-    // Without a commit the temporary file is dropped and the old file stays as it was.
-    if (failed(WriteLines(file, bytes)))
+    if (failed(WriteLines(file.Device(), bytes)))
         return false;
-    if (failed(!Faulted(TSaveStep::Flush) && file.flush()))
+    if (failed(!Faulted(TSaveStep::Flush) && !Faulted(TSaveStep::Commit)))
         return false;
-    if (Faulted(TSaveStep::Commit))
-        file.cancelWriting();
-    return !failed(file.commit());
+    return !failed(file.Commit());
 }
 
-bool TProjectFileWriter::WriteLines(QSaveFile &file, const QByteArray &bytes)
+bool TProjectFileWriter::WriteLines(QIODevice &file, const QByteArray &bytes)
 {
     int line = 0;
     for (qsizetype start = 0; start < bytes.size();) {

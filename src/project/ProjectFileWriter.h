@@ -63,7 +63,7 @@ public:
     static bool WriteContent(const QString &path, const QByteArray &bytes);
 
 private:
-    static bool WriteLines(QSaveFile &file, const QByteArray &bytes);
+    static bool WriteLines(QIODevice &file, const QByteArray &bytes);
     // `value` as the file can hold it on one line, noting a change.
     QString Storable(const QString &value, bool ownLine);
     void AppendLine(const QString &line);

@@ -139,11 +139,13 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_EQ(after, before) << "left: " << after.keys().join(u' ').toStdString();
         if (!writer.fixedMessage.isEmpty()) {
-            EXPECT_EQ(run.err, writer.fixedMessage + u'\n');
-            continue;
+            // The program's own first line, then the file and its cause.
+            EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u'\n')) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 2) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         }
         EXPECT_EQ(run.err.count(QStringLiteral("File too large")), 1) << run.err.toStdString();
-        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_FALSE(run.err.contains(QStringLiteral("[ERROR]")));
     }
@@ -183,7 +185,7 @@ TEST(ExportLeftoversTest, AKilledExportsFilesGoWithTheNextExport)
 }
 
 const TWriter Writers[] = {
-    // The project file's own message is the one the program has always shown.
+    // The project file's own first line is the one the program has always shown.
     {"Project",
      QStringLiteral("convert"),
      60,

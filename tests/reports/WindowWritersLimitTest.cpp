@@ -155,11 +155,9 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
             }
             ASSERT_EQ(shown.size(), 1);
             EXPECT_TRUE(shown.front().startsWith(writer.message)) << shown.front().toStdString();
-            if (writer.message != QStringLiteral("File Error.")) {
-                EXPECT_TRUE(shown.front().endsWith(QStringLiteral("File too large")) ||
-                            shown.front().endsWith(QStringLiteral("File too large.")))
-                    << shown.front().toStdString();
-            }
+            EXPECT_TRUE(shown.front().endsWith(QStringLiteral("File too large")) ||
+                        shown.front().endsWith(QStringLiteral("File too large.")))
+                << shown.front().toStdString();
             EXPECT_EQ(Contents(folder), before);
         }
     }
