@@ -21,6 +21,11 @@ TReportPaintThread::~TReportPaintThread()
 
 void TReportPaintThread::Run(const std::function<void()> &job)
 {
+    // Without a thread (none could be started) the picture is still painted, on this one.
+    if (!thread_->isRunning()) {
+        job();
+        return;
+    }
     std::unique_lock lock(mutex_);
     job_ = &job;
     thrown_ = nullptr;
