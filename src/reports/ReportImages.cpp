@@ -2,6 +2,7 @@
 
 #include "project/OutputFile.h"
 #include "reports/ReportGif.h"
+#include "reports/ReportPaintThread.h"
 #include "reports/model/ReportExportFormats.h"
 
 #include <QBuffer>
@@ -194,11 +195,14 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
     // are written do they replace the targets. A partial file not taken over is removed.
     std::vector<TPartialFile> files;
     files.reserve(report.pages.size());
+    TReportPaintThread painter;
     for (int i = 0; i < pages; ++i) {
         // Found now, before any file is replaced, rather than when this page takes its place.
         if (QFileInfo(paths[i]).isDir())
             return fail(CannotWrite(paths[i], QStringLiteral("a folder has that name")));
-        const QImage page = RenderReportPage(report.pages[static_cast<std::size_t>(i)], dpi);
+        QImage page;
+        painter.Run(
+            [&] { page = RenderReportPage(report.pages[static_cast<std::size_t>(i)], dpi); });
         if (page.isNull())
             return fail(CannotWrite(paths[i], QStringLiteral("no memory for the picture")));
         // Encoded in memory first: the TIFF writer goes back to earlier bytes, which a file

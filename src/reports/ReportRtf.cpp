@@ -1,6 +1,7 @@
 #include "reports/ReportRtf.h"
 
 #include "reports/ReportFile.h"
+#include "reports/ReportPaintThread.h"
 #include "reports/ReportPainterTextFit.h"
 #include "reports/ReportRtfLayout.h"
 #include "reports/ReportRtfPng.h"
@@ -129,9 +130,10 @@ QByteArray Alignment(int alignment)
 class TPageWriter
 {
 public:
-    TPageWriter(const TPreparedPage &page, TRtfTables &tables, TReportTextFitter &fitter)
+    TPageWriter(const TPreparedPage &page, TRtfTables &tables, TReportTextFitter &fitter,
+                TReportPaintThread &painter)
         : page_(page), layout_(LayOutRtfPage(page)), tables_(tables), fitter_(fitter),
-          cursor_(layout_.margins.top())
+          painter_(painter), cursor_(layout_.margins.top())
     {
     }
 
@@ -320,7 +322,7 @@ private:
     void PictureParagraph(const TPreparedPicture &picture)
     {
         const QRectF rect = picture.rect.normalized();
-        std::shared_future<QByteArray> pict = StartRtfPicture(picture, rect.size());
+        std::shared_future<QByteArray> pict = StartRtfPicture(picture, rect.size(), painter_);
         if (!pict.valid())
             return;
         const double before = std::max(0.0, rect.top() - cursor_);
@@ -390,8 +392,8 @@ private:
             // much rather than stick out of it.
             const QSizeF size = picture->rect.normalized().size();
             const double width = std::max(1.0, size.width() - 2 * ReportTextInsetMm);
-            std::shared_future<QByteArray> pict =
-                StartRtfPicture(*picture, QSizeF(width, size.height() * width / size.width()));
+            std::shared_future<QByteArray> pict = StartRtfPicture(
+                *picture, QSizeF(width, size.height() * width / size.width()), painter_);
             if (pict.valid()) {
                 out_ += "\\pard\\plain\\intbl\\qc\\fs2 ";
                 out_.AddPicture(std::move(pict));
@@ -428,6 +430,7 @@ private:
     TRtfPageLayout layout_;
     TRtfTables &tables_;
     TReportTextFitter &fitter_;
+    TReportPaintThread &painter_;
     double cursor_;
     TRtfPieces out_;
 };
@@ -442,10 +445,11 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
     TRtfTables tables;
     CollectStyles(report, tables);
     TReportTextFitter fitter;
+    TReportPaintThread painter;
 
     // Plain ASCII throughout; the code page only names what an old reader should assume.
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.Rtf();
-    head += TPageWriter(report.pages.front(), tables, fitter).DocumentPaper();
+    head += TPageWriter(report.pages.front(), tables, fitter, painter).DocumentPaper();
     if (!WriteReportBytes(output, head, error))
         return false;
     // A page is written while the next one's pictures are encoded.
@@ -457,7 +461,7 @@ bool WriteReportRtf(const TPreparedReport &report, QIODevice &output,
         return !progress || progress(pages);
     };
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        TPageWriter writer(report.pages[i], tables, fitter);
+        TPageWriter writer(report.pages[i], tables, fitter, painter);
         TRtfPieces section;
         section += writer.SectionProperties();
         section.Append(writer.Body());

@@ -1,5 +1,6 @@
 #include "reports/ReportRtfPng.h"
 
+#include "reports/ReportPaintThread.h"
 #include "reports/ReportPreparedPage.h"
 #include "reports/ReportRtfSyntax.h"
 
@@ -106,7 +107,7 @@ QByteArray PictureRtf(const QImage &image, const QSizeF &onPaperMm)
 } // namespace
 
 std::shared_future<QByteArray> StartRtfPicture(const TPreparedPicture &picture,
-                                               const QSizeF &onPaperMm)
+                                               const QSizeF &onPaperMm, TReportPaintThread &painter)
 {
     const QSizeF mm = picture.rect.normalized().size();
     double dpi = PictureDpi;
@@ -124,11 +125,12 @@ std::shared_future<QByteArray> StartRtfPicture(const TPreparedPicture &picture,
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    picture.picture.Paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), picture.stretch);
-    painter.end();
+    painter.Run([&] {
+        QPainter onImage(&image);
+        onImage.setRenderHint(QPainter::Antialiasing);
+        onImage.setRenderHint(QPainter::TextAntialiasing);
+        picture.picture.Paint(onImage, QRectF(QPointF(0, 0), QSizeF(pixels)), picture.stretch);
+    });
     return std::async(std::launch::async,
                       [image, onPaperMm] { return PictureRtf(image, onPaperMm); })
         .share();

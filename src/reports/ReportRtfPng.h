@@ -5,6 +5,7 @@
 #include <future>
 
 class QImage;
+class TReportPaintThread;
 struct TPreparedPicture;
 
 // An opaque picture as PNG, written for speed rather than size: 8-bit RGB, no row filter,
@@ -14,8 +15,9 @@ struct TPreparedPicture;
 QByteArray FastOpaquePng(const QImage &image);
 
 // The RTF picture of `picture` at `onPaperMm`: painted at a word processor's screen
-// resolution on the calling thread (painting shares fonts and pictures with it), then
-// encoded on a thread of its own, so that a long report's pictures are encoded side by
-// side. An invalid future when the picture cannot be painted.
+// resolution on `painter` while the caller waits (pictures are shared and painted one at a
+// time), then encoded on a thread of its own, so that a long report's pictures are encoded
+// side by side. An invalid future when the picture cannot be painted.
 std::shared_future<QByteArray> StartRtfPicture(const TPreparedPicture &picture,
-                                               const QSizeF &onPaperMm);
+                                               const QSizeF &onPaperMm,
+                                               TReportPaintThread &painter);
