@@ -1,15 +1,13 @@
 #include "project/OutputFile.h"
 
+#include "project/StaleEntries.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -203,17 +201,8 @@ void RemoveStaleExportScratch(const QString &folder)
     static const QRegularExpression ours(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(QLatin1String(ExportScratchPrefix)) +
         QStringLiteral("[0-9A-Za-z]{6,16}(\\.[0-9A-Za-z]{1,5})?")));
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StaleScratchSeconds);
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QStringList{QLatin1String(ExportScratchPrefix) + u'*'},
-                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries) {
-        if (!ours.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() > before)
-            continue;
-#ifndef Q_OS_WIN
-        if (entry.ownerId() != ::getuid())
-            continue;
-#endif
+    for (const QFileInfo &entry :
+         StaleEntriesOfOurs(folder, QLatin1String(ExportScratchPrefix) + u'*', ours, QDir::Files,
+                            StaleScratchSeconds))
         QFile::remove(entry.filePath());
-    }
 }

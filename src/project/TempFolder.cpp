@@ -1,15 +1,13 @@
 #include "project/TempFolder.h"
 
+#include "project/StaleEntries.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -49,17 +47,9 @@ void RemoveStaleTempFolders(const QString &parent, qint64 ageSeconds)
     // The names this program's runs give their private folders.
     static const QRegularExpression ours(
         QRegularExpression::anchoredPattern(QStringLiteral("wattmere-[0-9A-Za-z]{6}")));
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-ageSeconds);
-    const QFileInfoList entries =
-        QDir(parent).entryInfoList(QStringList{QStringLiteral("wattmere-*")},
-                                   QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries) {
-        if (!ours.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() > before)
-            continue;
-#ifndef Q_OS_WIN
-        if (entry.ownerId() != ::getuid())
-            continue;
-#endif
+    for (const QFileInfo &entry :
+         StaleEntriesOfOurs(parent, QStringLiteral("wattmere-*"), ours,
+                            QDir::Dirs | QDir::NoDotAndDotDot, ageSeconds)) {
         // Only a folder with our lock in it is ours. A run that is still alive holds its
         // lock; that of a killed run is stale.
         const QString lockPath = QDir(entry.filePath()).filePath(LockName);
