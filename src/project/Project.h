@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProjectInfo.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ public:
     virtual void ProjectCurrencyChanged() = 0;
 };
 
-inline constexpr int MaxSystems = 250;
+// A project holds at most as many systems as the analysis has slots.
+inline constexpr int MaxSystems = TNrxEnergyProjectAnalysis::SlotCount;
 inline constexpr int SingleSystemProject = 0;
 inline constexpr int MultiSystemProject = 1;
 

@@ -4,6 +4,7 @@
 #include "engine/NrxEnergySystemFields.h"
 #include "engine/Units.h"
 #include "project/ParameterDefinitions.h"
+#include "project/Project.h"
 #include "workspace/model/DutyCycle.h"
 #include "workspace/model/EditorLists.h"
 #include "workspace/model/SystemColumns.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int MaxProjectSystems = 250;
 constexpr int Points = TNrxEnergySystem::PointCount;
 // The editor's name field and the utility name of step 2 hold this many characters.
 constexpr int NameLength = 45;
@@ -353,7 +353,7 @@ QString TooManySystemsMessage(int existing, int rows)
                           "most %3. Nothing was imported.")
                .arg(existing)
                .arg(rows)
-               .arg(MaxProjectSystems);
+               .arg(MaxSystems);
 }
 
 TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImportOptions &options)
@@ -380,7 +380,7 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
         }
     }
     const int rows = static_cast<int>(table.rows.size()) - 1;
-    if (options.existingSystems + rows > MaxProjectSystems) {
+    if (options.existingSystems + rows > MaxSystems) {
         result.error = TooManySystemsMessage(options.existingSystems, rows);
         return result;
     }
