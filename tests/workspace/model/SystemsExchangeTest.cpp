@@ -1,16 +1,10 @@
 // Export, then import into the same project emptied of its systems: every input and every
 // result comes back, for the project files of the test data and for awkward ones.
-#include "common/ScriptedUserMessages.h"
+#include "DocumentWorld.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
-#include "engine/ProjectAnalysisInstance.h"
-#include "project/ParameterTable.h"
-#include "project/ProgramSetup.h"
 #include "project/Project.h"
-#include "project/ProjectDocument.h"
-#include "project/Reg.h"
-#include "project/TextParameterFieldSource.h"
 #include "workspace/model/ResultsExport.h"
 #include "workspace/model/ResultsFile.h"
 #include "workspace/model/SystemColumns.h"
@@ -62,22 +56,9 @@ QString Item(const QString &lines)
            "[SYSTEM ITEM END]\n\n"_s;
 }
 
-class SystemsExchangeTest : public testing::TestWithParam<TExchangeCase>
+class SystemsExchangeTest : public testing::TestWithParam<TExchangeCase>, protected TDocumentWorld
 {
 protected:
-    SystemsExchangeTest()
-    {
-        FeatureSwitches() = TFeatureSwitches::RunTime();
-        parameters.Construct(workspaceFields.get(), setupFields.get());
-        setup.ReloadAllFromStore();
-    }
-
-    ~SystemsExchangeTest() override
-    {
-        document.Close();
-        FeatureSwitches() = savedSwitches;
-    }
-
     QString PathOf(const TExchangeCase &c) const
     {
         if (!c.dataFile.isEmpty())
@@ -100,22 +81,6 @@ protected:
         AppendCashFlowRows(workbook.cashFlow, exported, false);
         return workbook;
     }
-
-    TFeatureSwitches savedSwitches = FeatureSwitches();
-    QTemporaryDir dir;
-    TScriptedUserMessages messages;
-    TUserMessagesScope messagesScope{messages};
-    std::unique_ptr<TTextParameterFieldSource> workspaceFields =
-        TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
-    std::unique_ptr<TTextParameterFieldSource> setupFields =
-        TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
-    TParameterTable parameters;
-    TReg store{dir.filePath(u"settings.ini"_s)};
-    TProject &project = ActiveProject();
-    TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
-    TProgramSetup setup{project, analysis, parameters, store};
-    TProgramSetupScope setupScope{setup};
-    TProjectDocument document{setup};
 };
 
 std::vector<QString> Cells(const TCashFlowSheet &sheet)

@@ -1,12 +1,6 @@
+#include "DocumentWorld.h"
 #include "SystemsTreeFixture.h"
-#include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"
-#include "engine/ProjectAnalysisInstance.h"
-#include "project/ParameterTable.h"
-#include "project/ProgramSetup.h"
-#include "project/ProjectDocument.h"
-#include "project/Reg.h"
-#include "project/TextParameterFieldSource.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,24 +10,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The program's own project, analysis and document over a program setup with plain-text
-// fields and a private settings store, with a workspace flow and its systems tree.
-class SystemsTreeSaveTest : public ::testing::Test
+// The program's document with a workspace flow and its systems tree.
+class SystemsTreeSaveTest : public ::testing::Test, protected TDocumentWorld
 {
 protected:
     SystemsTreeSaveTest()
     {
-        FeatureSwitches() = TFeatureSwitches::RunTime();
-        parameters.Construct(workspaceFields.get(), setupFields.get());
-        setup.ReloadAllFromStore();
         project.ProjectType = MultiSystemProject;
         document.StartNewProject();
-    }
-
-    ~SystemsTreeSaveTest() override
-    {
-        document.Close();
-        FeatureSwitches() = savedSwitches;
     }
 
     QStringList SlotNames() const
@@ -44,21 +28,6 @@ protected:
         return names;
     }
 
-    TFeatureSwitches savedSwitches = FeatureSwitches();
-    QTemporaryDir dir;
-    TScriptedUserMessages messages;
-    TUserMessagesScope messagesScope{messages};
-    std::unique_ptr<TTextParameterFieldSource> workspaceFields =
-        TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
-    std::unique_ptr<TTextParameterFieldSource> setupFields =
-        TTextParameterFieldSource::ForOwner(TParameterOwner::ProgramSetup);
-    TParameterTable parameters;
-    TReg store{dir.filePath(u"settings.ini"_s)};
-    TProject &project = ActiveProject();
-    TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
-    TProgramSetup setup{project, analysis, parameters, store};
-    TProgramSetupScope setupScope{setup};
-    TProjectDocument document{setup};
     TWorkspaceFlow flow{project, analysis, parameters, store, TFeatureSwitches::RunTime()};
     TSystemsTree tree{project, analysis, flow, TFeatureSwitches::RunTime()};
 };
