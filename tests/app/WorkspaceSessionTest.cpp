@@ -1,6 +1,7 @@
 // The real workspace over a session of several projects, as a user meets it: what step 1
 // shows against what is saved, the systems of an import, the step-4 list and the check
 // that guards a step tab.
+#include "WindowControls.h"
 #include "app/ApplicationShell.h"
 #include "app/Form1.h"
 #include "app/Loading.h"
@@ -34,6 +35,8 @@
 #include <vector>
 
 namespace {
+
+using namespace WindowControls;
 
 using namespace Qt::StringLiterals;
 
@@ -90,34 +93,12 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    template <typename T> static T *Control(QWidget &window, const QString &name)
-    {
-        auto *control = window.findChild<T *>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-
-    static void Type(QWidget &window, const QString &name, const QString &text)
-    {
-        auto *edit = Control<QLineEdit>(window, name);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
     static QString Text(QWidget &window, const QString &name)
     {
         if (auto *edit = window.findChild<QLineEdit *>(name))
             return edit->text();
         auto *label = Control<QLabel>(window, name);
         return label != nullptr ? label->text() : QString();
-    }
-
-    static void Click(QWidget &window, const QString &name)
-    {
-        if (auto *button = Control<QAbstractButton>(window, name))
-            button->click();
     }
 
     QString WriteFile(const QString &name, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 // saved file that reopens with every value in place, under an English and a German
 // locale.
 #include "RecordingDesktopShell.h"
+#include "WindowControls.h"
 #include "app/ApplicationShell.h"
 #include "app/Form1.h"
 #include "app/Loading.h"
@@ -31,6 +32,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace WindowControls;
 
 struct TLocaleCase
 {
@@ -96,29 +99,6 @@ protected:
         });
         start();
         EXPECT_TRUE(ran);
-    }
-
-    template <typename T> static T *Control(QWidget &window, const QString &name)
-    {
-        auto *control = window.findChild<T *>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-
-    static void Type(QWidget &window, const QString &name, const QString &text)
-    {
-        auto *edit = Control<QLineEdit>(window, name);
-        if (edit == nullptr)
-            return;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
-    static void Click(QWidget &window, const QString &name)
-    {
-        if (auto *button = Control<QAbstractButton>(window, name))
-            button->click();
     }
 
     static int ActiveStep(QWidget &window)
