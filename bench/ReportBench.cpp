@@ -9,7 +9,7 @@
 #include "reports/ReportPdf.h"
 #include "reports/ReportRun.h"
 #include "reports/model/ReportExportFormats.h"
-#include "workspace/ChartRendering.h"
+#include "workspace/charts/ChartRendering.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Showing one system's results of a 250-system project in the workspace window,
 // offscreen: every result label and all seven result charts refreshed.
 #include "ResultsBenchProject.h"
-#include "workspace/FanForm.h"
-#include "workspace/ResultChartWidget.h"
-#include "workspace/ResultPanels.h"
+#include "workspace/charts/ResultChartWidget.h"
+#include "workspace/results/ResultPanels.h"
+#include "workspace/window/FanForm.h"
 
 #include <QApplication>
 #include <QStackedWidget>

@@ -9,10 +9,10 @@
 #include "project/Reg.h"
 #include "project/TextParameterFieldSource.h"
 #include "project/UserMessages.h"
-#include "workspace/NrxTreeView.h"
-#include "workspace/NrxTreeWidget.h"
-#include "workspace/model/SystemsTree.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/systemstree/NrxTreeView.h"
+#include "workspace/systemstree/NrxTreeWidget.h"
+#include "workspace/systemstree/SystemsTree.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "engine/NrxEnergySystem.h"
-#include "workspace/model/SystemsImport.h"
+#include "workspace/exchange/SystemsImport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/AppSel2Selection.h"
 
-#include "workspace/AppSel2.h"
-#include "workspace/NewProjectRequest.h"
+#include "workspace/window/AppSel2.h"
+#include "workspace/window/NewProjectRequest.h"
 
 bool TAppSel2Selection::Execute()
 {

@@ -23,10 +23,10 @@
 #include "tools/Fm2.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
-#include "workspace/AppSel2.h"
-#include "workspace/WorkspaceWindow.h"
-#include "workspace/model/ResultsFile.h"
+#include "workspace/exchange/ResultsFile.h"
 #include "workspace/model/WorkspaceControlArrays.h"
+#include "workspace/window/AppSel2.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <cstdlib>
 

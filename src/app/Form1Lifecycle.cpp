@@ -11,7 +11,7 @@
 #include "project/ProjectDocument.h"
 #include "project/Reg.h"
 #include "project/UserMessages.h"
-#include "workspace/EstimationWorkspace.h"
+#include "workspace/window/EstimationWorkspace.h"
 
 #include <QAction>
 #include <QFileInfo>

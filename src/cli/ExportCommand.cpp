@@ -4,8 +4,8 @@
 #include "ExitStatus.h"
 #include "ProjectSession.h"
 #include "project/ProgramSetup.h"
-#include "workspace/model/ResultsExport.h"
-#include "workspace/model/ResultsFile.h"
+#include "workspace/exchange/ResultsExport.h"
+#include "workspace/exchange/ResultsFile.h"
 
 #include <QFileInfo>
 #include <QTextStream>

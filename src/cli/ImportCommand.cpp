@@ -5,8 +5,8 @@
 #include "ProjectSession.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
-#include "workspace/model/SystemsImport.h"
-#include "workspace/model/SystemsImportUtility.h"
+#include "workspace/exchange/SystemsImport.h"
+#include "workspace/exchange/SystemsImportUtility.h"
 
 #include <QFile>
 #include <QTextStream>

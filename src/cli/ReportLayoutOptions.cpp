@@ -1,7 +1,7 @@
 #include "ReportLayoutOptions.h"
 
-#include "workspace/model/FinalReportLayout.h"
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportLayout.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <optional>
 #include <vector>

@@ -10,8 +10,8 @@
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
-#include "workspace/model/Results.h"
-#include "workspace/model/UtilityInfoStep.h"
+#include "workspace/results/Results.h"
+#include "workspace/utility/UtilityInfoStep.h"
 
 #include <QTextStream>
 

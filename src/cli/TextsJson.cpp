@@ -1,7 +1,7 @@
 #include "TextsJson.h"
 
 #include "JsonWriter.h"
-#include "workspace/model/Results.h"
+#include "workspace/results/Results.h"
 
 namespace {
 

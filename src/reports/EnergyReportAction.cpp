@@ -8,7 +8,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/ReportExportFormats.h"
-#include "workspace/model/CustomerInfoStep.h"
+#include "workspace/customer/CustomerInfoStep.h"
 #include "workspace/model/WorkspaceFlow.h"
 
 #include <QCoreApplication>

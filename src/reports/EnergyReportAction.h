@@ -2,7 +2,7 @@
 
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportWorkspace.h"
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <QString>
 #include <functional>

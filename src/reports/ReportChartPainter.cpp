@@ -1,6 +1,6 @@
 #include "reports/ReportChartPainter.h"
 
-#include "workspace/ChartRendering.h"
+#include "workspace/charts/ChartRendering.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

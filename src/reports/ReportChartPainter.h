@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/model/ChartDescription.h"
-#include "workspace/model/ChartRenderingGeometry.h"
+#include "workspace/charts/ChartDescription.h"
+#include "workspace/charts/ChartRenderingGeometry.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "reports/ReportGraphic.h"
 
 #include "reports/ReportChartPainter.h"
-#include "workspace/model/ChartDescription.h"
+#include "workspace/charts/ChartDescription.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPainter.h"
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <QString>
 #include <QStringList>

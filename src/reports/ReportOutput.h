@@ -2,7 +2,7 @@
 
 #include "reports/ReportPdf.h"
 #include "reports/ReportRun.h"
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "common/TestEnvironment.h"
 #include "project/Project.h"
-#include "workspace/AppSel2.h"
-#include "workspace/NewProjectRequest.h"
+#include "workspace/window/AppSel2.h"
+#include "workspace/window/NewProjectRequest.h"
 
 #include <QPushButton>
 #include <QTimer>

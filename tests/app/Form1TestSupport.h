@@ -4,7 +4,7 @@
 #include "app/Form1.h"
 #include "common/ScriptedFileDialog.h"
 #include "common/ScriptedUserMessages.h"
-#include "workspace/EstimationWorkspace.h"
+#include "workspace/window/EstimationWorkspace.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -13,7 +13,7 @@
 #include "project/UserMessages.h"
 #include "tools/Fm.h"
 #include "tools/Fm2.h"
-#include "workspace/WorkspaceWindow.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "project/Project.h"
 #include "reports/EmailReport.h"
 #include "reports/model/ReportActionRules.h"
-#include "workspace/WorkspaceWindow.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <QApplication>
 #include <QFile>

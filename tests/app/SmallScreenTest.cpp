@@ -12,8 +12,8 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
-#include "workspace/FanForm.h"
-#include "workspace/WorkspaceWindow.h"
+#include "workspace/window/FanForm.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

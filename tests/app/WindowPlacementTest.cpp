@@ -9,7 +9,7 @@
 #include "tools/Fm2.h"
 #include "update/ProxyForm.h"
 #include "update/UpdateComponent.h"
-#include "workspace/AppSel2.h"
+#include "workspace/window/AppSel2.h"
 
 #include <QScreen>
 #include <functional>

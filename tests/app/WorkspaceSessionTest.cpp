@@ -13,9 +13,9 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
-#include "workspace/FanForm.h"
-#include "workspace/WorkspaceWindow.h"
-#include "workspace/model/SystemsTree.h"
+#include "workspace/systemstree/SystemsTree.h"
+#include "workspace/window/FanForm.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -17,8 +17,8 @@
 #include "project/Project.h"
 #include "project/UserMessages.h"
 #include "reports/model/ReportActionRules.h"
-#include "workspace/FanForm.h"
-#include "workspace/WorkspaceWindow.h"
+#include "workspace/window/FanForm.h"
+#include "workspace/window/WorkspaceWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "CliProcess.h"
-#include "workspace/model/SystemsCsv.h"
+#include "workspace/exchange/SystemsCsv.h"
 
 #include <QFile>
 #include <QTemporaryDir>

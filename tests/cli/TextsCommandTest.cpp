@@ -1,6 +1,6 @@
 #include "CliProcess.h"
 #include "common/TestEnvironment.h"
-#include "workspace/model/ResultTexts.h"
+#include "workspace/results/ResultTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

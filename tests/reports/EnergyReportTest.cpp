@@ -5,7 +5,7 @@
 #include "project/TempFolder.h"
 #include "reports/EmailReport.h"
 #include "reports/EnergyReportAction.h"
-#include "workspace/model/CustomerInfoStep.h"
+#include "workspace/customer/CustomerInfoStep.h"
 
 #include <QApplication>
 #include <QFile>

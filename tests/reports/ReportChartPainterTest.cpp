@@ -4,8 +4,8 @@
 #include "common/TestEnvironment.h"
 #include "reports/ReportChartSvg.h"
 #include "reports/ReportGraphic.h"
-#include "workspace/ChartRendering.h"
-#include "workspace/model/ResultCharts.h"
+#include "workspace/charts/ChartRendering.h"
+#include "workspace/charts/ResultCharts.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "reports/ReportGraphic.h"
 #include "reports/ReportLayoutReader.h"
-#include "workspace/model/ResultCharts.h"
+#include "workspace/charts/ResultCharts.h"
 
 #include <QLocale>
 #include <QProcess>

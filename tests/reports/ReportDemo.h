@@ -2,7 +2,7 @@
 
 #include "reports/ReportDataset.h"
 #include "reports/ReportRun.h"
-#include "workspace/model/ChartDescription.h"
+#include "workspace/charts/ChartDescription.h"
 
 #include <QMap>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "common/FileSizeLimit.h"
 #include "project/ProjectFileWriter.h"
 #include "reports/EnergyReportAction.h"
-#include "workspace/model/ResultsFile.h"
+#include "workspace/exchange/ResultsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "workspace/AppSel2.h"
+#include "workspace/window/AppSel2.h"
 
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "project/Project.h"
-#include "workspace/NewProjectRequest.h"
+#include "workspace/window/NewProjectRequest.h"
 
 #include <QApplication>
 #include <QComboBox>

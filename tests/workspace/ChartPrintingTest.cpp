@@ -1,5 +1,5 @@
 #include "ResultPanelsFixture.h"
-#include "workspace/ChartRendering.h"
+#include "workspace/charts/ChartRendering.h"
 
 #include <QImage>
 #include <QPainter>

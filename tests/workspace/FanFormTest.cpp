@@ -1,4 +1,4 @@
-#include "workspace/FanForm.h"
+#include "workspace/window/FanForm.h"
 
 #include "common/TestEnvironment.h"
 #include "workspace/model/WorkspaceTexts.h"

@@ -1,8 +1,8 @@
-#include "workspace/NrxTreeView.h"
+#include "workspace/systemstree/NrxTreeView.h"
 
 #include "common/TestEnvironment.h"
 #include "engine/NrxEnergySystem.h"
-#include "workspace/NrxTreeWidget.h"
+#include "workspace/systemstree/NrxTreeWidget.h"
 
 #include <QImage>
 #include <QSignalSpy>

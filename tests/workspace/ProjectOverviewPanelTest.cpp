@@ -1,12 +1,12 @@
-#include "workspace/ProjectOverviewPanel.h"
+#include "workspace/results/ProjectOverviewPanel.h"
 
 #include "common/TestEnvironment.h"
-#include "workspace/NrxTreeView.h"
-#include "workspace/NrxTreeWidget.h"
-#include "workspace/SystemInfoPages.h"
-#include "workspace/model/Results.h"
 #include "workspace/model/SystemsTreeFixture.h"
 #include "workspace/model/WorkspaceModelFixture.h"
+#include "workspace/results/Results.h"
+#include "workspace/results/SystemInfoPages.h"
+#include "workspace/systemstree/NrxTreeView.h"
+#include "workspace/systemstree/NrxTreeWidget.h"
 
 #include <QAction>
 #include <QComboBox>

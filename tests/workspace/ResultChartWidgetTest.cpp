@@ -1,8 +1,8 @@
-#include "workspace/ResultChartWidget.h"
+#include "workspace/charts/ResultChartWidget.h"
 
 #include "ResultPanelsFixture.h"
-#include "workspace/ChartRendering.h"
-#include "workspace/model/ChartRenderingGeometry.h"
+#include "workspace/charts/ChartRendering.h"
+#include "workspace/charts/ChartRenderingGeometry.h"
 
 #include <QAreaSeries>
 #include <QChartView>

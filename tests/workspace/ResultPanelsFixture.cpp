@@ -1,7 +1,7 @@
 #include "ResultPanelsFixture.h"
 
 #include "engine/NumberText.h"
-#include "workspace/ResultChartWidget.h"
+#include "workspace/charts/ResultChartWidget.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>

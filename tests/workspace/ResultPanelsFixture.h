@@ -5,9 +5,9 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
 #include "project/SeparatorsGuard.h"
-#include "workspace/FanForm.h"
-#include "workspace/ResultPanels.h"
-#include "workspace/model/Results.h"
+#include "workspace/results/ResultPanels.h"
+#include "workspace/results/Results.h"
+#include "workspace/window/FanForm.h"
 
 #include <QString>
 #include <array>

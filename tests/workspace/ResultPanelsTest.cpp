@@ -1,5 +1,5 @@
 #include "ResultPanelsFixture.h"
-#include "workspace/Step4OverviewPanel.h"
+#include "workspace/results/Step4OverviewPanel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,13 +7,13 @@
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/SeparatorsGuard.h"
-#include "workspace/CustomerStepPanel.h"
-#include "workspace/FanForm.h"
-#include "workspace/FinalReportPanel.h"
-#include "workspace/UtilityStepPanel.h"
-#include "workspace/model/CustomerInfoStep.h"
-#include "workspace/model/FinalReportLayout.h"
-#include "workspace/model/UtilityInfoStep.h"
+#include "workspace/customer/CustomerInfoStep.h"
+#include "workspace/customer/CustomerStepPanel.h"
+#include "workspace/finalreport/FinalReportLayout.h"
+#include "workspace/finalreport/FinalReportPanel.h"
+#include "workspace/utility/UtilityInfoStep.h"
+#include "workspace/utility/UtilityStepPanel.h"
+#include "workspace/window/FanForm.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "project/SeparatorsGuard.h"
 #include "project/TextParameterFieldSource.h"
 #include "widgets/WidgetParameterFieldSource.h"
-#include "workspace/FanForm.h"
-#include "workspace/SystemEditorPanel.h"
-#include "workspace/model/SystemEditor.h"
+#include "workspace/editor/SystemEditor.h"
+#include "workspace/editor/SystemEditorPanel.h"
+#include "workspace/window/FanForm.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "SystemEditorPanelFixture.h"
-#include "workspace/DutyCycleChartView.h"
+#include "workspace/editor/DutyCycleChartView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "StepPanelsFixture.h"
-#include "workspace/model/UtilityInfoFields.h"
 #include "workspace/model/WorkspaceSwitchTable.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 #include <QComboBox>
 #include <QLabel>

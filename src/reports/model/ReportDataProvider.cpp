@@ -6,7 +6,7 @@
 #include "reports/model/ReportChartPictures.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
-#include "workspace/model/Results.h"
+#include "workspace/results/Results.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "reports/model/ReportLayoutChoices.h"
 
-#include "workspace/model/FinalReportLayout.h"
+#include "workspace/finalreport/FinalReportLayout.h"
 
 std::vector<int> TReportLayoutChoices::ChosenCharts() const
 {

@@ -3,7 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
 #include "project/ParameterDefinitions.h"
-#include "workspace/model/ResultFormat.h"
+#include "workspace/results/ResultFormat.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "reports/model/ReportWorkspace.h"
-#include "workspace/model/Results.h"
-#include "workspace/model/SystemEditor.h"
+#include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/results/Results.h"
 
 namespace {
 

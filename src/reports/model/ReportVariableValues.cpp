@@ -5,10 +5,10 @@
 #include "reports/model/ReportOperatingHours.h"
 #include "reports/model/ReportVariables.h"
 #include "reports/model/ReportWorkspace.h"
-#include "workspace/model/ResultViews.h"
-#include "workspace/model/Results.h"
-#include "workspace/model/SystemEditor.h"
-#include "workspace/model/UtilityInfoFields.h"
+#include "workspace/editor/SystemEditor.h"
+#include "workspace/results/ResultViews.h"
+#include "workspace/results/Results.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "reports/model/ReportVariables.h"
 
 #include "project/ParameterDefinitions.h"
-#include "workspace/model/SystemEditorLayout.h"
-#include "workspace/model/UtilityInfoFields.h"
+#include "workspace/editor/SystemEditorLayout.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 namespace {
 

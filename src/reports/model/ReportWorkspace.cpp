@@ -2,9 +2,9 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
-#include "workspace/model/Results.h"
-#include "workspace/model/SystemEditor.h"
+#include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/results/Results.h"
 
 void ShowSystemOnWorkspace(const TReportWorkspace &workspace, int slot)
 {

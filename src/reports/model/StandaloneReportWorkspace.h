@@ -2,10 +2,10 @@
 
 #include "engine/NrxEnergySystem.h"
 #include "reports/model/ReportWorkspace.h"
-#include "workspace/model/Results.h"
-#include "workspace/model/SystemEditor.h"
-#include "workspace/model/SystemsTree.h"
+#include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/results/Results.h"
+#include "workspace/systemstree/SystemsTree.h"
 
 struct TLoadedProjectInfo;
 

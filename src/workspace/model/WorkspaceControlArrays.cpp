@@ -1,6 +1,6 @@
 #include "workspace/model/WorkspaceControlArrays.h"
 
-#include "workspace/model/DutyCycleLayout.h"
+#include "workspace/editor/DutyCycleLayout.h"
 
 std::vector<TControlArrayEntry> WorkspaceControlArrays()
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/FeatureSwitches.h"
-#include "workspace/model/CustomerInfoStep.h"
-#include "workspace/model/FinalReportLayout.h"
-#include "workspace/model/UtilityInfoStep.h"
+#include "workspace/customer/CustomerInfoStep.h"
+#include "workspace/finalreport/FinalReportLayout.h"
 #include "workspace/model/WorkspaceParts.h"
 #include "workspace/model/WorkspaceTexts.h"
 #include "workspace/model/WorkspaceViews.h"
+#include "workspace/utility/UtilityInfoStep.h"
 
 #include <QObject>
 #include <array>

@@ -1,7 +1,7 @@
 #include "workspace/model/WorkspaceTexts.h"
 
-#include "workspace/model/FinalReportTexts.h"
-#include "workspace/model/UtilityInfoFields.h"
+#include "workspace/finalreport/FinalReportTexts.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "ReportModelFixture.h"
-#include "workspace/model/ChartDescription.h"
+#include "workspace/charts/ChartDescription.h"
 #include "workspace/model/WorkspaceFlow.h"
 
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "reports/model/ReportChartPictures.h"
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/StandaloneReportWorkspace.h"
-#include "workspace/model/ChartDescription.h"
+#include "workspace/charts/ChartDescription.h"
 
 #include <QMap>
 #include <QStringList>

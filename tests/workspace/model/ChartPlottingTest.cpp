@@ -1,8 +1,8 @@
-#include "workspace/model/ChartPlotting.h"
+#include "workspace/charts/ChartPlotting.h"
 
 #include "ResultsWorld.h"
 #include "common/TestEnvironment.h"
-#include "workspace/model/ResultCharts.h"
+#include "workspace/charts/ResultCharts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/model/ChartRenderingGeometry.h"
+#include "workspace/charts/ChartRenderingGeometry.h"
 
 #include "common/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "workspace/model/CustomerInfoStep.h"
+#include "workspace/customer/CustomerInfoStep.h"
 
 #include "WorkspaceModelFixture.h"
 

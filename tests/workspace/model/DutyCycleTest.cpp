@@ -1,9 +1,9 @@
-#include "workspace/model/DutyCycle.h"
+#include "workspace/editor/DutyCycle.h"
 
 #include "common/TestEnvironment.h"
 #include "project/LocaleSeparators.h"
 #include "project/SeparatorsGuard.h"
-#include "workspace/model/DutyCycleChart.h"
+#include "workspace/editor/DutyCycleChart.h"
 
 #include <gtest/gtest.h>
 

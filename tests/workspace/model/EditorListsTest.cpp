@@ -1,7 +1,7 @@
-#include "workspace/model/EditorLists.h"
+#include "workspace/editor/EditorLists.h"
 
 #include "common/TestEnvironment.h"
-#include "workspace/model/EditorChoice.h"
+#include "workspace/editor/EditorChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "workspace/model/FinalReportLayout.h"
+#include "workspace/finalreport/FinalReportLayout.h"
 
 #include "WorkspaceModelFixture.h"
-#include "workspace/model/FinalReportTexts.h"
+#include "workspace/finalreport/FinalReportTexts.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "workspace/model/MotorDefaults.h"
+#include "workspace/editor/MotorDefaults.h"
 
 #include "SystemEditorFixture.h"
 

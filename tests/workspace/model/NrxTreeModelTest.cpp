@@ -1,4 +1,4 @@
-#include "workspace/model/NrxTreeModel.h"
+#include "workspace/systemstree/NrxTreeModel.h"
 
 #include "common/TestEnvironment.h"
 #include "engine/NrxEnergySystem.h"

@@ -1,4 +1,4 @@
-#include "workspace/model/ResultFormat.h"
+#include "workspace/results/ResultFormat.h"
 
 #include "ResultsWorld.h"
 #include "common/TestEnvironment.h"

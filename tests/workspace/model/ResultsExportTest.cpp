@@ -1,10 +1,10 @@
-#include "workspace/model/ResultsExport.h"
+#include "workspace/exchange/ResultsExport.h"
 
 #include "ResultsWorld.h"
 #include "engine/NrxEnergySystemFields.h"
-#include "workspace/model/SystemColumns.h"
-#include "workspace/model/SystemsCsv.h"
-#include "workspace/model/SystemsImport.h"
+#include "workspace/exchange/SystemColumns.h"
+#include "workspace/exchange/SystemsCsv.h"
+#include "workspace/exchange/SystemsImport.h"
 
 #include <gtest/gtest.h>
 

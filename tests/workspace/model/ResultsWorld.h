@@ -6,7 +6,7 @@
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/TextParameterFieldSource.h"
-#include "workspace/model/Results.h"
+#include "workspace/results/Results.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ResultsWorld.h"
 #include "common/TestEnvironment.h"
-#include "workspace/model/ResultViews.h"
+#include "workspace/results/ResultViews.h"
 
 #include <gtest/gtest.h>
 

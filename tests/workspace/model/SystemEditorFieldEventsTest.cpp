@@ -1,4 +1,4 @@
-#include "workspace/model/SystemEditorFieldEvents.h"
+#include "workspace/editor/SystemEditorFieldEvents.h"
 
 #include "SystemEditorFixture.h"
 

@@ -8,7 +8,7 @@
 #include "project/Project.h"
 #include "project/SeparatorsGuard.h"
 #include "project/TextParameterFieldSource.h"
-#include "workspace/model/SystemEditor.h"
+#include "workspace/editor/SystemEditor.h"
 
 #include <gtest/gtest.h>
 #include <memory>

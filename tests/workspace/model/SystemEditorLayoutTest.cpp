@@ -1,7 +1,7 @@
-#include "workspace/model/SystemEditorLayout.h"
+#include "workspace/editor/SystemEditorLayout.h"
 
 #include "common/TestEnvironment.h"
-#include "workspace/model/DutyCycleLayout.h"
+#include "workspace/editor/DutyCycleLayout.h"
 
 #include <gtest/gtest.h>
 

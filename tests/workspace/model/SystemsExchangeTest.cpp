@@ -5,12 +5,12 @@
 #include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
 #include "project/Project.h"
-#include "workspace/model/ResultsExport.h"
-#include "workspace/model/ResultsFile.h"
-#include "workspace/model/SystemColumns.h"
-#include "workspace/model/SystemsCsv.h"
-#include "workspace/model/SystemsImport.h"
-#include "workspace/model/SystemsImportUtility.h"
+#include "workspace/exchange/ResultsExport.h"
+#include "workspace/exchange/ResultsFile.h"
+#include "workspace/exchange/SystemColumns.h"
+#include "workspace/exchange/SystemsCsv.h"
+#include "workspace/exchange/SystemsImport.h"
+#include "workspace/exchange/SystemsImportUtility.h"
 
 #include <QFile>
 #include <QStringEncoder>

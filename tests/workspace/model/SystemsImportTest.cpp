@@ -1,9 +1,9 @@
-#include "workspace/model/SystemsImport.h"
+#include "workspace/exchange/SystemsImport.h"
 
 #include "engine/NrxEnergySystem.h"
 #include "project/ProjectInfo.h"
-#include "workspace/model/SystemsCsv.h"
-#include "workspace/model/SystemsImportUtility.h"
+#include "workspace/exchange/SystemsCsv.h"
+#include "workspace/exchange/SystemsImportUtility.h"
 
 #include <functional>
 #include <gtest/gtest.h>

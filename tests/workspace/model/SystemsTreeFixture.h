@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/NrxEnergyProjectAnalysis.h"
-#include "workspace/model/SystemDataNames.h"
-#include "workspace/model/SystemsTree.h"
-#include "workspace/model/SystemsTreeHost.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/systemstree/SystemDataNames.h"
+#include "workspace/systemstree/SystemsTree.h"
+#include "workspace/systemstree/WorkspaceTreeHost.h"
 
 #include <QStringList>
 #include <string>

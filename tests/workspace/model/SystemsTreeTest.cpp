@@ -1,10 +1,10 @@
-#include "workspace/model/SystemsTree.h"
+#include "workspace/systemstree/SystemsTree.h"
 
 #include "SystemsTreeFixture.h"
 #include "WorkspaceModelFixture.h"
 #include "common/TestEnvironment.h"
-#include "workspace/model/SystemDataNames.h"
-#include "workspace/model/SystemsTreeTexts.h"
+#include "workspace/systemstree/SystemDataNames.h"
+#include "workspace/systemstree/SystemsTreeTexts.h"
 
 #include <gtest/gtest.h>
 

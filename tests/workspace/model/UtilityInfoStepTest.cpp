@@ -1,7 +1,7 @@
-#include "workspace/model/UtilityInfoStep.h"
+#include "workspace/utility/UtilityInfoStep.h"
 
 #include "WorkspaceModelFixture.h"
-#include "workspace/model/UtilityInfoFields.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "workspace/model/WorkspaceFlow.h"
 
 #include "WorkspaceModelFixture.h"
-#include "workspace/model/UtilityInfoFields.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 #include <vector>
 

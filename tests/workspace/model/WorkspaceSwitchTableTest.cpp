@@ -1,7 +1,7 @@
 #include "workspace/model/WorkspaceSwitchTable.h"
 
-#include "workspace/model/UtilityInfoFields.h"
 #include "workspace/model/WorkspaceRestack.h"
+#include "workspace/utility/UtilityInfoFields.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

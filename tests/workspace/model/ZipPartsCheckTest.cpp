@@ -1,4 +1,4 @@
-#include "workspace/model/ZipPartsCheck.h"
+#include "workspace/exchange/ZipPartsCheck.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "workspace/charts/ChartDescription.h"
+
+#include <vector>
+
+// Where a result chart's bars and axes go, worked out from its description alone, so that
+// the window and the report draw the same picture and tests can check it without drawing.
+
+// An axis as drawn: both bounds resolved and the step between its labels.
+struct TResolvedAxis
+{
+    double minimum = 0;
+    double maximum = 0;
+    double tickInterval = 1;
+
+    bool operator==(const TResolvedAxis &) const = default;
+};
+
+// One bar in axis units: from `left` to `right`, and from 0 to its height (`bottom` is
+// the lower of the two, so a negative bar hangs below 0).
+struct TBarRect
+{
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+
+    bool operator==(const TBarRect &) const = default;
+};
+
+// A step of 1, 2 or 5 times a power of ten that splits `span` into about `count` parts.
+double NiceTickInterval(double span, int count);
+
+// True when `x` lies within the range of `axis`: points outside it are not shown, carry
+// no mark and have no say in the left axis.
+bool IsOnAxis(const TResolvedAxis &axis, double x);
+
+// The bottom axis. A bound the description leaves automatic follows the data: bar charts
+// keep half the space between two positions free beside the outer bars, line charts
+// start at their first point. The label step is the axis increment when there is one.
+TResolvedAxis ResolveBottomAxis(const TChartDescription &chart);
+// The left axis. Automatic bounds enclose every point on the bottom axis and 0 (bars
+// stand on 0), rounded outward to the label step.
+TResolvedAxis ResolveLeftAxis(const TChartDescription &chart);
+
+// The bars of the bar series at `seriesIndex` in axis units, one per point, in point
+// order. The bars at one position share the width the bar width percent gives of the
+// space each bar has (the axis span divided by the number of bars), side by side in the
+// order of the series. Empty for a series that is not a bar series.
+std::vector<TBarRect> BarRects(const TChartDescription &chart, std::size_t seriesIndex,
+                               const TResolvedAxis &bottom);

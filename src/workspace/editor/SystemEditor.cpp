@@ -1,0 +1,224 @@
+#include "workspace/editor/SystemEditor.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NumberText.h"
+#include "project/Project.h"
+#include "project/UserMessages.h"
+#include "workspace/editor/MotorDefaults.h"
+
+namespace Id = ParameterId;
+
+TSystemEditor::TSystemEditor(TParameterTable &parameters, TNrxEnergyProjectAnalysis &analysis,
+                             TProject &project, TNrxEnergySystem &scratch)
+    : parameters_(parameters), analysis_(analysis), project_(project), scratch_(scratch)
+{
+}
+
+void TSystemEditor::Notify(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+void TSystemEditor::Initialise()
+{
+    FillLists();
+    for (TEditorChoice *choice :
+         {&Controls.AppType, &Controls.FanFlowControl, &Controls.PumpFlowControl,
+          &Controls.IncentiveUnit, &Controls.VoltageClass})
+        choice->SelectIndex(0);
+    // The flow-label boxes' first entry is the empty one.
+    Controls.FlowLabels.fill(QString());
+    ApplyApplicationControls();
+    SetHoursEntry(THoursEntry::PerDay);
+    Notify(OnControlsChanged);
+}
+
+void TSystemEditor::FillLists()
+{
+    const TFeatureSwitches &switches = FeatureSwitches();
+    const QString &custom1 = project_.Globals.Custom1Title;
+    const QString &custom2 = project_.Globals.Custom2Title;
+    Controls.AppType.SetEntries(AppTypeEntries(switches));
+    Controls.FanFlowControl.SetEntries(FanFlowControlEntries(switches, custom1, custom2));
+    Controls.PumpFlowControl.SetEntries(PumpFlowControlEntries(switches, custom1, custom2));
+    Controls.IncentiveUnit.SetEntries(
+        IncentiveUnitEntries(switches, project_.CurrencySymbol(), analysis_.PowerUnitKw()));
+    Controls.VoltageClass.SetEntries(VoltageClassEntries());
+}
+
+void TSystemEditor::SetCustomMethodNames(const QString &custom1, const QString &custom2)
+{
+    for (TEditorChoice *choice : {&Controls.FanFlowControl, &Controls.PumpFlowControl}) {
+        choice->SetTextOfCode(FlowTypeCode::Custom1, custom1);
+        choice->SetTextOfCode(FlowTypeCode::Custom2, custom2);
+    }
+    Notify(OnControlsChanged);
+}
+
+void TSystemEditor::RefreshIncentiveUnitTexts()
+{
+    // All units are named; the list keeps only those it was filled with.
+    for (const TCodedEntry &entry : IncentiveUnitEntries(
+             TFeatureSwitches(), project_.CurrencySymbol(), analysis_.PowerUnitKw()))
+        Controls.IncentiveUnit.SetTextOfCode(entry.code, entry.text);
+    Notify(OnControlsChanged);
+}
+
+TEditorUnits TSystemEditor::Units() const
+{
+    return {project_.CurrencySymbol(), analysis_.PowerUnitKw(),
+            project_.Globals.DimensionMode == 1};
+}
+
+std::vector<TEditorGroup> TSystemEditor::Groups() const
+{
+    return SystemEditorGroups({FeatureSwitches(), Units(), ApplicationControls(), HoursEntry()});
+}
+
+TDutyCycleColumns TSystemEditor::DutyColumns() const
+{
+    return DutyCycleColumns(FeatureSwitches(), ApplicationView().wetBulbColumn,
+                            project_.IsMultiSystem());
+}
+
+std::optional<TApplicationControls> TSystemEditor::ApplicationControls() const
+{
+    return application_.State();
+}
+
+TApplicationControlsView TSystemEditor::ApplicationView() const
+{
+    const std::optional<TApplicationControls> state = application_.State();
+    return state ? ApplicationControlsView(*state, FeatureSwitches()) : TApplicationControlsView{};
+}
+
+THoursEntry TSystemEditor::HoursEntry() const
+{
+    return hours_.State().value_or(THoursEntry::PerDay);
+}
+
+void TSystemEditor::SelectApplication(int applicationCode)
+{
+    Controls.AppType.SelectCode(applicationCode);
+    ApplyApplicationControls();
+}
+
+void TSystemEditor::ApplyApplicationControls()
+{
+    if (!Controls.AppType.HasSelection())
+        return;
+    if (const std::optional<TApplicationControls> state =
+            ApplicationControlsFor(Controls.AppType.SelectedCode(0)))
+        SetApplicationControls(*state);
+}
+
+bool TSystemEditor::SetApplicationControls(TApplicationControls state)
+{
+    if (!application_.Request(state))
+        return false;
+    Notify(OnApplicationControls);
+    return true;
+}
+
+bool TSystemEditor::SetHoursEntry(THoursEntry state)
+{
+    if (!hours_.Request(state))
+        return false;
+    Notify(OnHoursEntry);
+    return true;
+}
+
+TDutyCycleLevels TSystemEditor::DutyCycleLevels() const
+{
+    // The fields are read as whole numbers; empty or other text counts as 0.
+    auto wholeNumber = [this](int id) {
+        const IParameterField *field = parameters_.Field(id);
+        if (field == nullptr)
+            return 0;
+        return static_cast<int>(
+            ParseFloat(field->Text().toStdString(), 0, static_cast<std::int32_t>(0)));
+    };
+    TDutyCycleLevels levels;
+    for (int level = 1; level <= DutyCycleLevelCount; ++level) {
+        TDutyCycleLevel &entry = levels[static_cast<std::size_t>(level - 1)];
+        entry.flow = wholeNumber(Id::FlowPercent(level));
+        entry.time = wholeNumber(Id::FlowTime(level));
+        entry.alternate = Controls.Peaks[static_cast<std::size_t>(level - 1)];
+    }
+    return levels;
+}
+
+bool TSystemEditor::ValidateDutyCycle(bool silent)
+{
+    const TDutyCycleLevels levels = DutyCycleLevels();
+    const TDutyCycleCheck check = CheckDutyCycle(levels);
+    if (!silent) {
+        for (const QString &message : DutyCycleMessages(check))
+            UserMessages().Show(TMessageKind::Error, message);
+    }
+    display_.duplicateMarker = DuplicateMarkerText(check);
+    display_.total = DutyCycleTotalText(check.total);
+    display_.totalColour = TotalColour(check);
+    display_.chart.barColour = BarColour(check);
+    if (!IsDisabled(TFeature::DutyCycle))
+        display_.chart = DescribeDutyChart(levels, check, FeatureSwitches());
+    Notify(OnDutyCycleDisplay);
+    return check.Valid();
+}
+
+void TSystemEditor::RestoreDutyCycleDefaults()
+{
+    if (!Controls.AppType.HasSelection())
+        return;
+    const std::optional<TDutyCycleProfile> profile =
+        DutyCycleProfile(Controls.AppType.SelectedCode(0));
+    if (!profile)
+        return;
+    for (int level = 1; level <= DutyCycleLevelCount; ++level) {
+        const std::size_t i = static_cast<std::size_t>(level - 1);
+        ShowFieldValue(Id::FlowPercent(level), profile->flow[i]);
+        ShowFieldValue(Id::FlowTime(level), profile->time[i]);
+    }
+    ValidateDutyCycle(true);
+}
+
+void TSystemEditor::ResetDutyCycleMarkers()
+{
+    display_.duplicateMarker.clear();
+    display_.total = QStringLiteral("100 %");
+    display_.totalColour = TDutyCycleColour::Black;
+    Notify(OnDutyCycleDisplay);
+}
+
+void TSystemEditor::EstimateMotorDefaults()
+{
+    if (IsDisabled(TFeature::MotorDefaults))
+        return;
+    const TMotorDefaults defaults = EstimateMotorDefaultsFor(
+        FieldValue(Id::MotorPower), analysis_.PowerUnitKw(), Controls.VoltageClass.SelectedIndex());
+    ShowFieldValue(Id::MotorEfficiency, defaults.efficiencyPercent);
+    if (defaults.fullLoadCurrent)
+        ShowFieldValue(Id::MotorFla, *defaults.fullLoadCurrent);
+}
+
+void TSystemEditor::EstimateFullLoadCurrent()
+{
+    if (IsDisabled(TFeature::MotorDefaults))
+        return;
+    const TMotorDefaults defaults = EstimateMotorDefaultsFor(
+        FieldValue(Id::MotorPower), analysis_.PowerUnitKw(), Controls.VoltageClass.SelectedIndex());
+    if (defaults.fullLoadCurrent)
+        ShowFieldValue(Id::MotorFla, *defaults.fullLoadCurrent);
+}
+
+float TSystemEditor::FieldValue(int id) const
+{
+    return parameters_.ReadField(id, 0.0f);
+}
+
+void TSystemEditor::ShowFieldValue(int id, double value)
+{
+    if (IParameterField *field = parameters_.Field(id))
+        field->SetText(parameters_.FormatValue(id, value));
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "project/ParameterTable.h"
+#include "workspace/editor/DutyCycle.h"
+#include "workspace/editor/DutyCycleChart.h"
+#include "workspace/editor/DutyCycleLayout.h"
+#include "workspace/editor/EditorChoice.h"
+#include "workspace/editor/SystemEditorLayout.h"
+#include "workspace/editor/SystemEditorStore.h"
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class TNrxEnergyProjectAnalysis;
+class TNrxEnergySystem;
+class TProject;
+
+// What the editor's controls without a parameter hold. The numeric fields are the
+// parameter table's fields and are reached through it.
+struct TSystemEditorControls
+{
+    QString SystemIndentification; // "Name:", at most 45 characters
+    QString CatNumber;             // "Catalog #:"
+    bool AutoSearch = true;        // "Automatic catalog reference"
+    bool Bypass_Option = false;    // "Bypass required"
+    bool IncentiveOneTime = true;  // "One-time"; "Yearly" is the opposite
+    // The flow-label boxes and the "Alt." boxes of levels 1 to 10 (Peak100 to Peak10).
+    std::array<QString, DutyCycleLevelCount> FlowLabels{};
+    std::array<bool, DutyCycleLevelCount> Peaks{};
+    TEditorChoice AppType;
+    TEditorChoice FanFlowControl;
+    TEditorChoice PumpFlowControl;
+    TEditorChoice IncentiveUnit; // cboStp3_EditSyst_UtilMotrPowrRebt_Unit
+    TEditorChoice VoltageClass;
+};
+
+// What the duty-cycle check last showed.
+struct TDutyCycleDisplay
+{
+    QString total = DutyCycleTotalText(100);
+    TDutyCycleColour totalColour = TDutyCycleColour::Black;
+    QString duplicateMarker;
+    // The chart as last drawn; its bars are redrawn only while the duty cycle is shown.
+    TDutyCycleChart chart;
+};
+
+// The system editor without its window: the state of its controls, its view selectors,
+// the duty-cycle check, the motor estimates, every handler that decides something, and
+// the load and store of a system through the parameter table. The window binds its
+// controls to Controls and to the table's fields, calls the handlers and redraws when a
+// hook fires. Feature switches are read from the process-wide set.
+class TSystemEditor
+{
+public:
+    // `scratch` is the record a store gathers the editor in before comparing.
+    TSystemEditor(TParameterTable &parameters, TNrxEnergyProjectAnalysis &analysis,
+                  TProject &project, TNrxEnergySystem &scratch);
+    TSystemEditor(const TSystemEditor &) = delete;
+    TSystemEditor &operator=(const TSystemEditor &) = delete;
+
+    TSystemEditorControls Controls;
+
+    // Creation: fills the lists, selects the first entry of each, applies the controls of
+    // the selected application and shows the hours per day.
+    void Initialise();
+    void FillLists();
+    // The program setup renamed the custom flow-control methods.
+    void SetCustomMethodNames(const QString &custom1, const QString &custom2);
+    // The currency or the power unit changed: the incentive units are renamed.
+    void RefreshIncentiveUnitTexts();
+
+    // Captions and visibility.
+    TEditorUnits Units() const;
+    std::vector<TEditorGroup> Groups() const;
+    TDutyCycleColumns DutyColumns() const;
+    std::optional<TApplicationControls> ApplicationControls() const;
+    TApplicationControlsView ApplicationView() const;
+    THoursEntry HoursEntry() const;
+
+    // Selectors: true when the request changed what is shown.
+    void SelectApplication(int applicationCode);
+    void ApplyApplicationControls();
+    bool SetApplicationControls(TApplicationControls state);
+    bool SetHoursEntry(THoursEntry state);
+
+    // The duty cycle as the fields and "Alt." boxes hold it.
+    TDutyCycleLevels DutyCycleLevels() const;
+    // True when acceptable; shows the error boxes unless `silent`.
+    bool ValidateDutyCycle(bool silent);
+    const TDutyCycleDisplay &DutyCycleDisplay() const { return display_; }
+    void RestoreDutyCycleDefaults();
+    // Leaving the editor without storing: no duplicate marker, the total "100 %" in black.
+    void ResetDutyCycleMarkers();
+
+    // Motor efficiency and full-load current from the motor power, written into their
+    // fields; nothing while motor defaults are switched off.
+    void EstimateMotorDefaults();
+    // The full-load current alone, by the same rule.
+    void EstimateFullLoadCurrent();
+
+    // The range check of a field with the editor's unit choices.
+    TRangeInputs RangeInputs() const;
+    bool CheckRange(int id);
+
+    bool AutoSearchChanged() const { return autoSearchChanged_; }
+    void SetAutoSearchChanged(bool value) { autoSearchChanged_ = value; }
+
+    // Handlers of the editor's controls.
+    void A108Enter();
+    void A108Exit();
+    void A109Enter();
+    void A109Exit(int id);
+    void A110Enter();
+    void A110Exit(int id);
+    void A112Enter();
+    void A112Exit(int id);
+    void IncentiveUnitChange(int index);
+    void A116Exit(int id);
+    void AppTypeChange(int index);
+    void YearSelect1Click();
+    void YearSelect2Click();
+    void RestoreButtonClick();
+    // True when the caller commits the step data and shows the duty-cycle chart: a
+    // single-system project whose duty cycle passed the check with messages.
+    bool DutyCycleButtonClick();
+
+    // Key filters: the key, or the null character to swallow it.
+    static QChar ComboLock(QChar key);
+    static QChar ProjectNameKeyPress(QChar key);
+    static QChar FlowLabelKeyPress(int level, QChar key);
+
+    // The workspace's pull: fields into values, then the step-2 utility name into every
+    // system of the project.
+    void PullFieldsIntoValues(const QString &utilityName);
+    // System `index` into the parameter values, the controls and `step2`; the caller then
+    // pushes the values into the fields. False for a slot that does not exist.
+    bool LoadSystemIntoEditor(int index, TEditorUtilityLink &step2);
+    // The editor into system `index` when something differs; true when it was changed.
+    bool StoreEditorIntoSystem(int index, const TEditorUtilityLink &step2);
+
+    // Told after a selector changed, after the duty-cycle check and after a load or a
+    // refill changed the controls.
+    std::function<void()> OnApplicationControls;
+    std::function<void()> OnHoursEntry;
+    std::function<void()> OnDutyCycleDisplay;
+    std::function<void()> OnControlsChanged;
+
+private:
+    float FieldValue(int id) const;
+    void ShowFieldValue(int id, double value);
+    void GatherScratch(const TNrxEnergySystem &system, const TEditorUtilityLink &step2);
+    static void Notify(const std::function<void()> &hook);
+
+    TParameterTable &parameters_;
+    TNrxEnergyProjectAnalysis &analysis_;
+    TProject &project_;
+    TNrxEnergySystem &scratch_;
+    TViewSelector<TApplicationControls> application_;
+    TViewSelector<THoursEntry> hours_;
+    TDutyCycleDisplay display_;
+    bool autoSearchChanged_ = false;
+    // Values remembered on entering a field, compared on leaving it.
+    float rememberedPower_ = 0;
+    float rememberedFla_ = 0;
+    float rememberedEfficiency_ = 0;
+    float rememberedDriveCost_ = 0;
+};

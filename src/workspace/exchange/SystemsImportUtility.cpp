@@ -1,0 +1,173 @@
+#include "workspace/exchange/SystemsImportUtility.h"
+
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergySystem.h"
+#include "engine/NrxEnergySystemFields.h"
+#include "project/ProjectInfo.h"
+#include "workspace/exchange/SystemColumns.h"
+#include "workspace/exchange/SystemsImportColumns.h"
+
+namespace {
+
+bool IsUtilityKey(TItemKey key)
+{
+    return key == TItemKey::CHU || key == TItemKey::ART || key == TItemKey::DCH ||
+           key == TItemKey::UNM || key == TItemKey::URT;
+}
+
+QString UnitText(int code)
+{
+    return code == 1 ? QStringLiteral("kVA") : QStringLiteral("kW");
+}
+
+QString RateText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QString Quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// The value as a warning shows it.
+QString ValueText(TItemKey key, double number, const QString &text)
+{
+    if (key == TItemKey::UNM)
+        return Quoted(text);
+    if (key == TItemKey::CHU)
+        return UnitText(static_cast<int>(number));
+    return RateText(number);
+}
+
+} // namespace
+
+void TUtilityCollector::Take(const TNrxEnergySystem &system, const TImportColumn &mapped, int row)
+{
+    const TItemKey key = mapped.column->key->Key;
+    if (!IsUtilityKey(key))
+        return;
+    const TSystemFieldInfo &field = SystemFieldInfo(*mapped.column->key->Field);
+    double number = 0;
+    QString text;
+    if (field.Kind == TSystemFieldKind::Text)
+        text = QString::fromStdString(field.Text(system, 0));
+    else if (field.Kind == TSystemFieldKind::Amount)
+        number = field.Amount(system, 0);
+    else
+        number = field.Integer(system, 0);
+    for (TSeen &seen : seen_) {
+        if (seen.key != key)
+            continue;
+        if (seen.firstNumber != number || seen.firstText != text) {
+            if (seen.others++ == 0) {
+                seen.otherRow = row;
+                seen.otherText = ValueText(key, number, text);
+            }
+        }
+        return;
+    }
+    seen_.push_back({key, mapped.column->name, row, number, text, 0, {}, 0});
+}
+
+QStringList TUtilityCollector::Disagreements() const
+{
+    QStringList warnings;
+    for (const TSeen &seen : seen_) {
+        if (seen.others == 0)
+            continue;
+        QString warning =
+            QStringLiteral("The rows disagree on %1: ROW %2 gives %3, ROW %4 gives %5")
+                .arg(seen.header)
+                .arg(seen.firstRow)
+                .arg(ValueText(seen.key, seen.firstNumber, seen.firstText))
+                .arg(seen.otherRow)
+                .arg(seen.otherText);
+        if (seen.others > 1)
+            warning += QStringLiteral(" (and %1 more rows differ)").arg(seen.others - 1);
+        warnings.append(warning + QStringLiteral(". A project has one value: the first row's, "
+                                                 "%1, is taken for every system.")
+                                      .arg(ValueText(seen.key, seen.firstNumber, seen.firstText)));
+    }
+    return warnings;
+}
+
+TImportedUtility TUtilityCollector::Values() const
+{
+    TImportedUtility values;
+    for (const TSeen &seen : seen_) {
+        const auto amount = static_cast<float>(seen.firstNumber);
+        switch (seen.key) {
+        case TItemKey::CHU:
+            values.demandChargeUnit = static_cast<int>(seen.firstNumber);
+            break;
+        case TItemKey::ART:
+            values.utilityAlternateRate = amount;
+            break;
+        case TItemKey::DCH:
+            values.demandCharge = amount;
+            break;
+        case TItemKey::UNM:
+            values.utilityName = seen.firstText;
+            break;
+        case TItemKey::URT:
+            values.utilityRate = amount;
+            break;
+        default:
+            break;
+        }
+    }
+    return values;
+}
+
+QStringList TakeImportedUtility(const TImportedUtility &imported, TUtilityInfo &utility,
+                                bool announce)
+{
+    QStringList warnings;
+    const auto take = [&](const auto &value, auto &target, const QString &name, const auto &text) {
+        if (!value || *value == target)
+            return;
+        if (announce)
+            warnings.append(QStringLiteral("The file's %1 %2 replaces the project's %3.")
+                                .arg(name, text(*value), text(target)));
+        target = *value;
+    };
+    const auto rate = [](float value) { return RateText(value); };
+    take(imported.utilityName, utility.UtilityName, QStringLiteral("utility name (UNM)"),
+         [](const QString &value) { return Quoted(value); });
+    take(imported.utilityRate, utility.UtilityRate, QStringLiteral("cost per kWh (URT)"), rate);
+    take(imported.utilityAlternateRate, utility.UtilityAlternateRate,
+         QStringLiteral("alternate rate (ART)"), rate);
+    take(imported.demandCharge, utility.DemandCharge, QStringLiteral("demand charge (DCH)"), rate);
+    take(imported.demandChargeUnit, utility.DemandChargeUnit,
+         QStringLiteral("demand charge unit (CHU)"), [](int value) { return UnitText(value); });
+    return warnings;
+}
+
+void ApplyUtility(const TUtilityInfo &utility, TNrxEnergyProjectAnalysis &analysis)
+{
+    const std::string name = utility.UtilityName.toStdString();
+    for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
+        TNrxEnergySystemAnalysis *system = analysis.System(slot);
+        if (system == nullptr)
+            continue;
+        system->SetUtilityName(name);
+        system->SetUtilityRate(utility.UtilityRate);
+        system->SetUtilityAlternateRate(utility.UtilityAlternateRate);
+        system->SetDemandCharge(utility.DemandCharge);
+        system->SetDemandChargeUnit(utility.DemandChargeUnit);
+    }
+}
+
+QStringList AppendImportedSystems(const TSystemsImportResult &result,
+                                  TNrxEnergyProjectAnalysis &analysis, TUtilityInfo &utility,
+                                  bool announce)
+{
+    int slot = analysis.SystemCount();
+    analysis.SetSystemCount(slot + static_cast<int>(result.systems.size()));
+    for (const auto &system : result.systems)
+        analysis.System(++slot)->Assign(system.get());
+    const QStringList warnings = TakeImportedUtility(result.utility, utility, announce);
+    ApplyUtility(utility, analysis);
+    return warnings;
+}

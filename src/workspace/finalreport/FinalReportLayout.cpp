@@ -1,0 +1,134 @@
+#include "workspace/finalreport/FinalReportLayout.h"
+
+#include "project/Reg.h"
+#include "project/UserMessages.h"
+#include "workspace/finalreport/FinalReportTexts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int DutyCycleChart = 2;
+
+bool ValidChart(int chart)
+{
+    return chart >= 1 && chart <= ReportChartCount;
+}
+
+QString ChartName(int chart)
+{
+    return u"G"_s + QString::number(chart);
+}
+
+std::size_t ChartSlot(int chart)
+{
+    return static_cast<std::size_t>(chart - 1);
+}
+
+} // namespace
+
+TFinalReportLayout::TFinalReportLayout(const TFeatureSwitches &switches, QObject *parent)
+    : QObject(parent), switches_(switches)
+{
+    if (DutyCycleChartOff())
+        charts_[ChartSlot(DutyCycleChart)] = false;
+}
+
+bool TFinalReportLayout::DutyCycleChartOff() const
+{
+    return switches_.IsDisabled(TFeature::DutyCycle);
+}
+
+void TFinalReportLayout::SetEstimationPage(bool checked)
+{
+    estimationPage_ = checked;
+    if (checked)
+        fullReport_ = false;
+    Q_EMIT Changed();
+}
+
+void TFinalReportLayout::SetFullReport(bool checked)
+{
+    fullReport_ = checked;
+    if (checked)
+        estimationPage_ = false;
+    Q_EMIT Changed();
+}
+
+bool TFinalReportLayout::Section(TReportSection section) const
+{
+    return section == TReportSection::SystemData ? systemData_ : chartPages_;
+}
+
+bool &TFinalReportLayout::SectionRef(TReportSection section)
+{
+    return section == TReportSection::SystemData ? systemData_ : chartPages_;
+}
+
+void TFinalReportLayout::SetSection(TReportSection section, bool checked)
+{
+    SectionRef(section) = checked;
+    const bool noneLeft = !systemData_ && !chartPages_;
+    if (noneLeft) {
+        const TReportSection other = section == TReportSection::SystemData
+                                         ? TReportSection::ChartPages
+                                         : TReportSection::SystemData;
+        SectionRef(other) = true;
+    }
+    Q_EMIT Changed();
+    if (noneLeft)
+        UserMessages().Show(TMessageKind::Information, FinalReportText::OneSectionRequired);
+}
+
+bool TFinalReportLayout::Chart(int chart) const
+{
+    return ValidChart(chart) && charts_[ChartSlot(chart)];
+}
+
+void TFinalReportLayout::SetChart(int chart, bool checked)
+{
+    if (!ValidChart(chart))
+        return;
+    if (chart == DutyCycleChart && DutyCycleChartOff())
+        checked = false;
+    charts_[ChartSlot(chart)] = checked;
+    Q_EMIT Changed();
+}
+
+bool TFinalReportLayout::ChartVisible(int chart) const
+{
+    if (!ValidChart(chart))
+        return false;
+    return chart != DutyCycleChart || !DutyCycleChartOff();
+}
+
+void TFinalReportLayout::Load(const TReg &store)
+{
+    using SettingSection::Report;
+    // The radio buttons take the stored states in turn, Page_R2 last: when both are
+    // stored checked, checking Page_R2 unchecks Page_R1.
+    fullReport_ = store.ReadBool(Report, "PR2");
+    estimationPage_ = store.ReadBool(Report, "PR1") && !fullReport_;
+    systemData_ = store.ReadBool(Report, "PR2B");
+    chartPages_ = store.ReadBool(Report, "PR2C");
+    if (!systemData_ && !chartPages_)
+        systemData_ = true;
+    for (int chart = 1; chart <= ReportChartCount; ++chart) {
+        const bool off = chart == DutyCycleChart && DutyCycleChartOff();
+        charts_[ChartSlot(chart)] = !off && store.ReadBool(Report, ChartName(chart));
+    }
+    Q_EMIT Changed();
+}
+
+void TFinalReportLayout::Save(TReg &store) const
+{
+    using SettingSection::Report;
+    store.OpenPathKey();
+    for (int chart = 1; chart <= ReportChartCount; ++chart)
+        store.WriteBool(Report, ChartName(chart), charts_[ChartSlot(chart)]);
+    store.WriteBool(Report, "PR1", estimationPage_);
+    store.WriteBool(Report, "PR2", fullReport_);
+    store.WriteBool(Report, "PR2B", systemData_);
+    store.WriteBool(Report, "PR2C", chartPages_);
+    store.ClosePathKey();
+}

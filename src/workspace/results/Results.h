@@ -1,0 +1,102 @@
+#pragma once
+
+#include "workspace/charts/ResultCharts.h"
+#include "workspace/results/ResultTexts.h"
+#include "workspace/results/SystemDataPage.h"
+
+#include <QString>
+#include <functional>
+
+class TNrxEnergyProjectAnalysis;
+class TNrxEnergySystemAnalysis;
+class TParameterTable;
+class TProject;
+
+// What the results read from steps 1 and 2 of the workspace besides the parameter
+// fields: the project name field, the step-2 "One-time" choice and the "KW"/"KVA" index.
+struct TResultStepInputs
+{
+    QString projectName;
+    bool oneTimeRebate = true;
+    int kvaKwIndex = 0;
+};
+
+// The results of the workspace without widgets: every result label's text and colour,
+// the result charts and the step-3 system data page, as the last ShowResults left them.
+// The window copies them into its controls after each call (OnChanged tells when); the
+// report reads the same texts and paints the same charts.
+//
+// Every figure is a getter of the system or project analysis; this class chooses units,
+// scales and formats. Numbers use the locale separators of FormatNumber.
+class TResults
+{
+public:
+    // The methods the results compare: the present system against the drive.
+    static constexpr int DriveMethod = 1;
+    static constexpr int PresentMethod = 3;
+
+    // `parameters` holds the step-2 fields; without it a multi-system project's results
+    // take no step-2 values.
+    TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, TParameterTable *parameters);
+
+    // Installed by the window. Without it the inputs come from the project: its name,
+    // the project analysis's rebate interval and the project's demand charge unit.
+    std::function<TResultStepInputs()> StepInputs;
+    // Called after anything shown changed.
+    std::function<void()> OnChanged;
+
+    // Fills every result label and chart for system `index` and the project. In a
+    // multi-system project the step-2 values are first copied into that system and the
+    // project. An invalid index or parameters that cannot be applied leave everything
+    // as it was and return false.
+    bool ShowResults(int index);
+    // Every result label shows "N/A"; the charts keep what they show.
+    void ResetResults();
+    // The step-3 "Main System Data: " page for a valid system: its rows by the system's
+    // application and hours entry, then ShowResults. False for an invalid index.
+    bool ShowSystemData(int index);
+    // The category page of an application: its number of systems and their total motor
+    // power with the power unit.
+    void ShowCategory(int application);
+
+    const TResultTexts &Texts() const { return texts_; }
+    // The charts as the window shows them, with the choices of their lists.
+    const TResultCharts &Charts() const { return charts_; }
+    // The same charts in their default view, as the report prints them: what the window
+    // last showed has no say on paper.
+    const TResultCharts &PrintedCharts() const { return printedCharts_; }
+    const TSystemDataPage &SystemDataPage() const { return systemDataPage_; }
+    // The system calculation's utility rebates of years 2 to 5: shown while the system
+    // incentive is offered and the shown system's incentive is yearly.
+    bool YearlyRebateRowsVisible() const { return yearlyRebateRows_; }
+
+    // The "Show values:" and "X-axis Max:" lists of the chart named `chartName`.
+    void SelectValues(const QString &chartName, int index);
+    void SelectYears(const QString &chartName, int index);
+    // Both payback charts' "X-axis Max:" lists show their fifth entry, "5 Years".
+    void ResetPaybackAxes();
+
+private:
+    TResultStepInputs CurrentStepInputs() const;
+    void CopyStepValuesIntoSystem(int index, const TResultStepInputs &inputs);
+    void FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, int index);
+    void FillSystemDataTexts(const TNrxEnergySystemAnalysis &system);
+    void FillDutyCycleTexts(const TNrxEnergySystemAnalysis &system);
+    void FillEnergyTexts(const TNrxEnergySystemAnalysis &system);
+    void FillCo2Texts(const TNrxEnergySystemAnalysis &system);
+    void FillMoneyTexts(const TNrxEnergySystemAnalysis &system);
+    void FillCharts(const TNrxEnergySystemAnalysis &system, const QString &projectName);
+    QString CarbonFootprintText(const TNrxEnergySystemAnalysis &system) const;
+    bool Metric() const;
+    QString Currency(double value) const;
+    void Changed();
+
+    TProject &project_;
+    TNrxEnergyProjectAnalysis &analysis_;
+    TParameterTable *parameters_;
+    TResultTexts texts_;
+    TResultCharts charts_;
+    TResultCharts printedCharts_;
+    TSystemDataPage systemDataPage_;
+    bool yearlyRebateRows_ = false;
+};

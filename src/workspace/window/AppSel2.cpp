@@ -1,0 +1,153 @@
+#include "workspace/window/AppSel2.h"
+
+#include "engine/FeatureSwitches.h"
+#include "project/Project.h"
+#include "widgets/CodedList.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/WidgetBuilders.h"
+#include "workspace/window/NewProjectRequest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *NewText(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+} // namespace
+
+TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AppSel2"));
+    setWindowTitle(QStringLiteral("Wattmere"));
+    FitToScreenOnShow(*this, TCentreOn::Parent);
+
+    auto *single = new QGroupBox(QStringLiteral("Single System Project"), this);
+    single->setObjectName(QStringLiteral("grpSingleSystem"));
+    SystemSelect = new QComboBox(single);
+    SystemSelect->setObjectName(QStringLiteral("SystemSelect"));
+    auto *start1 = NewButton(QStringLiteral("BitBtn1"), QStringLiteral("&Start"), single);
+    start1->setToolTip(QStringLiteral("Start Estimation"));
+    start1->setDefault(true);
+    auto *singleRow = new QHBoxLayout;
+    singleRow->addWidget(SystemSelect, 1);
+    singleRow->addWidget(start1);
+    auto *singleLayout = new QVBoxLayout(single);
+    singleLayout->addWidget(NewText(
+        QStringLiteral("Define your system and estimate your investment and energy savings."),
+        single));
+    singleLayout->addWidget(
+        NewText(QStringLiteral("Select desired system then click start button."), single));
+    singleLayout->addLayout(singleRow);
+
+    auto *multi = new QGroupBox(QStringLiteral("Multi Drive System Project"), this);
+    multi->setObjectName(QStringLiteral("grpMultiSystem"));
+    auto *start2 = NewButton(QStringLiteral("BitBtn2"), QStringLiteral("&Start"), multi);
+    auto *multiRow = new QHBoxLayout;
+    multiRow->addWidget(
+        NewText(QStringLiteral("Click start button to select project with multiple systems."),
+                multi),
+        1);
+    multiRow->addWidget(start2);
+    auto *multiLayout = new QVBoxLayout(multi);
+    multiLayout->addWidget(NewText(
+        QStringLiteral(
+            "Define a project that contains multiple fan or pump systems of similar or different "
+            "size, and estimate your investment and energy savings. Each system can be used for a "
+            "different application."),
+        multi));
+    multiLayout->addLayout(multiRow);
+
+    auto *cancel = NewButton(QStringLiteral("ESCCANCEL"), QStringLiteral("&Cancel"), this);
+    cancel->setToolTip(QStringLiteral("Go Back to the main menu"));
+    auto *help = NewButton(QStringLiteral("HelpButton"), QStringLiteral("&Help"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(NewText(QStringLiteral("Select from the following options:"), this));
+    layout->addWidget(single);
+    layout->addWidget(multi);
+    layout->addWidget(NewText(
+        QStringLiteral("Note: Application can always be changed after selection is made and an "
+                       "estimation is started."),
+        this));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(start1, &QPushButton::clicked, this, &TAppSel2::BitBtn1Click);
+    connect(start2, &QPushButton::clicked, this, &TAppSel2::BitBtn2Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [this]() { Q_EMIT HelpRequested(QStringLiteral("NEW_PROJECT")); });
+
+    FillSystemSelect();
+}
+
+void TAppSel2::FillSystemSelect()
+{
+    struct TApplication
+    {
+        TFeature featureSwitch;
+        const char16_t *name;
+        int code;
+    };
+    constexpr TApplication applications[] = {
+        {TFeature::Fan, u"Fan", 0},
+        {TFeature::Pump, u"Pump", 1},
+        {TFeature::CoolingTower, u"Cooling Tower", 2},
+    };
+    for (const TApplication &application : applications) {
+        if (!IsDisabled(application.featureSwitch))
+            AddCodedItem(SystemSelect, QString::fromUtf16(application.name), application.code);
+    }
+    SystemSelect->setHidden(IsDisabled(TFeature::ApplicationChoice));
+}
+
+void TAppSel2::showEvent(QShowEvent *event)
+{
+    SelectIndex(SystemSelect, 0);
+    QDialog::showEvent(event);
+}
+
+bool TAppSel2::SetUpSingleSystemProject()
+{
+    if (SystemSelect->currentIndex() < 0)
+        return false;
+    ActiveProject().ProjectType = SingleSystemProject;
+    TNewProjectRequest &request = NewProjectRequest();
+    request.NewProjectPending = true;
+    request.NewProjectApplication = SelectedCode(SystemSelect, 0);
+    return true;
+}
+
+bool TAppSel2::SetUpMultiSystemProject()
+{
+    ActiveProject().ProjectType = MultiSystemProject;
+    TNewProjectRequest &request = NewProjectRequest();
+    request.NewProjectPending = true;
+    request.NewProjectApplication = -1;
+    return true;
+}
+
+void TAppSel2::BitBtn1Click()
+{
+    if (SetUpSingleSystemProject())
+        accept();
+}
+
+void TAppSel2::BitBtn2Click()
+{
+    SetUpMultiSystemProject();
+    accept();
+}

@@ -1,0 +1,170 @@
+// TWorkspaceWindow: the panels of the steps, the systems tree and the results, and
+// where their requests go.
+#include "engine/FeatureSwitches.h"
+#include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/ProjectAnalysisInstance.h"
+#include "project/MultEfficiencySettings.h"
+#include "project/ProgramSetup.h"
+#include "project/Project.h"
+#include "project/ProjectDocument.h"
+#include "project/UserMessages.h"
+#include "workspace/customer/CustomerStepPanel.h"
+#include "workspace/editor/SystemEditorPanel.h"
+#include "workspace/exchange/ResultsFile.h"
+#include "workspace/exchange/SystemsImport.h"
+#include "workspace/exchange/SystemsImportUtility.h"
+#include "workspace/finalreport/FinalReportPanel.h"
+#include "workspace/results/ProjectOverviewPanel.h"
+#include "workspace/results/ResultPanels.h"
+#include "workspace/systemstree/SystemsTree.h"
+#include "workspace/systemstree/WorkspaceTreeHost.h"
+#include "workspace/utility/UtilityStepPanel.h"
+#include "workspace/window/FanForm.h"
+#include "workspace/window/WorkspaceWindow.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+void TWorkspaceWindow::BuildPanels()
+{
+    TProject &project = ActiveProject();
+    const TFeatureSwitches &switches = FeatureSwitches();
+    customerPanel_ = new TCustomerStepPanel(flow_->Customer());
+    form_->InstallPanel(QStringLiteral("Step1"), customerPanel_);
+    utilityPanel_ = new TUtilityStepPanel(flow_->Utility(), parameters_, project, switches);
+    form_->InstallPanel(QStringLiteral("Step2"), utilityPanel_);
+    reportPanel_ = new TFinalReportPanel(flow_->ReportLayout());
+    form_->InstallPanel(QStringLiteral("Step5"), reportPanel_);
+
+    systems_ = std::make_unique<TSystemsTree>(project, ProjectAnalysis(), *flow_, switches);
+    treeHost_ = std::make_unique<TWorkspaceTreeHost>(
+        *this, *results_, [this](int system) { LoadSystemIntoEditor(system); });
+    systems_->SetHost(treeHost_.get());
+    overviewPanel_ = new TProjectOverviewPanel(*systems_, *results_);
+    form_->InstallPanel(QStringLiteral("pnlStp3_ProjMgmt"), overviewPanel_);
+    ConnectOverviewActions(*overviewPanel_, *systems_);
+
+    resultPanels_ = std::make_unique<TResultPanels>(*results_, *form_);
+    BindDefinedSystemsList(resultPanels_->DefinedSystems(), *systems_);
+}
+
+void TWorkspaceWindow::BindPanels()
+{
+    TWorkspaceFlow *flow = flow_.get();
+    TSystemsTree *systems = systems_.get();
+    connect(customerPanel_, &TCustomerStepPanel::EditContactInformationRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::ReportLayout); });
+    connect(&flow->Customer(), &TCustomerInfoStep::ProjectNameLeft, systems,
+            [systems] { systems->ProjectNameExit(); });
+    connect(&ProjectDocument(), &TProjectDocument::SystemsChanged, systems,
+            [systems] { systems->SystemsReplaced(); });
+
+    connect(reportPanel_, &TFinalReportPanel::SaveRequested, this,
+            [this] { Q_EMIT SaveRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::SaveAsRequested, this,
+            [this] { Q_EMIT SaveAsRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::EditReportRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::ReportLayout); });
+    connect(reportPanel_, &TFinalReportPanel::PreviewRequested, this,
+            [this] { Q_EMIT ReportPreviewRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::PrintRequested, this,
+            [this] { Q_EMIT ReportPrintRequested(); });
+    connect(reportPanel_, &TFinalReportPanel::ExportRequested, this, [this](TExportFormat format) {
+        Q_EMIT ReportExportRequested(static_cast<int>(format));
+    });
+    connect(reportPanel_, &TFinalReportPanel::EmailRequested, this,
+            [this] { Q_EMIT ReportEmailRequested(); });
+    connect(overviewPanel_, &TProjectOverviewPanel::ImportSystemsRequested, this,
+            [this] { Q_EMIT ImportSystemsRequested(); });
+    connect(overviewPanel_, &TProjectOverviewPanel::PrintRequested, this, [this, flow] {
+        flow->ActivateStep(LastStep);
+        Q_EMIT ReportPrintRequested();
+    });
+
+    TFanForm *form = form_;
+    connect(resultPanels_.get(), &TResultPanels::SystemChartRequested, form,
+            [form, flow](const QString &sheet) {
+                if (auto *page = form->findChild<QWidget *>(sheet))
+                    form->SystemCharts()->setCurrentWidget(page);
+                flow->ShowSystemCharts();
+            });
+    connect(resultPanels_.get(), &TResultPanels::ProjectPaybackRequested, systems,
+            [systems] { systems->BitBtn14Click(); });
+    connect(resultPanels_.get(), &TResultPanels::SystemCalculationRequested, systems,
+            [systems] { systems->BitBtn12Click(); });
+    connect(resultPanels_.get(), &TResultPanels::EditSystemRequested, systems,
+            [systems] { systems->BitBtn13Click(); });
+    connect(resultPanels_.get(), &TResultPanels::CarbonFootprintSettingsRequested, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::CarbonFootprint); });
+    connect(resultPanels_.get(), &TResultPanels::ExportResultsRequested, this,
+            [this] { Q_EMIT ExportResultsRequested(); });
+    connect(resultPanels_.get(), &TResultPanels::ChartViewClosed, flow,
+            [flow] { flow->ReturnToSteps(); });
+    connect(editorPanel_, &TSystemEditorPanel::DutyCycleGraphRequested, form, [form, flow] {
+        flow->CommitStepData();
+        if (auto *page = form->findChild<QWidget *>(QStringLiteral("tasGrph_Syst_DutyCycl")))
+            form->SystemCharts()->setCurrentWidget(page);
+        flow->ShowSystemCharts();
+    });
+}
+
+bool TWorkspaceWindow::ImportSystems(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        UserMessages().Show(TMessageKind::Error,
+                            QStringLiteral("The file %1 cannot be read.").arg(fileName));
+        return false;
+    }
+    TSystemsImportOptions options;
+    options.switches = FeatureSwitches();
+    options.existingSystems = ProjectAnalysis().SystemCount();
+    options.custom1 = ProgramSetup().MethodName(MethodKind::Custom1);
+    options.custom2 = ProgramSetup().MethodName(MethodKind::Custom2);
+    options.powerUnitKw = ProjectAnalysis().PowerUnitKw();
+    options.currency = ActiveProject().CurrencySymbol();
+    const TSystemsImportResult result = ::ImportSystems(file.readAll(), options);
+    if (!result.Ok()) {
+        UserMessages().Show(TMessageKind::Error, result.error);
+        return false;
+    }
+    if (result.systems.empty())
+        return false;
+    // The utility is the project's: step 2 shows what the file changes before the new
+    // systems' results are shown with it.
+    flow_->Utility().Commit();
+    TUtilityInfo utility = ActiveProject().Utility;
+    QStringList warnings = result.warnings;
+    warnings += TakeImportedUtility(result.utility, utility, true);
+    flow_->Utility().TakeUtility(utility);
+    if (!warnings.isEmpty())
+        UserMessages().Show(TMessageKind::Warning, warnings.join(u'\n'));
+    if (!systems_->AddImportedSystems(result.systems))
+        return false;
+    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
+    return true;
+}
+
+bool TWorkspaceWindow::ExportResults(const QString &fileName)
+{
+    // The tree's order is the order of the rows; every system carries the project's
+    // utility, as the project file writes it.
+    ActiveProject().BuildSystemOrder();
+    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
+    const TExportedProject exported{QString(), &ActiveProject(), &ProjectAnalysis()};
+    TResultsWorkbook workbook;
+    AppendSystemsRows(workbook.systems, exported, false);
+    AppendCashFlowRows(workbook.cashFlow, exported, false);
+    AppendProjectRows(workbook.project, exported);
+    QString error;
+    if (!WriteResultsFile(fileName, workbook, error)) {
+        UserMessages().Show(TMessageKind::Error, error);
+        return false;
+    }
+    return true;
+}
+
+void TWorkspaceWindow::ShowReportWait(TReportAction action, bool shown)
+{
+    reportPanel_->ShowWaitLabel(action, shown);
+}
