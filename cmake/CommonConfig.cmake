@@ -33,39 +33,52 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.h.in
   ${CMAKE_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
 target_include_directories(wattmere_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
-# Adds a library from every source file of the current folder.
+# Adds a library from the files listed after SOURCES (.cpp, .h, .ui, .qrc of the current
+# folder), linked publicly to what follows LIBRARIES:
+#   wattmere_library(name SOURCES A.cpp A.h ... LIBRARIES lib ...)
+# Files are listed rather than globbed so that a file reaches the build only by being
+# named; the SourcesAreListed test fails on a file that is not.
 function(wattmere_library name)
-  file(GLOB _sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER _sources INCLUDE REGEX "\\.cpp$")
-  if(NOT _sources)
-    # A subsystem that has no code yet still exists as a target for its dependents.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE wattmere_options ${ARGN})
-    return()
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "" "" "SOURCES;LIBRARIES")
+  if(_arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "wattmere_library(${name}): unexpected ${_arg_UNPARSED_ARGUMENTS}")
   endif()
-  file(GLOB _sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${name} STATIC ${_sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC wattmere_options ${ARGN})
+  _wattmere_add_library(${name} "${_arg_SOURCES}" ${_arg_LIBRARIES})
 endfunction()
 
-# Adds one test binary from every test source of the current folder, linked to the
-# given libraries, and registers its cases with CTest.
+# Adds one test binary from the files listed after SOURCES, linked to what follows
+# LIBRARIES, and registers its cases with CTest:
+#   wattmere_test(name SOURCES ATest.cpp ... LIBRARIES lib ...)
 function(wattmere_test name)
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "" "" "SOURCES;LIBRARIES")
+  if(_arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "wattmere_test(${name}): unexpected ${_arg_UNPARSED_ARGUMENTS}")
+  endif()
+  set(_sources ${_arg_SOURCES})
+  set(_libraries ${_arg_LIBRARIES})
   if(NOT _sources)
     return()
   endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE wattmere_options GTest::gtest GTest::gmock ${ARGN})
+  target_link_libraries(${name} PRIVATE wattmere_options GTest::gtest GTest::gmock ${_libraries})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(_wattmere_add_library name sources)
+  set(_cpp ${sources})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT _cpp)
+    # A subsystem that has no code yet still exists as a target for its dependents.
+    add_library(${name} INTERFACE ${sources})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE wattmere_options ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC wattmere_options ${ARGN})
 endfunction()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over every target, for the tests and the

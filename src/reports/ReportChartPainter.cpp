@@ -1,7 +1,5 @@
 #include "reports/ReportChartPainter.h"
 
-#include "workspace/charts/ChartRendering.h"
-
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintDevice>
@@ -76,6 +74,11 @@ std::vector<double> Ticks(const TResolvedAxis &axis)
     return ticks;
 }
 
+QColor Colour(const TChartColour &colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 bool LegendShown(const TChartDescription &description)
 {
     return std::count_if(description.series.begin(), description.series.end(),
@@ -85,20 +88,8 @@ bool LegendShown(const TChartDescription &description)
 void DrawMark(QPainter &painter, const QFontMetricsF &metrics, const QRectF &plot, QPointF at,
               const QString &text, bool below)
 {
-    const double pad = metrics.height() / 6;
-    const double gap = metrics.height() / 4;
-    QRectF box(0, 0, metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + pad);
-    box.moveCenter(at);
-    box.moveTop(below ? at.y() + gap : at.y() - gap - box.height());
-    // Marks stay inside the plot; one that would leave the top goes beneath its point.
-    if (box.top() < plot.top())
-        box.moveTop(at.y() + gap);
-    if (box.bottom() > plot.bottom())
-        box.moveBottom(std::max(plot.top() + box.height(), at.y() - gap));
-    if (box.left() < plot.left())
-        box.moveLeft(plot.left() + 1);
-    if (box.right() > plot.right())
-        box.moveRight(plot.right() - 1);
+    const QRectF box =
+        ValueMarkBox(at, metrics.horizontalAdvance(text), metrics.height(), below, plot);
     painter.setPen(MarkBorder);
     painter.setBrush(MarkFill);
     painter.drawRect(box);
@@ -113,7 +104,7 @@ void DrawSeries(QPainter &painter, const TChartDescription &description,
     painter.setClipRect(layout.plot.adjusted(-MarkerSize, -MarkerSize, MarkerSize, 0));
     for (std::size_t i = 0; i < description.series.size(); ++i) {
         const TChartSeries &series = description.series[i];
-        const QColor colour = SeriesColour(series);
+        const QColor colour = Colour(SeriesColour(series));
         if (series.kind == TSeriesKind::Bar) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(colour);
@@ -231,7 +222,7 @@ void DrawLegend(QPainter &painter, const TChartDescription &description,
     const double y = layout.legend.center().y();
     for (const TChartSeries *series : shown) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SeriesColour(*series));
+        painter.setBrush(Colour(SeriesColour(*series)));
         painter.drawRect(QRectF(x, y - box / 2, box, box));
         x += box + Gap;
         painter.setPen(TextColour);

@@ -11,8 +11,8 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
-#include "reports/EmailReport.h"
 #include "reports/model/ReportActionRules.h"
+#include "reports/windows/EmailReport.h"
 #include "workspace/window/WorkspaceWindow.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "common/TestEnvironment.h"
 #include "reports/ReportChartSvg.h"
 #include "reports/ReportGraphic.h"
-#include "workspace/charts/ChartRendering.h"
+#include "workspace/charts/ChartRenderingGeometry.h"
 #include "workspace/charts/ResultCharts.h"
 
 #include <QFile>
@@ -74,8 +74,9 @@ TEST(ReportChartPainterTest, BarsStandWhereTheChartGeometryPutsThem)
     const QImage image = Render(chart, size);
     const TReportChartLayout layout = LayOutReportChart(chart, size);
     const TResolvedAxis bottom = ResolveBottomAxis(chart);
-    const QColor present = SeriesColour(chart.series[0]);
-    const QColor drive = SeriesColour(chart.series[1]);
+    const auto colour = [](const TChartColour &c) { return QColor(c.red, c.green, c.blue); };
+    const QColor present = colour(SeriesColour(chart.series[0]));
+    const QColor drive = colour(SeriesColour(chart.series[1]));
     const auto colourAt = [&](double x, double y) {
         const QPointF at = layout.Map(x, y);
         return image.pixelColor(qRound(at.x()), qRound(at.y()));

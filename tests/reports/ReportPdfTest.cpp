@@ -3,12 +3,9 @@
 #include "ReportDemo.h"
 #include "common/TestEnvironment.h"
 #include "reports/ReportLayoutReader.h"
-#include "reports/ReportPrint.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPageRanges>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -104,23 +101,6 @@ TEST_F(ReportPdfTest, AStoppedOrFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(WriteReportPdfFile(TPreparedReport{}, Path("empty.pdf"), {}, {}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(Path("empty.pdf")));
-}
-
-TEST_F(ReportPdfTest, ThePrinterPrintsTheChosenPagesFromThePapersCorner)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpReportPrinter(printer, *demo, QStringLiteral("Energy Project"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("printed.pdf"));
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3,10")));
-    QString error;
-    ASSERT_TRUE(PrintReport(*demo, printer, {}, &error)) << error.toStdString();
-    EXPECT_EQ(Pages(Path("printed.pdf")), 3);
-    const QString text = Text(Path("printed.pdf"));
-    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 10")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Page 10 of 10")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Page 1 of 10")));
 }
 
 TEST_F(ReportPdfTest, TheEmailPdfKeepsLargePicturesSmaller)

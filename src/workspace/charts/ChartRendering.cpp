@@ -55,25 +55,11 @@ public:
             font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96 / 72)));
         const QFontMetricsF metrics(font);
         painter->setFont(font);
-        const double pad = metrics.height() / 6;
-        const double gap = metrics.height() / 4;
         const QRectF plot = chart_->plotArea();
         for (const TMark &mark : marks_) {
             const QPointF at = chart_->mapToPosition(mark.value, mark.series);
-            QRectF box(0, 0, metrics.horizontalAdvance(mark.text) + 2 * pad,
-                       metrics.height() + pad);
-            box.moveCenter(at);
-            box.moveTop(mark.below ? at.y() + gap : at.y() - gap - box.height());
-            // Marks at the edges stay inside the plot, clear of the axis labels and the
-            // title; one that would leave the top goes beneath its point instead.
-            if (box.top() < plot.top())
-                box.moveTop(at.y() + gap);
-            if (box.bottom() > plot.bottom())
-                box.moveBottom(std::max(plot.top() + box.height(), at.y() - gap));
-            if (box.left() < plot.left())
-                box.moveLeft(plot.left() + 1);
-            if (box.right() > plot.right())
-                box.moveRight(plot.right() - 1);
+            const QRectF box = ValueMarkBox(at, metrics.horizontalAdvance(mark.text),
+                                            metrics.height(), mark.below, plot);
             painter->setPen(QColor(0x80, 0x80, 0x80));
             painter->setBrush(QColor(0xff, 0xff, 0xe1));
             painter->drawRect(box);
@@ -88,6 +74,11 @@ private:
 };
 
 namespace {
+
+QColor Colour(const TChartColour &colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 QString Html(const QString &text)
 {
@@ -235,7 +226,7 @@ void TResultChart::BuildSeries(const TChartDescription &description)
     removeAllSeries();
     series_.clear();
     for (const TChartSeries &s : description.series) {
-        const QColor colour = SeriesColour(s);
+        const QColor colour = Colour(SeriesColour(s));
         QAbstractSeries *drawn = nullptr;
         if (s.kind == TSeriesKind::Bar) {
             auto *area = new QAreaSeries(new QLineSeries, new QLineSeries);
@@ -318,20 +309,6 @@ void TResultChart::UpdateMarks()
         }
     }
     marks_->SetMarks(std::move(marks));
-}
-
-QColor SeriesColour(const TChartSeries &series)
-{
-    const QString &name = series.objectName;
-    if (series.kind == TSeriesKind::FastLine)
-        return Qt::black;
-    if (series.kind == TSeriesKind::Line)
-        return QColor(0x1b, 0x7a, 0x3a);
-    if (name.endsWith(QStringLiteral("_Drive")))
-        return QColor(0x3c, 0xa0, 0x46);
-    if (name.endsWith(QStringLiteral("_Compare")))
-        return QColor(0xd2, 0x4b, 0x32);
-    return QColor(0x2f, 0x6f, 0xb8);
 }
 
 void PaintChart(const TChartDescription &description, QPainter &painter, const QRectF &target)

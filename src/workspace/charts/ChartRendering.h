@@ -58,10 +58,6 @@ private:
     TChartMarksItem *marks_ = nullptr;
 };
 
-// The colour the charts give a series, by its design name: the present system warm, the
-// drive green, single series blue, the payback zero line black.
-QColor SeriesColour(const TChartSeries &series);
-
 // Paints the chart of `description` into `target` of `painter`, laid out for the size the
 // target has on the painter's device as a 96 dpi screen would show it, so that text and
 // lines keep their proportions on paper. Text stays text on vector devices.

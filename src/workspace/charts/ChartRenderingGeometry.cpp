@@ -169,3 +169,36 @@ std::vector<TBarRect> BarRects(const TChartDescription &chart, std::size_t serie
     }
     return rects;
 }
+
+TChartColour SeriesColour(const TChartSeries &series)
+{
+    const QString &name = series.objectName;
+    if (series.kind == TSeriesKind::FastLine)
+        return {0, 0, 0};
+    if (series.kind == TSeriesKind::Line)
+        return {0x1b, 0x7a, 0x3a};
+    if (name.endsWith(QStringLiteral("_Drive")))
+        return {0x3c, 0xa0, 0x46};
+    if (name.endsWith(QStringLiteral("_Compare")))
+        return {0xd2, 0x4b, 0x32};
+    return {0x2f, 0x6f, 0xb8};
+}
+
+QRectF ValueMarkBox(const QPointF &at, double textWidth, double lineHeight, bool below,
+                    const QRectF &plot)
+{
+    const double pad = lineHeight / 6;
+    const double gap = lineHeight / 4;
+    QRectF box(0, 0, textWidth + 2 * pad, lineHeight + pad);
+    box.moveCenter(at);
+    box.moveTop(below ? at.y() + gap : at.y() - gap - box.height());
+    if (box.top() < plot.top())
+        box.moveTop(at.y() + gap);
+    if (box.bottom() > plot.bottom())
+        box.moveBottom(std::max(plot.top() + box.height(), at.y() - gap));
+    if (box.left() < plot.left())
+        box.moveLeft(plot.left() + 1);
+    if (box.right() > plot.right())
+        box.moveRight(plot.right() - 1);
+    return box;
+}

@@ -2,6 +2,8 @@
 
 #include "workspace/charts/ChartDescription.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <vector>
 
 // Where a result chart's bars and axes go, worked out from its description alone, so that
@@ -50,3 +52,25 @@ TResolvedAxis ResolveLeftAxis(const TChartDescription &chart);
 // order of the series. Empty for a series that is not a bar series.
 std::vector<TBarRect> BarRects(const TChartDescription &chart, std::size_t seriesIndex,
                                const TResolvedAxis &bottom);
+
+// A colour by its red, green and blue parts (0 to 255), so that the window and the report
+// paint a series alike without this layer knowing a painting library.
+struct TChartColour
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const TChartColour &) const = default;
+};
+
+// The colour the charts give a series, by its design name: the present system warm, the
+// drive green, single series blue, the payback zero line black.
+TChartColour SeriesColour(const TChartSeries &series);
+
+// The box of a value mark whose text is `textWidth` wide in a font `lineHeight` high,
+// in the painter's units: centred above point `at` (below it for a negative bar), with a
+// little room around the text. Marks at the edges stay inside `plot`, clear of the axis
+// labels and the title; one that would leave the top goes beneath its point instead.
+QRectF ValueMarkBox(const QPointF &at, double textWidth, double lineHeight, bool below,
+                    const QRectF &plot);

@@ -187,4 +187,31 @@ TEST(ChartRenderingGeometry, NiceTickIntervals)
         EXPECT_DOUBLE_EQ(NiceTickInterval(span, 5), interval) << span;
 }
 
+// A mark's box sits just above its point (below a negative bar) and keeps inside the
+// plot at every edge; a plot too low for it keeps it under the title rather than on it.
+TEST(ChartRenderingGeometry, ValueMarksKeepInsideThePlot)
+{
+    // Text 20 wide in a 12 high font: a box of 24 by 14, 3 from its point.
+    struct TCase
+    {
+        const char *where;
+        QPointF at;
+        bool below;
+        QRectF plot;
+        QRectF box;
+    };
+    const QRectF plot(0, 0, 200, 100);
+    const TCase cases[] = {
+        {"above its point", {100, 50}, false, plot, {88, 33, 24, 14}},
+        {"below a negative bar", {100, 50}, true, plot, {88, 53, 24, 14}},
+        {"beneath a point at the top", {100, 10}, false, plot, {88, 13, 24, 14}},
+        {"above a negative bar at the bottom", {100, 95}, true, plot, {88, 78, 24, 14}},
+        {"right of the left edge", {5, 50}, false, plot, {1, 33, 24, 14}},
+        {"left of the right edge", {195, 50}, false, plot, {175, 33, 24, 14}},
+        {"at the top of a low plot", {100, 5}, false, {0, 0, 200, 10}, {88, 0, 24, 14}},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(ValueMarkBox(c.at, 20, 12, c.below, c.plot), c.box) << c.where;
+}
+
 } // namespace

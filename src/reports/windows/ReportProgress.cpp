@@ -1,4 +1,4 @@
-#include "reports/ReportProgress.h"
+#include "reports/windows/ReportProgress.h"
 
 #include "widgets/ApplicationTitle.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ReportOutput.h"
+#include "reports/windows/ReportOutput.h"
 
 #include "ReportDemo.h"
 #include "common/TestEnvironment.h"

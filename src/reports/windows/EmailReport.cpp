@@ -1,4 +1,4 @@
-#include "reports/EmailReport.h"
+#include "reports/windows/EmailReport.h"
 
 #include "project/TempFolder.h"
 #include "project/UserMessages.h"

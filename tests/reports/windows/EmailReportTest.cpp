@@ -1,4 +1,4 @@
-#include "reports/EmailReport.h"
+#include "reports/windows/EmailReport.h"
 
 #include "common/ScriptedUserMessages.h"
 #include "common/TestEnvironment.h"

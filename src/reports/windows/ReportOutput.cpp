@@ -1,8 +1,8 @@
-#include "reports/ReportOutput.h"
+#include "reports/windows/ReportOutput.h"
 
 #include "reports/ReportExport.h"
-#include "reports/ReportPrint.h"
-#include "reports/ReportProgress.h"
+#include "reports/windows/ReportPrint.h"
+#include "reports/windows/ReportProgress.h"
 
 #include <QComboBox>
 #include <QPrintDialog>

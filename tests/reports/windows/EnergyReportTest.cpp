@@ -3,8 +3,8 @@
 #include "ReportModelFixture.h"
 #include "common/FileSizeLimit.h"
 #include "project/TempFolder.h"
-#include "reports/EmailReport.h"
-#include "reports/EnergyReportAction.h"
+#include "reports/windows/EmailReport.h"
+#include "reports/windows/EnergyReportAction.h"
 #include "workspace/customer/CustomerInfoStep.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "reports/ReportPrint.h"
+#include "reports/windows/ReportPrint.h"
 
 #include <QPageLayout>
 #include <QPageRanges>

@@ -1,13 +1,13 @@
-#include "reports/EnergyReportAction.h"
+#include "reports/windows/EnergyReportAction.h"
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
-#include "reports/EmailReport.h"
 #include "reports/EnergyReport.h"
-#include "reports/ReportOutput.h"
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/ReportExportFormats.h"
+#include "reports/windows/EmailReport.h"
+#include "reports/windows/ReportOutput.h"
 #include "workspace/customer/CustomerInfoStep.h"
 #include "workspace/model/WorkspaceFlow.h"
 

@@ -4,7 +4,7 @@
 #include "ReportModelFixture.h"
 #include "common/FileSizeLimit.h"
 #include "project/ProjectFileWriter.h"
-#include "reports/EnergyReportAction.h"
+#include "reports/windows/EnergyReportAction.h"
 #include "workspace/exchange/ResultsFile.h"
 
 #include <QDir>
