@@ -129,6 +129,7 @@ void TDutyLogWindow::Build()
     progressTimer_->setInterval(50);
     connect(progressTimer_, &QTimer::timeout, this,
             [this] { progressBar_->setValue(progress_.load()); });
+    ClearOutcome();
 }
 
 QWidget *TDutyLogWindow::BuildSettings()

@@ -47,6 +47,8 @@ public:
 
     // Opens `path` as if chosen.
     void OpenFile(const QString &path);
+    // Stops a read before closing.
+    void reject() override;
 
 signals:
     // A read ended, completed or cancelled, and the window shows its outcome.
@@ -54,7 +56,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     void Build();

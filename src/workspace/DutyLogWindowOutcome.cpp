@@ -67,7 +67,6 @@ QWidget *TDutyLogWindow::BuildCharts()
         view->setMinimumSize(2 * height, height);
         layout->addWidget(view, 1);
     }
-    ClearOutcome();
     return charts;
 }
 
