@@ -1,5 +1,7 @@
 #include "workspace/DutyLogWindow.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +47,8 @@ TDutyLogWindow::TDutyLogWindow(std::function<QString(QWidget *)> chooseFile, QWi
     setObjectName(QStringLiteral("DutyLogWindow"));
     setWindowTitle(QStringLiteral("Duty Cycle from Log"));
     Build();
+    resize(150 * fontMetrics().averageCharWidth(), 48 * fontMetrics().height());
+    FitToScreenOnShow(*this, TCentreOn::Parent);
     SetInputsEnabled(false);
     choose_->setEnabled(true);
 }
@@ -76,7 +82,7 @@ void TDutyLogWindow::Build()
     preview_->setReadOnly(true);
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    preview_->setFixedHeight(preview_->fontMetrics().lineSpacing() * 7 +
+    preview_->setFixedHeight(preview_->fontMetrics().lineSpacing() * 5 +
                              2 * preview_->frameWidth() + 8);
     layout->addWidget(preview_);
     detected_ = new QLabel(this);
@@ -84,7 +90,17 @@ void TDutyLogWindow::Build()
     layout->addWidget(detected_);
 
     auto *middle = new QHBoxLayout;
-    middle->addWidget(BuildSettings());
+    // On a small screen the settings and figures scroll rather than push the window
+    // off it.
+    auto *settings = new QScrollArea(this);
+    settings->setObjectName(QStringLiteral("scrDutyLog_Settings"));
+    settings->setWidget(BuildSettings());
+    settings->setWidgetResizable(true);
+    settings->setFrameShape(QFrame::NoFrame);
+    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings->setFixedWidth(settings->widget()->width() +
+                            settings->verticalScrollBar()->sizeHint().width());
+    middle->addWidget(settings);
     middle->addWidget(BuildCharts(), 1);
     layout->addLayout(middle, 1);
 
@@ -134,7 +150,7 @@ void TDutyLogWindow::Build()
 
 QWidget *TDutyLogWindow::BuildSettings()
 {
-    auto *box = new QGroupBox(QStringLiteral("Log"), this);
+    auto *box = new QGroupBox(QStringLiteral("Log"));
     auto *form = new QFormLayout(box);
     timeColumn_ = new QComboBox(box);
     timeColumn_->setObjectName(QStringLiteral("cboDutyLog_TimeColumn"));

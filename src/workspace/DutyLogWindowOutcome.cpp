@@ -1,6 +1,7 @@
 // What the window shows of a binned log: the figures, the series over time and the
 // ten-row histogram.
 #include "workspace/DutyLogWindow.h"
+#include "workspace/model/DutyCycle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -8,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFormLayout>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -20,21 +22,26 @@ namespace {
 
 // Enough points for a smooth line across any screen; a year of minutes would stall it.
 constexpr std::size_t PlotPoints = 2000;
+constexpr std::ptrdiff_t MaxLines = 100;
 
 QChart *NewChart(const QString &title)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
-QValueAxis *PercentAxis(const QString &title, double maximum)
+// Ticks at 0, half and the top, which are whole tens as the tops are multiples of 20.
+QValueAxis *PercentAxis(const QString &title, int maximum)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setRange(0, maximum);
+    // Three ticks stay readable however small the chart gets.
+    axis->setTickCount(3);
     axis->setLabelFormat(QStringLiteral("%.0f"));
     return axis;
 }
@@ -62,7 +69,8 @@ QWidget *TDutyLogWindow::BuildCharts()
     histogramView_ = new QChartView(charts);
     histogramView_->setObjectName(QStringLiteral("chtDutyLog_Histogram"));
     histogramView_->setRenderHint(QPainter::Antialiasing);
-    const int height = 14 * fontMetrics().height();
+    // Small enough that the window fits a small screen; the charts take what room is left.
+    const int height = 10 * fontMetrics().height();
     for (QChartView *view : {seriesView_, histogramView_}) {
         view->setMinimumSize(2 * height, height);
         layout->addWidget(view, 1);
@@ -89,22 +97,31 @@ void TDutyLogWindow::ShowOutcome(const TDutyLogOutcome &outcome, const TDutyLogS
     fullScale_->setPlaceholderText(QString::fromStdString(LogDecimalText(result_->fullScale)));
 
     QChart *series = NewChart(QStringLiteral("Flow over time"));
-    auto *line = new QLineSeries;
-    double lastHour = 0;
-    for (const TDutyLogPlotPoint &point : session_.Plot(settings, PlotPoints)) {
-        lastHour = point.seconds / 3600.0;
-        line->append(lastHour, point.flowPercent);
-    }
-    series->addSeries(line);
     auto *hours = new QValueAxis;
     hours->setTitleText(QStringLiteral("Hours from the first sample"));
-    hours->setRange(0, std::max(lastHour, 1.0));
     hours->setLabelFormat(QStringLiteral("%.0f"));
     series->addAxis(hours, Qt::AlignBottom);
     QValueAxis *flow = PercentAxis(QStringLiteral("Flow (%)"), 100);
     series->addAxis(flow, Qt::AlignLeft);
-    line->attachAxis(hours);
-    line->attachAxis(flow);
+    const std::vector<TDutyLogPlotPoint> points = session_.Plot(settings, PlotPoints);
+    // Each stretch between gaps its own line, so no line is drawn across a gap; a log
+    // with a great many gaps is drawn as one line rather than as countless series.
+    const bool breakAtGaps =
+        std::count_if(points.begin(), points.end(),
+                      [](const TDutyLogPlotPoint &p) { return p.afterGap; }) < MaxLines;
+    QLineSeries *line = nullptr;
+    const QColor colour = QColor::fromRgb(static_cast<QRgb>(RgbOf(TDutyCycleColour::Blue)));
+    for (const TDutyLogPlotPoint &point : points) {
+        if (line == nullptr || (point.afterGap && breakAtGaps)) {
+            line = new QLineSeries;
+            line->setColor(colour);
+            series->addSeries(line);
+            line->attachAxis(hours);
+            line->attachAxis(flow);
+        }
+        line->append(point.seconds / 3600.0, point.flowPercent);
+    }
+    hours->setRange(0, std::max(points.empty() ? 0.0 : points.back().seconds / 3600.0, 1.0));
     seriesView_->setChart(series);
 
     QChart *histogram = NewChart(QStringLiteral("Duty cycle"));
@@ -118,6 +135,7 @@ void TDutyLogWindow::ShowOutcome(const TDutyLogOutcome &outcome, const TDutyLogS
         flows << QString::number(DutyLogRowFlow(row));
     }
     auto *barSeries = new QBarSeries;
+    bars->setColor(QColor::fromRgb(static_cast<QRgb>(RgbOf(TDutyCycleColour::Blue))));
     barSeries->append(bars);
     barSeries->setLabelsVisible(true);
     barSeries->setLabelsFormat(QStringLiteral("@value"));
@@ -125,8 +143,13 @@ void TDutyLogWindow::ShowOutcome(const TDutyLogOutcome &outcome, const TDutyLogS
     auto *levels = new QBarCategoryAxis;
     levels->append(flows);
     levels->setTitleText(QStringLiteral("Flow (%)"));
+    // Ten labels side by side: a size smaller, so that narrow charts still show them.
+    QFont small = levels->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    levels->setLabelsFont(small);
     histogram->addAxis(levels, Qt::AlignBottom);
-    QValueAxis *time = PercentAxis(QStringLiteral("Time (%)"), (highest / 10 + 1) * 10);
+    const int top = std::min(100, (highest / 20 + 1) * 20);
+    QValueAxis *time = PercentAxis(QStringLiteral("Time (%)"), top);
     histogram->addAxis(time, Qt::AlignLeft);
     barSeries->attachAxis(levels);
     barSeries->attachAxis(time);

@@ -53,10 +53,30 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
     const std::optional<TLogDecimal> fullScale = EffectiveFullScale(samples_, settings);
     if (rows.empty() || !fullScale)
         return points;
+    // Gaps as the rule finds them, counted up to each row.
+    std::vector<TLogSeconds> intervals;
+    intervals.reserve(rows.size());
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        intervals.push_back(rows[i].time - rows[i - 1].time);
+    std::vector<std::size_t> gapsUpTo(rows.size(), 0);
+    if (!intervals.empty()) {
+        std::vector<TLogSeconds> sorted = intervals;
+        const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+        std::nth_element(sorted.begin(), middle, sorted.end());
+        // Twice the median against twice the interval: the lower middle for an even
+        // count only makes the plot break a little more readily.
+        const TLogSeconds median = *middle;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            gapsUpTo[i] = gapsUpTo[i - 1] + (intervals[i - 1] > 3 * median ? 1 : 0);
+    }
+
     const TLogSeconds start = rows.front().time;
-    const auto point = [&](const TLogSample &s) {
-        return TDutyLogPlotPoint{static_cast<double>(s.time - start),
-                                 LogFlowPercent(s.value, *fullScale, settings.quantity)};
+    std::optional<std::size_t> previous;
+    const auto add = [&](std::size_t i) {
+        points.push_back({static_cast<double>(rows[i].time - start),
+                          LogFlowPercent(rows[i].value, *fullScale, settings.quantity),
+                          previous && gapsUpTo[i] > gapsUpTo[*previous]});
+        previous = i;
     };
     const std::size_t buckets = std::max<std::size_t>(1, maxPoints / 2);
     const std::size_t per = (rows.size() + buckets - 1) / buckets;
@@ -64,7 +84,7 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
         const std::size_t last = std::min(rows.size(), first + per);
         if (per <= 2) {
             for (std::size_t i = first; i < last; ++i)
-                points.push_back(point(rows[i]));
+                add(i);
             continue;
         }
         // The extremes in the order they happened, so the line passes through both.
@@ -75,9 +95,9 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
             if (rows[i].value.Value() > rows[high].value.Value())
                 high = i;
         }
-        points.push_back(point(rows[std::min(low, high)]));
+        add(std::min(low, high));
         if (low != high)
-            points.push_back(point(rows[std::max(low, high)]));
+            add(std::max(low, high));
     }
     return points;
 }

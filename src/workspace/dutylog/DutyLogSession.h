@@ -11,6 +11,8 @@ struct TDutyLogPlotPoint
 {
     double seconds = 0;
     double flowPercent = 0;
+    // The logger was away (a gap of the rule) since the point before: no line between.
+    bool afterGap = false;
 };
 
 // A log as a window works with it: opened once, read again when the columns or the date
