@@ -324,6 +324,7 @@ void TDutyLogWindow::StartRead()
             return !cancel_.load();
         });
     });
+    worker_->setParent(this);
     connect(worker_, &QThread::finished, this, [this] { FinishRead(readCompleted_); });
     worker_->start();
 }
