@@ -172,6 +172,13 @@ void TApplicationShell::ConnectWorkspace()
                                                                      : TMultipPage::ReportLayout);
             workspace_->Flow().RecheckStep();
         });
+    workspace_->SetLogFileChooser([](QWidget *parent) {
+        TFileDialogRequest request;
+        request.Title = QStringLiteral("Open Log");
+        request.Folder = DefaultProjectFolder();
+        request.Filters = {QStringLiteral("Logs (*.csv *.txt)"), QStringLiteral("All files (*)")};
+        return TFileDialog::Instance().GetOpenFileName(parent, request);
+    });
     QObject::connect(workspace_, &TWorkspaceWindow::ImportSystemsRequested, form1, [this] {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Import Systems");

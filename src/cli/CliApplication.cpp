@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "ConvertCommand.h"
+#include "DutyCycleCommand.h"
 #include "ExitStatus.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
@@ -22,6 +23,7 @@ TCliApplication::TCliApplication()
     commands_.push_back(std::make_unique<TReportCommand>());
     commands_.push_back(std::make_unique<TImportCommand>());
     commands_.push_back(std::make_unique<TExportCommand>());
+    commands_.push_back(std::make_unique<TDutyCycleCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -92,6 +92,11 @@ public:
     bool ValidateDutyCycle(bool silent);
     const TDutyCycleDisplay &DutyCycleDisplay() const { return display_; }
     void RestoreDutyCycleDefaults();
+    // A measured duty cycle into the fields as if typed: flows 100, 90 ... 10 with
+    // `timeShares` in that order, and with `hoursPerYear` the hours entry switched to
+    // hours per year with that value. The system changes only at the next store.
+    void ApplyMeasuredDutyCycle(const std::array<int, DutyCycleLevelCount> &timeShares,
+                                std::optional<int> hoursPerYear);
     // Leaving the editor without storing: no duplicate marker, the total "100 %" in black.
     void ResetDutyCycleMarkers();
 

@@ -54,6 +54,13 @@ public:
     // The duty-cycle total, its colour, the duplicate marker and the chart.
     void RefreshDutyCycleDisplay();
 
+    // What "From Log…" asks the log file with (empty: cancelled); by default a plain
+    // file dialog. The program hands in its own.
+    void SetLogFileChooser(std::function<QString(QWidget *)> chooser);
+    // "From Log…": the log window, modal to this window; "Apply" there fills the
+    // duty-cycle fields as if typed.
+    void OpenDutyLog();
+
     // The gap between the rows of a group and between the groups of a column.
     static constexpr int RowGap = 4;
     static constexpr int GroupGap = 8;
@@ -158,6 +165,8 @@ private:
     QLabel *total_ = nullptr;
     QLabel *duplicateMarker_ = nullptr;
     TDutyCycleChartView *chart_ = nullptr;
+    QPushButton *fromLogButton_ = nullptr;
+    std::function<QString(QWidget *)> chooseLogFile_;
     QPushButton *restoreButton_ = nullptr;
     QPushButton *graphButton_ = nullptr;
 };

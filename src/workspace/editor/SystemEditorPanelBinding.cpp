@@ -134,6 +134,7 @@ void TSystemEditorPanel::ConnectDutyCycle()
         });
     }
     connect(restoreButton_, &QPushButton::clicked, this, [this] { editor_.RestoreButtonClick(); });
+    connect(fromLogButton_, &QPushButton::clicked, this, &TSystemEditorPanel::OpenDutyLog);
     connect(graphButton_, &QPushButton::clicked, this, [this] {
         if (editor_.DutyCycleButtonClick())
             emit DutyCycleGraphRequested();

@@ -3,11 +3,13 @@
 // buttons. A hidden column takes no room and leaves no gap.
 #include "widgets/EditHelpers.h"
 #include "workspace/editor/DutyCycleChartView.h"
+#include "workspace/editor/DutyLogWindow.h"
 #include "workspace/editor/SystemEditor.h"
 #include "workspace/editor/SystemEditorPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -205,6 +207,10 @@ QWidget *TSystemEditorPanel::BuildChartColumn(QWidget *parent)
     auto *column = new QWidget(parent);
     chart_ = new TDutyCycleChartView(column);
     chart_->setObjectName(DutyCycleControl::Chart);
+    fromLogButton_ = new QPushButton(QStringLiteral("From Log\u2026"), column);
+    fromLogButton_->setObjectName(QStringLiteral("FromLogButton"));
+    fromLogButton_->setToolTip(QStringLiteral("Make the duty cycle from a measured log (CSV)"));
+    fromLogButton_->setAutoDefault(false);
     restoreButton_ = new QPushButton(DutyCycleText::RestoreCaption, column);
     restoreButton_->setObjectName(DutyCycleControl::RestoreButton);
     restoreButton_->setToolTip(DutyCycleText::RestoreHint);
@@ -215,6 +221,7 @@ QWidget *TSystemEditorPanel::BuildChartColumn(QWidget *parent)
     graphButton_->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(fromLogButton_);
     buttons->addWidget(restoreButton_);
     buttons->addWidget(graphButton_);
     auto *layout = new QVBoxLayout(column);
@@ -231,6 +238,8 @@ void TSystemEditorPanel::ApplyDutyCycleColumns()
     wetBulbColumn_->setVisible(columns.wetBulb);
     alternateColumn_->setVisible(columns.alternate);
     graphButton_->setVisible(columns.graphButton);
+    // A log fills flows and time shares: only while both can be typed.
+    fromLogButton_->setVisible(!columns.flowReadOnly && !columns.timeReadOnly);
     // The titles take two lines while the wet-bulb title needs them, so the rows of all
     // columns start at the same height.
     const int lines = columns.wetBulb ? 2 : 1;
@@ -267,4 +276,32 @@ void TSystemEditorPanel::RefreshDutyCycleDisplay()
     total_->setPalette(palette);
     duplicateMarker_->setText(display.duplicateMarker);
     chart_->SetChart(display.chart);
+}
+
+void TSystemEditorPanel::SetLogFileChooser(std::function<QString(QWidget *)> chooser)
+{
+    chooseLogFile_ = std::move(chooser);
+}
+
+void TSystemEditorPanel::OpenDutyLog()
+{
+    std::function<QString(QWidget *)> chooser = chooseLogFile_;
+    if (!chooser) {
+        chooser = [](QWidget *parent) {
+            return QFileDialog::getOpenFileName(
+                parent, QStringLiteral("Open Log"), QString(),
+                QStringLiteral("Logs (*.csv *.txt);;All files (*)"));
+        };
+    }
+    auto *window = new TDutyLogWindow(chooser, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QDialog::accepted, this, [this, window] {
+        const std::optional<TDutyLogResult> &result = window->Result();
+        if (!result)
+            return;
+        editor_.ApplyMeasuredDutyCycle(
+            result->timePercent,
+            window->HoursPerYearChosen() ? std::optional<int>(result->hoursPerYear) : std::nullopt);
+    });
+    window->open();
 }

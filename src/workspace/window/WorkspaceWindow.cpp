@@ -68,6 +68,11 @@ void TWorkspaceWindow::Initialise()
     editorPanel_->Refresh();
 }
 
+void TWorkspaceWindow::SetLogFileChooser(std::function<QString(QWidget *)> chooser)
+{
+    editorPanel_->SetLogFileChooser(std::move(chooser));
+}
+
 TEditorUtilityLink TWorkspaceWindow::UtilityLink() const
 {
     TEditorUtilityLink link;

@@ -11,6 +11,7 @@
 #include "workspace/window/EstimationWorkspace.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class TCustomerStepPanel;
@@ -59,6 +60,8 @@ public:
     // Writes every system's inputs and results (CSV or Excel, by the extension); a file
     // that cannot be written is reported and the old one kept.
     bool ExportResults(const QString &fileName);
+    // What the system editor's "From Log…" asks the log file with.
+    void SetLogFileChooser(std::function<QString(QWidget *)> chooser);
     // Step 5's "Please wait preparing report...." label of `action`.
     void ShowReportWait(TReportAction action, bool shown);
 
