@@ -1,5 +1,6 @@
 #include "workspace/ResultLabelSet.h"
 
+#include "workspace/StepPanelParts.h"
 #include "workspace/model/ResultViews.h"
 
 #include <QFontMetrics>
@@ -42,15 +43,6 @@ QHBoxLayout *RowLayout(QWidget *row)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ColumnGap);
     return layout;
-}
-
-QLabel *Heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/FeatureSwitches.h"
 #include "workspace/Step4ChartButtons.h"
+#include "workspace/StepPanelParts.h"
 #include "workspace/model/ResultViews.h"
 
 #include <QGridLayout>
@@ -29,15 +30,6 @@ TResultGroupLook LookOf(const TResultGroup &group)
          QStringLiteral("lblStp4_SystCalc_InctNote")},
     };
     return look;
-}
-
-QLabel *Heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
