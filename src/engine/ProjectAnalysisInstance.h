@@ -3,8 +3,8 @@
 class TNrxEnergySystem;
 class TNrxEnergyProjectAnalysis;
 
-// The application's single project analysis and the file reader's scratch system record. They
-// live until the program ends.
+// The application's single project analysis and the file reader's scratch system
+// record. They live until the program ends.
 
 // Start-up, before the first window: creates the project analysis and the scratch
 // record and gives the analysis its start values. False when construction failed
