@@ -19,8 +19,7 @@
 #include "reports/model/ReportExportFormats.h"
 #include "reports/windows/EmailReport.h"
 #include "reports/windows/EnergyReportAction.h"
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
+#include "tools/FormulasWindow.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
 #include "workspace/exchange/ResultsFile.h"
@@ -120,12 +119,12 @@ bool TApplicationShell::CreateWindows()
     // Seldom used: created when first asked for.
     windows.Fm = [this] {
         if (fm_ == nullptr)
-            fm_ = new TFm(form1_.get());
+            fm_ = new TFormulasWindow(EnglishFormulaBook(), form1_.get());
         return fm_;
     };
     windows.Fm2 = [this] {
         if (fm2_ == nullptr)
-            fm2_ = new TFm2(form1_.get());
+            fm2_ = new TFormulasWindow(MetricFormulaBook(), form1_.get());
         return fm2_;
     };
     form1_->SetWindows(windows);

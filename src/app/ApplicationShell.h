@@ -7,9 +7,8 @@ class TAppSel2;
 class TAppSel2Selection;
 class TCLg;
 class TEmailReport;
-class TFm;
-class TFm2;
 class TForm1;
+class TFormulasWindow;
 class TKeychainSecretStore;
 class TLoading;
 class TMultip;
@@ -63,8 +62,8 @@ private:
     std::unique_ptr<TAppSel2Selection> selection_;
     TEmailReport *emailReport_ = nullptr;
     TProxyForm *proxyForm_ = nullptr;
-    TFm *fm_ = nullptr;
-    TFm2 *fm2_ = nullptr;
+    TFormulasWindow *fm_ = nullptr;
+    TFormulasWindow *fm2_ = nullptr;
 };
 
 // Makes the help pages and pictures of the program available; called before the first

@@ -14,8 +14,7 @@
 #include "project/Reg.h"
 #include "project/SettingsCatalog.h"
 #include "project/UserMessages.h"
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
+#include "tools/FormulasWindow.h"
 #include "update/AutoUpdateSelection.h"
 #include "update/ProxyForm.h"
 #include "update/UpdateIndicator.h"
@@ -25,14 +24,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
-
-namespace {
-
-const QLatin1StringView ProgramPathValue{"PROGRAMPATH"};
-const QLatin1StringView ProgramVersionValue{"PROGRAMVERSION"};
-const QLatin1StringView ProjectPathValue{"PROJECTPATH"};
-
-} // namespace
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -56,10 +47,12 @@ void TForm1::FormShow()
     // without one it is not asked (and a command-line project opens), and the flag stays
     // for the first start after a server is configured.
     const bool firstRun = ReadFirstRun(reg) && UpdateServerConfigured(reg);
-    reg.WriteString(SettingSection::Program, ProgramPathValue, ProgramFolder());
-    reg.WriteString(SettingSection::Program, ProgramVersionValue, QString(ProgramVersion));
+    reg.WriteString(TSettingKey::ProgramPath, ProgramFolder());
+    reg.WriteString(TSettingKey::ProgramVersion, QString(ProgramVersion));
+    // The store's default is the caller's: the program's own projects folder.
+    const TSettingEntry &projectPath = Setting(TSettingKey::ProjectPath);
     QString projectFolder =
-        reg.ReadString(SettingSection::Program, ProjectPathValue, DefaultProjectFolder());
+        reg.ReadString(projectPath.Section, projectPath.Name, DefaultProjectFolder());
     if (projectFolder.isEmpty() || !QFileInfo(projectFolder).isDir())
         projectFolder = DefaultProjectFolder();
     openFolder_ = projectFolder;
@@ -90,7 +83,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     TReg reg;
-    reg.WriteString(SettingSection::Program, ProjectPathValue, openFolder_);
+    reg.WriteString(TSettingKey::ProjectPath, openFolder_);
     helpWindow_->close();
     event->accept();
     emit Closed();

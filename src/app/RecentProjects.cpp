@@ -1,6 +1,7 @@
 #include "app/RecentProjects.h"
 
 #include "project/Reg.h"
+#include "project/SettingsCatalog.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ bool ValidNumber(int number)
 void TRecentProjects::Load(const TReg &reg)
 {
     for (int number = 1; number <= Count; ++number)
-        SetEntry(number, reg.ReadString(SettingSection::FileHistory, ValueName(number), QString()));
+        SetEntry(number, reg.ReadString(RecentFileKey(number)));
 }
 
 void TRecentProjects::Add(TReg &reg, const QString &fileName)
@@ -25,7 +26,7 @@ void TRecentProjects::Add(TReg &reg, const QString &fileName)
         SetEntry(number, Entry(number - 1));
     SetEntry(1, fileName);
     for (int number = 1; number <= Count; ++number)
-        reg.WriteString(SettingSection::FileHistory, ValueName(number), Entry(number));
+        reg.WriteString(RecentFileKey(number), Entry(number));
 }
 
 void TRecentProjects::RemoveDuplicates()
@@ -59,9 +60,4 @@ bool TRecentProjects::FileExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
-}
-
-QString TRecentProjects::ValueName(int number)
-{
-    return QStringLiteral("H%1").arg(number);
 }

@@ -36,7 +36,6 @@ public:
     void SetEntry(int number, const QString &fileName);
 
     static bool FileExists(const QString &path);
-    static QString ValueName(int number);
 
 private:
     std::array<QString, Count> entries_;

@@ -5,8 +5,7 @@
 class IApplicationSelection;
 class IEstimationWorkspace;
 class TAboutBox;
-class TFm;
-class TFm2;
+class TFormulasWindow;
 class TLoading;
 class TMultip;
 class TProxyForm;
@@ -22,6 +21,6 @@ struct TShellWindows
     IApplicationSelection *ApplicationSelection = nullptr;
     TProxyForm *ProxyForm = nullptr;
     // The formulas windows are created by these at their first use.
-    std::function<TFm *()> Fm;
-    std::function<TFm2 *()> Fm2;
+    std::function<TFormulasWindow *()> Fm;
+    std::function<TFormulasWindow *()> Fm2;
 };

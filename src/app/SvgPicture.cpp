@@ -13,11 +13,6 @@ QSize TSvgPicture::sizeHint() const
     return renderer_->defaultSize();
 }
 
-bool TSvgPicture::IsLoaded() const
-{
-    return renderer_->isValid();
-}
-
 void TSvgPicture::paintEvent(QPaintEvent *)
 {
     if (!renderer_->isValid())

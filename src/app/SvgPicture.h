@@ -20,7 +20,6 @@ public:
     TSvgPicture(const QString &resource, TPlacement placement, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    bool IsLoaded() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "ProjectSession.h"
 #include "ResultsJson.h"
 #include "ResultsTable.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 
@@ -38,7 +39,7 @@ int TResultsCommand::Execute(const QCommandLineParser &parser, const QString &fi
     if (parser.isSet(JsonOption))
         out << ResultsJson(ActiveProject(), ProjectAnalysis()) << Qt::endl;
     else
-        out << ResultsTable(ActiveProject(), ProjectAnalysis());
+        out << ResultsTable(ActiveProject(), ProjectAnalysis(), FeatureSwitches());
     out.flush();
     return ExitSuccess;
 }

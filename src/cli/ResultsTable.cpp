@@ -3,6 +3,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NumberText.h"
 #include "project/Project.h"
+#include "workspace/systemstree/SystemDataNames.h"
 
 #include <cmath>
 
@@ -23,38 +24,6 @@ QString Years(double value, int width)
     return Fixed(value, width, 2);
 }
 
-QString ApplicationName(int type)
-{
-    switch (type) {
-    case 0:
-        return QStringLiteral("Fan");
-    case 1:
-        return QStringLiteral("Pump");
-    case 2:
-        return QStringLiteral("Cooling Tower");
-    default:
-        return QString::number(type);
-    }
-}
-
-QString FlowControlName(int application, int flowType)
-{
-    switch (flowType) {
-    case 0:
-        return application == 1 ? QStringLiteral("Throttling Valve") : QStringLiteral("Inlet Vane");
-    case 1:
-        return QStringLiteral("Outlet Damper");
-    case 2:
-        return QStringLiteral("Custom 1");
-    case 3:
-        return QStringLiteral("Custom 2");
-    case 4:
-        return QStringLiteral("None");
-    default:
-        return QString::number(flowType);
-    }
-}
-
 QString ProjectTypeName(int type)
 {
     switch (type) {
@@ -69,7 +38,8 @@ QString ProjectTypeName(int type)
 
 } // namespace
 
-QString ResultsTable(const TProject &project, const TNrxEnergyProjectAnalysis &analysis)
+QString ResultsTable(const TProject &project, const TNrxEnergyProjectAnalysis &analysis,
+                     const TFeatureSwitches &switches)
 {
     QString text;
     text += QStringLiteral("Project type: %1\nSystems: %2\nPower unit: %3\n\n")
@@ -88,7 +58,9 @@ QString ResultsTable(const TProject &project, const TNrxEnergyProjectAnalysis &a
         text += QString::number(slot).rightJustified(4) + QStringLiteral("  ") +
                 QString::fromStdString(system->SystemName()).left(24).leftJustified(24) + u' ' +
                 ApplicationName(system->ApplicationType()).leftJustified(13) + u' ' +
-                FlowControlName(system->ApplicationType(), system->FlowType()).leftJustified(16) +
+                FlowControlText(system->ApplicationType(), system->FlowType(), project.Globals,
+                                switches)
+                    .leftJustified(16) +
                 u' ' + QString::number(system->NumberOfSystems()).rightJustified(5) + u' ' +
                 Fixed(system->AnnualHours(), 9, 0) + u' ' +
                 Fixed(system->AnnualEnergyAllUnits(DriveMethod), 13, 0) + u' ' +

@@ -7,10 +7,8 @@ namespace {
 struct TProjectObjects
 {
     bool analysisCreated = false;
-    bool editorCreated = false;
     bool readerCreated = false;
     TNrxEnergyProjectAnalysis analysis{analysisCreated};
-    TNrxEnergySystem editor{editorCreated};
     TNrxEnergySystem reader{readerCreated};
 };
 
@@ -26,7 +24,7 @@ bool InitProjectAnalysis()
 {
     static const bool initialised = [] {
         TProjectObjects &objects = Objects();
-        const bool ok = objects.analysisCreated && objects.editorCreated && objects.readerCreated &&
+        const bool ok = objects.analysisCreated && objects.readerCreated &&
                         objects.analysis.SetStartupDefaults();
         return ok;
     }();
@@ -37,12 +35,6 @@ TNrxEnergyProjectAnalysis &ProjectAnalysis()
 {
     InitProjectAnalysis();
     return Objects().analysis;
-}
-
-TNrxEnergySystem &EditorScratchSystem()
-{
-    InitProjectAnalysis();
-    return Objects().editor;
 }
 
 TNrxEnergySystem &ReaderScratchSystem()

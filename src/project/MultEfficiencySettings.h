@@ -45,6 +45,4 @@ struct TMultEfficiencySettings
     bool IsValid() const { return Application != 0; }
     // The store name of point 1..10.
     QString StoreName(int point) const;
-    // 110 - 10 x point: 100 for point 1, 10 for point 10.
-    static int PercentOfPoint(int point) { return 110 - 10 * point; }
 };

@@ -233,12 +233,6 @@ double TParameterTable::Maximum(int id) const
     return parameter ? parameter->maximum : 0.0;
 }
 
-int TParameterTable::Scale(int id) const
-{
-    const TParameter *parameter = Find(id);
-    return parameter ? parameter->scale : 0;
-}
-
 int TParameterTable::Decimals(int id) const
 {
     const TParameter *parameter = Find(id);

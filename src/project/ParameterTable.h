@@ -50,7 +50,6 @@ public:
     QString DefaultText(int id) const;
     double Minimum(int id) const;
     double Maximum(int id) const;
-    int Scale(int id) const;
     int Decimals(int id) const;
     TParameterOwner Owner(int id) const;
     QString FieldName(int id) const;

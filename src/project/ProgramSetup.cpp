@@ -155,23 +155,22 @@ double TProgramSetup::ReadRealSetting(QAnyStringView section, QAnyStringView nam
     return ParseFloat(defaultText.toStdString(), NumberFixed, 0.0f);
 }
 
-int TProgramSetup::ReadIntSetting(QAnyStringView section, QAnyStringView name, int fallback,
-                                  int maximum, int minimum) const
-{
-    const int value = store_.ReadInteger(section, name, fallback);
-    return value < minimum || value > maximum ? fallback : value;
-}
-
-void TProgramSetup::WriteBool(QAnyStringView section, QAnyStringView name, bool value)
+void TProgramSetup::WriteBool(TSettingKey key, bool value)
 {
     if (!project_.ProjectSettingsActive)
-        store_.WriteBool(section, name, value);
+        store_.WriteBool(key, value);
 }
 
-void TProgramSetup::WriteInteger(QAnyStringView section, QAnyStringView name, int value)
+void TProgramSetup::WriteInteger(TSettingKey key, int value)
 {
     if (!project_.ProjectSettingsActive)
-        store_.WriteInteger(section, name, value);
+        store_.WriteInteger(key, value);
+}
+
+void TProgramSetup::WriteString(TSettingKey key, const QString &value)
+{
+    if (!project_.ProjectSettingsActive)
+        store_.WriteString(key, value);
 }
 
 void TProgramSetup::WriteString(QAnyStringView section, QAnyStringView name, const QString &value)

@@ -13,6 +13,7 @@ class TNrxEnergyProjectAnalysis;
 class TParameterTable;
 class TProject;
 class TReg;
+enum class TSettingKey : int;
 
 // How TransferEfficiencyTable fills a table.
 enum class TEfficiencyTransfer
@@ -83,12 +84,11 @@ public:
     // A real of the store; text that is not a number (or reads as -1) is replaced by the
     // entry's default, which is written back unless the project's settings are active.
     double ReadRealSetting(QAnyStringView section, QAnyStringView name, int entry);
-    // An integer of the store; a value outside minimum..maximum gives `fallback`.
-    int ReadIntSetting(QAnyStringView section, QAnyStringView name, int fallback, int maximum,
-                       int minimum) const;
     // Writes of project settings: dropped while the project's own settings are active.
-    void WriteBool(QAnyStringView section, QAnyStringView name, bool value);
-    void WriteInteger(QAnyStringView section, QAnyStringView name, int value);
+    void WriteBool(TSettingKey key, bool value);
+    void WriteInteger(TSettingKey key, int value);
+    void WriteString(TSettingKey key, const QString &value);
+    // The same for an efficiency point, which has no key.
     void WriteString(QAnyStringView section, QAnyStringView name, const QString &value);
 
     // The three "&Reset" buttons.

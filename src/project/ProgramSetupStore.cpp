@@ -19,26 +19,29 @@ constexpr int CarbonModeCount = 4;
 // Both radio groups (carbon modes, currencies) have four buttons.
 constexpr int ChoiceCount = 4;
 
-// The CO2 factor of each carbon mode: its store name and parameter-table entry.
+// The CO2 factor of each carbon mode; the catalogue holds its store name and its
+// parameter-table entry.
 struct TCarbonFactor
 {
     int mode;
-    QLatin1StringView name;
-    int entry;
+    TSettingKey key;
+
+    const TSettingEntry &Stored() const { return Setting(key); }
+    int Entry() const { return Stored().Entry; }
 };
 
 constexpr std::array<TCarbonFactor, CarbonModeCount> CarbonFactors{{
-    {3, QLatin1StringView("CBFPCONV"), ParameterId::Co2FactorUserDefined},
-    {0, QLatin1StringView("CBFPCONV1"), ParameterId::Co2FactorCoal},
-    {1, QLatin1StringView("CBFPCONV2"), ParameterId::Co2FactorNaturalGas},
-    {2, QLatin1StringView("CBFPCONV3"), ParameterId::Co2FactorOil},
+    {3, TSettingKey::Co2FactorUserDefined},
+    {0, TSettingKey::Co2FactorCoal},
+    {1, TSettingKey::Co2FactorNaturalGas},
+    {2, TSettingKey::Co2FactorOil},
 }};
 
 constexpr std::array TableKinds{MethodKind::Custom1,         MethodKind::Custom2,
                                 MethodKind::InletVane,       MethodKind::OutletDamper,
                                 MethodKind::ThrottlingValve, MethodKind::Drive};
 
-using namespace SettingSection;
+using K = TSettingKey;
 
 int ChoiceOr(int choice, int fallback)
 {
@@ -128,24 +131,27 @@ bool TProgramSetup::ApplySettings()
 
 void TProgramSetup::LoadCarbonFootprint()
 {
+    for (const TCarbonFactor &factor : CarbonFactors) {
+        const TSettingEntry &stored = factor.Stored();
+        analysis_.SetCo2Factor(factor.mode,
+                               ReadRealSetting(stored.Section, stored.Name, stored.Entry));
+    }
     for (const TCarbonFactor &factor : CarbonFactors)
-        analysis_.SetCo2Factor(factor.mode, ReadRealSetting(Carbon, factor.name, factor.entry));
-    for (const TCarbonFactor &factor : CarbonFactors)
-        ShowEntryValue(factor.entry, analysis_.Co2Factor(factor.mode));
+        ShowEntryValue(factor.Entry(), analysis_.Co2Factor(factor.mode));
     Controls.Carbon = TProgramSetupControls::NoChoice;
-    analysis_.SetCarbonMode(ReadIntSetting(Carbon, "CFP", 0, 3, 0));
+    analysis_.SetCarbonMode(store_.ReadInteger(K::CarbonMode));
     Controls.Carbon = ChoiceOr(analysis_.CarbonMode(), TProgramSetupControls::NoChoice);
-    project_.Globals.CarbonFootprintTitle = store_.ReadString(Carbon, "CFPDES", QString());
+    project_.Globals.CarbonFootprintTitle = store_.ReadString(K::CarbonFootprintTitle);
     Controls.CfpDes = project_.Globals.CarbonFootprintTitle;
 }
 
 void TProgramSetup::LoadCurrency()
 {
     project_.Globals.CustomCurrency =
-        store_.ReadString(Program, "CC", QStringLiteral("-")).left(CustomCurrencyLength);
+        store_.ReadString(K::CustomCurrency).left(CustomCurrencyLength);
     Controls.CurrCustom = project_.Globals.CustomCurrency;
     Controls.Currency = TProgramSetupControls::NoChoice;
-    project_.Globals.CurrencyMode = ReadIntSetting(Program, "CS", 1, 3, 0);
+    project_.Globals.CurrencyMode = store_.ReadInteger(K::CurrencyMode);
     Controls.Currency = project_.Globals.CurrencyMode;
     UpdateCurrencyStrings();
 }
@@ -158,58 +164,56 @@ void TProgramSetup::LoadEfficiencies()
         TransferEfficiencyTable(kind, TEfficiencyTransfer::Show);
 
     TProjectGlobals &globals = project_.Globals;
-    globals.Custom1Selected = store_.ReadBool(Efficiency, "CUSTOM1", false);
-    globals.Custom2Selected = store_.ReadBool(Efficiency, "CUSTOM2", false);
-    globals.DamperSelected = store_.ReadBool(Efficiency, "DAMPER", true);
-    globals.InletVaneSelected = store_.ReadBool(Efficiency, "INLETVANE", true);
-    globals.ValveSelected = store_.ReadBool(Efficiency, "VALVE", true);
+    globals.Custom1Selected = store_.ReadBool(K::Custom1Selected);
+    globals.Custom2Selected = store_.ReadBool(K::Custom2Selected);
+    globals.DamperSelected = store_.ReadBool(K::DamperSelected);
+    globals.InletVaneSelected = store_.ReadBool(K::InletVaneSelected);
+    globals.ValveSelected = store_.ReadBool(K::ValveSelected);
     Controls.Cust1Select = globals.Custom1Selected;
     Controls.Cust2Select = globals.Custom2Selected;
     Controls.DamperSelect = globals.DamperSelected;
     Controls.InletVaneSelect = globals.InletVaneSelected;
     Controls.ValveSelect = globals.ValveSelected;
 
-    globals.Custom1Title =
-        store_.ReadString(Efficiency, "CUSTOM1TITLE", QStringLiteral("Custom 1")).left(TitleLength);
-    globals.Custom2Title =
-        store_.ReadString(Efficiency, "CUSTOM2TITLE", QStringLiteral("Custom 2")).left(TitleLength);
+    globals.Custom1Title = store_.ReadString(K::Custom1Title).left(TitleLength);
+    globals.Custom2Title = store_.ReadString(K::Custom2Title).left(TitleLength);
     Controls.CustomTitle1 = globals.Custom1Title;
     Controls.CustomTitle2 = globals.Custom2Title;
 }
 
 void TProgramSetup::LoadPreferences()
 {
-    Controls.L1 = store_.ReadBool(Program, "L1", true);
-    Controls.L2 = store_.ReadBool(Program, "L2", true);
+    Controls.L1 = store_.ReadBool(K::WelcomeMessage);
+    Controls.L2 = store_.ReadBool(K::IntroScreen);
     if (!IsDisabled(TFeature::CumulativePaybackChoice)) {
-        Controls.L3 = store_.ReadBool(Program, "L3", true);
+        Controls.L3 = store_.ReadBool(K::CumulativePayback);
         analysis_.SetCumulativePayback(Controls.L3);
     }
-    Controls.L4 = store_.ReadBool(Program, "L4", false);
+    Controls.L4 = store_.ReadBool(K::AutoPowerUnit);
     project_.Globals.AutoPowerUnit = Controls.L4;
-    Controls.L50 = store_.ReadBool(Program, "L50", false);
+    Controls.L50 = store_.ReadBool(K::UpdateCheck);
 }
 
 void TProgramSetup::LoadPowerUnit()
 {
-    analysis_.SetPowerUnitKw(store_.ReadBool(Program, "PS", false));
+    analysis_.SetPowerUnitKw(store_.ReadBool(K::PowerUnitKw));
     Controls.Kw = analysis_.PowerUnitKw();
     UpdatePowerUnitCaptions();
 }
 
 void TProgramSetup::LoadReportTexts()
 {
-    Controls.PrBy = store_.ReadLines(User, "PREP", QString());
-    Controls.CompanyInfo = store_.ReadLines(User, "CPINFO", QString());
+    Controls.PrBy = store_.ReadLines(K::PreparedBy);
+    Controls.CompanyInfo = store_.ReadLines(K::CompanyInfo);
     if (!IsDisabled(TFeature::CustomLogo)) {
-        logoFileName_ = store_.ReadString(CustomReport, "LOGOFN", QString());
+        logoFileName_ = store_.ReadString(K::LogoFileName);
         Controls.LogoFileN = logoFileName_;
     }
 }
 
 void TProgramSetup::LoadUnitSystem()
 {
-    const bool metric = store_.ReadBool(Program, "DS", false);
+    const bool metric = store_.ReadBool(K::Metric);
     project_.Globals.DimensionMode = metric ? 1 : 0;
     Controls.Metric = metric;
     UpdateWeightCaptions();
@@ -220,26 +224,26 @@ void TProgramSetup::ApplyCarbonFootprint()
     for (const TCarbonFactor &factor : CarbonFactors) {
         const auto current = static_cast<float>(analysis_.Co2Factor(factor.mode));
         analysis_.SetCo2Factor(factor.mode,
-                               ParseFloat(EditText(factor.entry).toStdString(), 0, current));
+                               ParseFloat(EditText(factor.Entry()).toStdString(), 0, current));
     }
     for (const TCarbonFactor &factor : CarbonFactors)
-        parameters_.SetValue(factor.entry, static_cast<float>(analysis_.Co2Factor(factor.mode)));
+        parameters_.SetValue(factor.Entry(), static_cast<float>(analysis_.Co2Factor(factor.mode)));
     for (const TCarbonFactor &factor : CarbonFactors)
-        WriteString(Carbon, factor.name, Normalized(EditText(factor.entry)));
+        WriteString(factor.key, Normalized(EditText(factor.Entry())));
 
     const int mode = ChoiceOr(Controls.Carbon, 0);
     analysis_.SetCarbonMode(mode);
-    WriteInteger(Carbon, "CFP", mode);
+    WriteInteger(K::CarbonMode, mode);
     project_.Globals.CarbonFootprintTitle = Controls.CfpDes;
-    WriteString(Carbon, "CFPDES", Controls.CfpDes);
+    WriteString(K::CarbonFootprintTitle, Controls.CfpDes);
 }
 
 void TProgramSetup::ApplyCurrency()
 {
     project_.Globals.CustomCurrency = Controls.CurrCustom.left(CustomCurrencyLength);
-    WriteString(Program, "CC", project_.Globals.CustomCurrency);
+    WriteString(K::CustomCurrency, project_.Globals.CustomCurrency);
     project_.Globals.CurrencyMode = ChoiceOr(Controls.Currency, 1);
-    WriteInteger(Program, "CS", project_.Globals.CurrencyMode);
+    WriteInteger(K::CurrencyMode, project_.Globals.CurrencyMode);
     UpdateCurrencyStrings();
 }
 
@@ -256,46 +260,46 @@ void TProgramSetup::ApplyEfficiencies()
     globals.DamperSelected = Controls.DamperSelect;
     globals.InletVaneSelected = Controls.InletVaneSelect;
     globals.ValveSelected = Controls.ValveSelect;
-    WriteBool(Efficiency, "CUSTOM1", globals.Custom1Selected);
-    WriteBool(Efficiency, "CUSTOM2", globals.Custom2Selected);
-    WriteBool(Efficiency, "DAMPER", globals.DamperSelected);
-    WriteBool(Efficiency, "INLETVANE", globals.InletVaneSelected);
-    WriteBool(Efficiency, "VALVE", globals.ValveSelected);
+    WriteBool(K::Custom1Selected, globals.Custom1Selected);
+    WriteBool(K::Custom2Selected, globals.Custom2Selected);
+    WriteBool(K::DamperSelected, globals.DamperSelected);
+    WriteBool(K::InletVaneSelected, globals.InletVaneSelected);
+    WriteBool(K::ValveSelected, globals.ValveSelected);
 
     globals.Custom1Title = Controls.CustomTitle1.left(TitleLength);
     globals.Custom2Title = Controls.CustomTitle2.left(TitleLength);
-    WriteString(Efficiency, "CUSTOM1TITLE", globals.Custom1Title);
-    WriteString(Efficiency, "CUSTOM2TITLE", globals.Custom2Title);
+    WriteString(K::Custom1Title, globals.Custom1Title);
+    WriteString(K::Custom2Title, globals.Custom2Title);
     if (OnMethodNames)
         OnMethodNames(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
 }
 
 void TProgramSetup::ApplyPreferences()
 {
-    store_.WriteBool(Program, "L1", Controls.L1);
-    store_.WriteBool(Program, "L2", Controls.L2);
+    store_.WriteBool(K::WelcomeMessage, Controls.L1);
+    store_.WriteBool(K::IntroScreen, Controls.L2);
     project_.Globals.AutoPowerUnit = Controls.L4;
-    store_.WriteBool(Program, "L4", Controls.L4);
+    store_.WriteBool(K::AutoPowerUnit, Controls.L4);
     if (!IsDisabled(TFeature::CumulativePaybackChoice)) {
         analysis_.SetCumulativePayback(Controls.L3);
-        store_.WriteBool(Program, "L3", Controls.L3);
+        store_.WriteBool(K::CumulativePayback, Controls.L3);
     }
-    store_.WriteBool(Program, "L50", Controls.L50);
+    store_.WriteBool(K::UpdateCheck, Controls.L50);
 }
 
 void TProgramSetup::ApplyPowerUnit()
 {
     analysis_.SetPowerUnitKw(Controls.Kw);
-    WriteBool(Program, "PS", Controls.Kw);
+    WriteBool(K::PowerUnitKw, Controls.Kw);
     UpdatePowerUnitCaptions();
 }
 
 void TProgramSetup::ApplyReportTexts()
 {
-    store_.WriteLines(User, "PREP", Controls.PrBy);
-    store_.WriteLines(User, "CPINFO", Controls.CompanyInfo);
+    store_.WriteLines(K::PreparedBy, Controls.PrBy);
+    store_.WriteLines(K::CompanyInfo, Controls.CompanyInfo);
     if (!IsDisabled(TFeature::CustomLogo)) {
-        store_.WriteString(CustomReport, "LOGOFN", Controls.LogoFileN);
+        store_.WriteString(K::LogoFileName, Controls.LogoFileN);
         logoFileName_ = Controls.LogoFileN;
     }
 }
@@ -303,6 +307,6 @@ void TProgramSetup::ApplyReportTexts()
 void TProgramSetup::ApplyUnitSystem()
 {
     project_.Globals.DimensionMode = Controls.Metric ? 1 : 0;
-    WriteBool(Program, "DS", Controls.Metric);
+    WriteBool(K::Metric, Controls.Metric);
     UpdateWeightCaptions();
 }

@@ -46,8 +46,7 @@ public:
     // The same for a file's bytes already in memory.
     bool ReadContent(const QByteArray &bytes);
 
-    // After a read: the items counted and the settings the file held.
-    int ItemCount() const { return itemCount_; }
+    // After a read: the settings the file held.
     const TStagedFileSettings &Staged() const { return staged_; }
     // The staging record: customer, utility and rebate values and the project type.
     const TLoadedProjectInfo &Loaded() const { return loaded_; }

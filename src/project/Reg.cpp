@@ -376,3 +376,75 @@ QString TReg::StoredToLines(const QString &stored)
         lines.chop(1);
     return lines;
 }
+
+QString TReg::ReadString(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ReadString(entry.Section, entry.Name);
+}
+
+bool TReg::ReadBool(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ReadBool(entry.Section, entry.Name);
+}
+
+int TReg::ReadInteger(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ReadInteger(entry.Section, entry.Name);
+}
+
+double TReg::ReadReal(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ReadReal(entry.Section, entry.Name);
+}
+
+QString TReg::ReadLines(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ReadLines(entry.Section, entry.Name);
+}
+
+void TReg::WriteString(TSettingKey key, const QString &value)
+{
+    const TSettingEntry &entry = Setting(key);
+    WriteString(entry.Section, entry.Name, value);
+}
+
+void TReg::WriteBool(TSettingKey key, bool value)
+{
+    const TSettingEntry &entry = Setting(key);
+    WriteBool(entry.Section, entry.Name, value);
+}
+
+void TReg::WriteInteger(TSettingKey key, int value)
+{
+    const TSettingEntry &entry = Setting(key);
+    WriteInteger(entry.Section, entry.Name, value);
+}
+
+void TReg::WriteReal(TSettingKey key, double value)
+{
+    const TSettingEntry &entry = Setting(key);
+    WriteReal(entry.Section, entry.Name, value);
+}
+
+void TReg::WriteLines(TSettingKey key, const QString &text)
+{
+    const TSettingEntry &entry = Setting(key);
+    WriteLines(entry.Section, entry.Name, text);
+}
+
+bool TReg::ValueExists(TSettingKey key) const
+{
+    const TSettingEntry &entry = Setting(key);
+    return ValueExists(entry.Section, entry.Name);
+}
+
+void TReg::DeleteValue(TSettingKey key)
+{
+    const TSettingEntry &entry = Setting(key);
+    DeleteValue(entry.Section, entry.Name);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSettings;
+enum class TSettingKey : int;
 
 // Root of the store: the user's own part or the machine-wide part.
 enum class TRoot
@@ -68,6 +69,13 @@ public:
     double ReadReal(QAnyStringView section, QAnyStringView name) const;
     QString ReadLines(QAnyStringView section, QAnyStringView name) const;
 
+    // The catalogue's values by key, with its default, decimals and range.
+    QString ReadString(TSettingKey key) const;
+    bool ReadBool(TSettingKey key) const;
+    int ReadInteger(TSettingKey key) const;
+    double ReadReal(TSettingKey key) const;
+    QString ReadLines(TSettingKey key) const;
+
     // Values the catalogue marks secret are never written.
     void WriteString(QAnyStringView section, QAnyStringView name, const QString &value);
     void WriteBool(QAnyStringView section, QAnyStringView name, bool value);
@@ -79,6 +87,12 @@ public:
     // `text` lines may be separated by "\n", "\r\n" or "\r"; each is stored followed by CR LF.
     void WriteLines(QAnyStringView section, QAnyStringView name, const QString &text);
 
+    void WriteString(TSettingKey key, const QString &value);
+    void WriteBool(TSettingKey key, bool value);
+    void WriteInteger(TSettingKey key, int value);
+    void WriteReal(TSettingKey key, double value);
+    void WriteLines(TSettingKey key, const QString &text);
+
     // While read-only every write and delete is dropped, so that the stored bytes stay as
     // they are: a run that only reads must not rewrite the user's settings.
     bool ReadOnly() const { return readOnly_; }
@@ -86,6 +100,8 @@ public:
 
     bool ValueExists(QAnyStringView section, QAnyStringView name) const;
     void DeleteValue(QAnyStringView section, QAnyStringView name);
+    bool ValueExists(TSettingKey key) const;
+    void DeleteValue(TSettingKey key);
 
     // Multi-line conversions between the editor form ("\n") and the stored form (CR LF).
     static QString LinesToStored(const QString &text);

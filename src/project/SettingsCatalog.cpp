@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr TSettingEntry Bool(QLatin1StringView section, const char *name, bool fallback,
-                             bool project = false)
+constexpr TSettingEntry Bool(TSettingKey key, QLatin1StringView section, const char *name,
+                             bool fallback, bool project = false)
 {
     TSettingEntry e;
+    e.Key = key;
     e.Section = section;
     e.Name = QLatin1StringView(name);
     e.Type = TSettingType::Bool;
@@ -24,10 +25,11 @@ constexpr TSettingEntry Gated(TSettingEntry e, TFeature featureSwitch, bool writ
     return e;
 }
 
-constexpr TSettingEntry Integer(QLatin1StringView section, const char *name, const char *fallback,
-                                int minimum, int maximum, bool project)
+constexpr TSettingEntry Integer(TSettingKey key, QLatin1StringView section, const char *name,
+                                const char *fallback, int minimum, int maximum, bool project)
 {
     TSettingEntry e;
+    e.Key = key;
     e.Section = section;
     e.Name = QLatin1StringView(name);
     e.Type = TSettingType::Integer;
@@ -38,10 +40,12 @@ constexpr TSettingEntry Integer(QLatin1StringView section, const char *name, con
     return e;
 }
 
-constexpr TSettingEntry Text(QLatin1StringView section, const char *name, const char *fallback = "",
-                             bool project = false, TSettingType type = TSettingType::Text)
+constexpr TSettingEntry Text(TSettingKey key, QLatin1StringView section, const char *name,
+                             const char *fallback = "", bool project = false,
+                             TSettingType type = TSettingType::Text)
 {
     TSettingEntry e;
+    e.Key = key;
     e.Section = section;
     e.Name = QLatin1StringView(name);
     e.Type = type;
@@ -50,10 +54,11 @@ constexpr TSettingEntry Text(QLatin1StringView section, const char *name, const 
     return e;
 }
 
-constexpr TSettingEntry Real(QLatin1StringView section, const char *name, const char *fallback,
-                             int decimals, int entry)
+constexpr TSettingEntry Real(TSettingKey key, QLatin1StringView section, const char *name,
+                             const char *fallback, int decimals, int entry)
 {
     TSettingEntry e;
+    e.Key = key;
     e.Section = section;
     e.Name = QLatin1StringView(name);
     e.Type = TSettingType::Real;
@@ -66,7 +71,7 @@ constexpr TSettingEntry Real(QLatin1StringView section, const char *name, const 
 
 constexpr TSettingEntry Point(const char *name, const char *fallback, int decimals, int entry)
 {
-    return Real(SettingSection::Efficiency, name, fallback, decimals, entry);
+    return Real(TSettingKey::None, SettingSection::Efficiency, name, fallback, decimals, entry);
 }
 
 constexpr TSettingEntry Secret(TSettingEntry e)
@@ -77,60 +82,61 @@ constexpr TSettingEntry Secret(TSettingEntry e)
 
 using namespace SettingSection;
 namespace P = ParameterId;
+using K = TSettingKey;
 constexpr bool IsProject = true;
 
 constexpr std::array Catalog{
     // Start-up and preferences.
-    Bool(Program, "KTRWMR_01", true),
-    Text(Program, "PROGRAMPATH"),
-    Text(Program, "PROGRAMVERSION"),
+    Bool(K::FirstRun, Program, "KTRWMR_01", true),
+    Text(K::ProgramPath, Program, "PROGRAMPATH"),
+    Text(K::ProgramVersion, Program, "PROGRAMVERSION"),
     // The caller supplies the program folder as the default.
-    Text(Program, "PROJECTPATH"),
-    Bool(Program, "L1", true),
-    Bool(Program, "L2", true),
-    Gated(Bool(Program, "L3", true), TFeature::CumulativePaybackChoice, true),
-    Bool(Program, "L4", false),
-    Bool(Program, "L50", false),
+    Text(K::ProjectPath, Program, "PROJECTPATH"),
+    Bool(K::WelcomeMessage, Program, "L1", true),
+    Bool(K::IntroScreen, Program, "L2", true),
+    Gated(Bool(K::CumulativePayback, Program, "L3", true), TFeature::CumulativePaybackChoice, true),
+    Bool(K::AutoPowerUnit, Program, "L4", false),
+    Bool(K::UpdateCheck, Program, "L50", false),
     // Update server of the update check, set by the installation; the password lives in
     // the system keyring.
-    Text(Program, "UPDATEURL"),
-    Text(Program, "UPDATEUN"),
-    Secret(Text(Program, "UPDATEPW")),
-    Bool(Program, "PS", false, IsProject),
-    Integer(Program, "CS", "1", 0, 3, IsProject),
-    Text(Program, "CC", "-", IsProject),
-    Bool(Program, "DS", false, IsProject),
+    Text(K::UpdateServer, Program, "UPDATEURL"),
+    Text(K::UpdateUserName, Program, "UPDATEUN"),
+    Secret(Text(K::UpdatePassword, Program, "UPDATEPW")),
+    Bool(K::PowerUnitKw, Program, "PS", false, IsProject),
+    Integer(K::CurrencyMode, Program, "CS", "1", 0, 3, IsProject),
+    Text(K::CustomCurrency, Program, "CC", "-", IsProject),
+    Bool(K::Metric, Program, "DS", false, IsProject),
     // Recent project files, most recent first.
-    Text(FileHistory, "H1"),
-    Text(FileHistory, "H2"),
-    Text(FileHistory, "H3"),
-    Text(FileHistory, "H4"),
+    Text(K::RecentFile1, FileHistory, "H1"),
+    Text(K::RecentFile2, FileHistory, "H2"),
+    Text(K::RecentFile3, FileHistory, "H3"),
+    Text(K::RecentFile4, FileHistory, "H4"),
     // Report choices of the workspace.
-    Bool(Report, "G1", true),
-    Gated(Bool(Report, "G2", true), TFeature::DutyCycle, false),
-    Bool(Report, "G3", true),
-    Bool(Report, "G4", true),
-    Bool(Report, "G5", true),
-    Bool(Report, "G6", true),
-    Bool(Report, "PR1", false),
-    Bool(Report, "PR2", true),
-    Bool(Report, "PR2B", true),
-    Bool(Report, "PR2C", true),
+    Bool(K::ReportChart1, Report, "G1", true),
+    Gated(Bool(K::ReportChart2, Report, "G2", true), TFeature::DutyCycle, false),
+    Bool(K::ReportChart3, Report, "G3", true),
+    Bool(K::ReportChart4, Report, "G4", true),
+    Bool(K::ReportChart5, Report, "G5", true),
+    Bool(K::ReportChart6, Report, "G6", true),
+    Bool(K::EstimationPage, Report, "PR1", false),
+    Bool(K::FullReport, Report, "PR2", true),
+    Bool(K::SystemDataPages, Report, "PR2B", true),
+    Bool(K::ChartPages, Report, "PR2C", true),
     // Carbon footprint.
-    Real(Carbon, "CBFPCONV", "1.000", 3, P::Co2FactorUserDefined),
-    Real(Carbon, "CBFPCONV1", "0.705", 3, P::Co2FactorCoal),
-    Real(Carbon, "CBFPCONV2", "0.419", 3, P::Co2FactorNaturalGas),
-    Real(Carbon, "CBFPCONV3", "0.550", 3, P::Co2FactorOil),
-    Integer(Carbon, "CFP", "0", 0, 3, IsProject),
-    Text(Carbon, "CFPDES", "", IsProject),
+    Real(K::Co2FactorUserDefined, Carbon, "CBFPCONV", "1.000", 3, P::Co2FactorUserDefined),
+    Real(K::Co2FactorCoal, Carbon, "CBFPCONV1", "0.705", 3, P::Co2FactorCoal),
+    Real(K::Co2FactorNaturalGas, Carbon, "CBFPCONV2", "0.419", 3, P::Co2FactorNaturalGas),
+    Real(K::Co2FactorOil, Carbon, "CBFPCONV3", "0.550", 3, P::Co2FactorOil),
+    Integer(K::CarbonMode, Carbon, "CFP", "0", 0, 3, IsProject),
+    Text(K::CarbonFootprintTitle, Carbon, "CFPDES", "", IsProject),
     // Efficiency curves, their selection and the custom titles.
-    Bool(Efficiency, "CUSTOM1", false, IsProject),
-    Bool(Efficiency, "CUSTOM2", false, IsProject),
-    Bool(Efficiency, "DAMPER", true, IsProject),
-    Bool(Efficiency, "INLETVANE", true, IsProject),
-    Bool(Efficiency, "VALVE", true, IsProject),
-    Text(Efficiency, "CUSTOM1TITLE", "Custom 1", IsProject),
-    Text(Efficiency, "CUSTOM2TITLE", "Custom 2", IsProject),
+    Bool(K::Custom1Selected, Efficiency, "CUSTOM1", false, IsProject),
+    Bool(K::Custom2Selected, Efficiency, "CUSTOM2", false, IsProject),
+    Bool(K::DamperSelected, Efficiency, "DAMPER", true, IsProject),
+    Bool(K::InletVaneSelected, Efficiency, "INLETVANE", true, IsProject),
+    Bool(K::ValveSelected, Efficiency, "VALVE", true, IsProject),
+    Text(K::Custom1Title, Efficiency, "CUSTOM1TITLE", "Custom 1", IsProject),
+    Text(K::Custom2Title, Efficiency, "CUSTOM2TITLE", "Custom 2", IsProject),
     Point("DE100", "1.0000", 4, P::OutletDamperEfficiency1),
     Point("DE90", "0.7683", 4, P::OutletDamperEfficiency1 + 1),
     Point("DE80", "0.5725", 4, P::OutletDamperEfficiency1 + 2),
@@ -192,18 +198,72 @@ constexpr std::array Catalog{
     Point("VFDE20", "97.0", 1, P::DriveEfficiency),
     Point("VFDE10", "97.0", 1, P::DriveEfficiency),
     // Report texts and logo.
-    Text(User, "PREP", "", false, TSettingType::Lines),
-    Text(User, "CPINFO", "", false, TSettingType::Lines),
-    Gated(Text(CustomReport, "LOGOFN"), TFeature::CustomLogo, true),
+    Text(K::PreparedBy, User, "PREP", "", false, TSettingType::Lines),
+    Text(K::CompanyInfo, User, "CPINFO", "", false, TSettingType::Lines),
+    Gated(Text(K::LogoFileName, CustomReport, "LOGOFN"), TFeature::CustomLogo, true),
     // Proxy of the update check; the password lives in the system keyring.
-    Bool(Proxy, "USE", false),
-    Text(Proxy, "ADDR"),
-    Integer(Proxy, "PORT", "8080", INT_MIN, INT_MAX, false),
-    Text(Proxy, "UN"),
-    Secret(Text(Proxy, "PW")),
+    Bool(K::ProxyUse, Proxy, "USE", false),
+    Text(K::ProxyAddress, Proxy, "ADDR"),
+    Integer(K::ProxyPort, Proxy, "PORT", "8080", INT_MIN, INT_MAX, false),
+    Text(K::ProxyUserName, Proxy, "UN"),
+    Secret(Text(K::ProxyPassword, Proxy, "PW")),
 };
 
+// Each key names exactly one entry.
+constexpr bool EveryKeyOnce()
+{
+    for (int key = 0; key < static_cast<int>(TSettingKey::Count); ++key) {
+        int found = 0;
+        for (const TSettingEntry &entry : Catalog)
+            found += static_cast<int>(entry.Key) == key ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryKeyOnce());
+
+// The catalogue's index of every key.
+constexpr std::array<int, static_cast<std::size_t>(TSettingKey::Count)> KeyIndex()
+{
+    std::array<int, static_cast<std::size_t>(TSettingKey::Count)> index{};
+    for (std::size_t i = 0; i < Catalog.size(); ++i) {
+        if (Catalog[i].Key != TSettingKey::None)
+            index[static_cast<std::size_t>(Catalog[i].Key)] = static_cast<int>(i);
+    }
+    return index;
+}
+constexpr auto Index = KeyIndex();
+
 } // namespace
+
+const TSettingEntry &Setting(TSettingKey key)
+{
+    static const TSettingEntry none;
+    const auto k = static_cast<std::size_t>(key);
+    return k < Index.size() ? Catalog[static_cast<std::size_t>(Index[k])] : none;
+}
+
+namespace {
+
+TSettingKey Nth(TSettingKey first, int number, int count)
+{
+    if (number < 1 || number > count)
+        return TSettingKey::None;
+    return static_cast<TSettingKey>(static_cast<int>(first) + number - 1);
+}
+
+} // namespace
+
+TSettingKey RecentFileKey(int number)
+{
+    return Nth(TSettingKey::RecentFile1, number, RecentFileCount);
+}
+
+TSettingKey ReportChartKey(int chart)
+{
+    return Nth(TSettingKey::ReportChart1, chart, ReportChartCount);
+}
 
 bool TSettingEntry::DefaultBool() const
 {

@@ -19,10 +19,78 @@ enum class TSettingType
     Lines,   // several lines, each followed by CR LF
 };
 
+// The values of the store by name, each once. The points of the efficiency tables have no
+// key of their own: their names are made of the table's prefix and the flow
+// (EfficiencyPointName).
+enum class TSettingKey : int
+{
+    None = -1, // an efficiency point
+    // "PROGRAM".
+    FirstRun,          // KTRWMR_01
+    ProgramPath,       // PROGRAMPATH
+    ProgramVersion,    // PROGRAMVERSION
+    ProjectPath,       // PROJECTPATH
+    WelcomeMessage,    // L1
+    IntroScreen,       // L2
+    CumulativePayback, // L3
+    AutoPowerUnit,     // L4
+    UpdateCheck,       // L50
+    UpdateServer,      // UPDATEURL
+    UpdateUserName,    // UPDATEUN
+    UpdatePassword,    // UPDATEPW
+    PowerUnitKw,       // PS
+    CurrencyMode,      // CS
+    CustomCurrency,    // CC
+    Metric,            // DS
+    // "FHIS": recent project files, most recent first.
+    RecentFile1,
+    RecentFile2,
+    RecentFile3,
+    RecentFile4,
+    // "PRG": report choices.
+    ReportChart1,
+    ReportChart2,
+    ReportChart3,
+    ReportChart4,
+    ReportChart5,
+    ReportChart6,
+    EstimationPage,  // PR1
+    FullReport,      // PR2
+    SystemDataPages, // PR2B
+    ChartPages,      // PR2C
+    // "CARBONFP2".
+    Co2FactorUserDefined, // CBFPCONV
+    Co2FactorCoal,        // CBFPCONV1
+    Co2FactorNaturalGas,  // CBFPCONV2
+    Co2FactorOil,         // CBFPCONV3
+    CarbonMode,           // CFP
+    CarbonFootprintTitle, // CFPDES
+    // "EFF2", besides the points.
+    Custom1Selected,   // CUSTOM1
+    Custom2Selected,   // CUSTOM2
+    DamperSelected,    // DAMPER
+    InletVaneSelected, // INLETVANE
+    ValveSelected,     // VALVE
+    Custom1Title,      // CUSTOM1TITLE
+    Custom2Title,      // CUSTOM2TITLE
+    // "USER" and "CUSTOMREP".
+    PreparedBy,   // PREP
+    CompanyInfo,  // CPINFO
+    LogoFileName, // LOGOFN
+    // "PROXY".
+    ProxyUse,      // USE
+    ProxyAddress,  // ADDR
+    ProxyPort,     // PORT
+    ProxyUserName, // UN
+    ProxyPassword, // PW
+    Count
+};
+
 // One value of the settings store: where it lives, how it is kept and what it reads as
 // when it is missing or malformed.
 struct TSettingEntry
 {
+    TSettingKey Key = TSettingKey::None;
     QLatin1StringView Section;
     QLatin1StringView Name;
     TSettingType Type = TSettingType::Text;
@@ -83,6 +151,14 @@ inline constexpr QLatin1StringView Drive{"VFDE"};
 
 // Every value the program keeps in the store, each once.
 std::span<const TSettingEntry> SettingsCatalog();
+
+// The entry of `key`; an empty entry (no section, no name) for None and Count.
+const TSettingEntry &Setting(TSettingKey key);
+
+// The keys of recent file 1..RecentFileCount and of report chart 1..ReportChartCount;
+// None for other numbers.
+TSettingKey RecentFileKey(int number);
+TSettingKey ReportChartKey(int chart);
 
 // The entry of `name` in `section` (exact, case-sensitive names); null when unknown.
 const TSettingEntry *FindSetting(QAnyStringView section, QAnyStringView name);

@@ -41,6 +41,8 @@ void FillBox(QComboBox *box, const std::vector<std::string> &entries)
 TFormulasWindow::TFormulasWindow(TFormulaBook &book, QWidget *parent) : QDialog(parent), book_(book)
 {
     const bool metric = book_.System() == TUnitSystem::Metric;
+    // The design names of the two windows, one per book.
+    setObjectName(metric ? QStringLiteral("Fm2") : QStringLiteral("Fm"));
     setWindowTitle(Text(metric ? MetricWindowTitle : EnglishWindowTitle));
     setModal(true);
 

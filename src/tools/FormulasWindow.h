@@ -14,9 +14,10 @@ class QTabWidget;
 class QGroupBox;
 struct TFormulaGroup;
 
-// A book of five pages of formulas, shared by the English and the metric window.
-// Controls carry their design names as object names; the calculations live in the
-// TFormulaBook the window is given, which outlives it.
+// A book of five pages of formulas: "Useful Formulas (English Units)" (design name "Fm")
+// or "(Metric Units)" ("Fm2"), after the units of the book it shows. Controls carry
+// their design names as object names; the calculations live in the TFormulaBook the
+// window is given, which outlives it.
 class TFormulasWindow : public QDialog
 {
     Q_OBJECT

@@ -147,10 +147,9 @@ void TProxyForm::OnPasswordRead(int load, bool found, bool available, const QStr
         // An older installation kept the password in the store as plain text; take it
         // over, and move it into the keyring when there is one.
         TReg reg;
-        if (!reg.ValueExists(SettingSection::Proxy, UpdateSetting::ProxyPassword))
+        if (!reg.ValueExists(TSettingKey::ProxyPassword))
             return;
-        password = reg.ReadString(SettingSection::Proxy, UpdateSetting::ProxyPassword, QString())
-                       .left(MaxProxyTextLength);
+        password = reg.ReadString(TSettingKey::ProxyPassword).left(MaxProxyTextLength);
         if (available)
             MoveStoredPasswordToKeyring(password);
     }
@@ -166,7 +165,7 @@ void TProxyForm::MoveStoredPasswordToKeyring(const QString &password)
     secrets_->Write(SecretKey::ProxyPassword, password, [](TSecretStatus status) {
         if (status == TSecretStatus::Ok) {
             TReg reg;
-            reg.DeleteValue(SettingSection::Proxy, UpdateSetting::ProxyPassword);
+            reg.DeleteValue(TSettingKey::ProxyPassword);
         }
     });
 }
@@ -189,7 +188,7 @@ void TProxyForm::Save_Proxy_settings()
     secrets_->Write(SecretKey::ProxyPassword, settings.Password, [self](TSecretStatus status) {
         if (status == TSecretStatus::Ok) {
             TReg store;
-            store.DeleteValue(SettingSection::Proxy, UpdateSetting::ProxyPassword);
+            store.DeleteValue(TSettingKey::ProxyPassword);
         }
         if (self)
             self->SetSessionOnly(status != TSecretStatus::Ok);

@@ -53,10 +53,6 @@ public:
     // Starts a check unless one runs; false when one was running. Ends with CheckFinished.
     bool CheckForUpdate(bool silent);
     bool Busy() const { return busy_; }
-    // True while an interactive check runs: the component may show its messages.
-    bool Interactive() const { return interactive_; }
-    // The wizard while it downloads, for the main window and tests.
-    TUpgradeWizard *Wizard() const { return wizard_; }
 
 signals:
     // `updateAvailable`: the server offers a newer version than this program.

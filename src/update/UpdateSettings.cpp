@@ -7,34 +7,33 @@
 #include <QUrl>
 #include <algorithm>
 
-using SettingSection::Program;
-using SettingSection::Proxy;
+using K = TSettingKey;
 
 bool ReadFirstRun(const TReg &reg)
 {
-    return reg.ReadBool(Program, UpdateSetting::FirstRun);
+    return reg.ReadBool(K::FirstRun);
 }
 
 void WriteFirstRun(TReg &reg, bool firstRun)
 {
-    reg.WriteBool(Program, UpdateSetting::FirstRun, firstRun);
+    reg.WriteBool(K::FirstRun, firstRun);
 }
 
 bool ReadAutomaticCheck(const TReg &reg)
 {
-    return reg.ReadBool(Program, UpdateSetting::AutomaticCheck);
+    return reg.ReadBool(K::UpdateCheck);
 }
 
 void WriteAutomaticCheck(TReg &reg, bool on)
 {
-    reg.WriteBool(Program, UpdateSetting::AutomaticCheck, on);
+    reg.WriteBool(K::UpdateCheck, on);
 }
 
 TUpdateServerSettings ReadUpdateServerSettings(const TReg &reg)
 {
     TUpdateServerSettings server;
-    server.Address = reg.ReadString(Program, UpdateSetting::ServerAddress).trimmed();
-    server.UserName = reg.ReadString(Program, UpdateSetting::ServerUserName);
+    server.Address = reg.ReadString(K::UpdateServer).trimmed();
+    server.UserName = reg.ReadString(K::UpdateUserName);
     return server;
 }
 
@@ -46,17 +45,17 @@ bool UpdateServerConfigured(const TReg &reg)
 TProxySettings ReadProxySettings(const TReg &reg)
 {
     TProxySettings proxy;
-    proxy.UseProxy = reg.ReadBool(Proxy, UpdateSetting::ProxyUse);
-    proxy.Address = reg.ReadString(Proxy, UpdateSetting::ProxyAddress).left(MaxProxyTextLength);
-    proxy.Port = std::clamp(reg.ReadInteger(Proxy, UpdateSetting::ProxyPort), 0, MaxProxyPort);
-    proxy.UserName = reg.ReadString(Proxy, UpdateSetting::ProxyUserName).left(MaxProxyTextLength);
+    proxy.UseProxy = reg.ReadBool(K::ProxyUse);
+    proxy.Address = reg.ReadString(K::ProxyAddress).left(MaxProxyTextLength);
+    proxy.Port = std::clamp(reg.ReadInteger(K::ProxyPort), 0, MaxProxyPort);
+    proxy.UserName = reg.ReadString(K::ProxyUserName).left(MaxProxyTextLength);
     return proxy;
 }
 
 void WriteProxySettings(TReg &reg, const TProxySettings &proxy)
 {
-    reg.WriteBool(Proxy, UpdateSetting::ProxyUse, proxy.UseProxy);
-    reg.WriteString(Proxy, UpdateSetting::ProxyAddress, proxy.Address);
-    reg.WriteInteger(Proxy, UpdateSetting::ProxyPort, proxy.Port);
-    reg.WriteString(Proxy, UpdateSetting::ProxyUserName, proxy.UserName);
+    reg.WriteBool(K::ProxyUse, proxy.UseProxy);
+    reg.WriteString(K::ProxyAddress, proxy.Address);
+    reg.WriteInteger(K::ProxyPort, proxy.Port);
+    reg.WriteString(K::ProxyUserName, proxy.UserName);
 }

@@ -2,25 +2,9 @@
 
 #include "update/ProxySettings.h"
 
-#include <QLatin1StringView>
 #include <QString>
 
 class TReg;
-
-// Names of the stored values of the update check (section "PROGRAM" unless said).
-namespace UpdateSetting {
-inline constexpr QLatin1StringView FirstRun{"KTRWMR_01"};
-inline constexpr QLatin1StringView AutomaticCheck{"L50"};
-inline constexpr QLatin1StringView ServerAddress{"UPDATEURL"};
-inline constexpr QLatin1StringView ServerUserName{"UPDATEUN"};
-// Section "PROXY".
-inline constexpr QLatin1StringView ProxyUse{"USE"};
-inline constexpr QLatin1StringView ProxyAddress{"ADDR"};
-inline constexpr QLatin1StringView ProxyPort{"PORT"};
-inline constexpr QLatin1StringView ProxyUserName{"UN"};
-// Plain-text password that an older installation may have left in the store.
-inline constexpr QLatin1StringView ProxyPassword{"PW"};
-} // namespace UpdateSetting
 
 // Where the update description is and who the update server expects.
 struct TUpdateServerSettings

@@ -39,8 +39,6 @@ public:
     ~TUpgradeWizard() override;
 
     void Run(const TUpdateDescription &description);
-    // The progress window while a download runs.
-    TDownloadProgress *ProgressWindow() const { return progress_; }
 
 signals:
     // The wizard has ended, whatever the outcome; `installing` when the installer was handed over.

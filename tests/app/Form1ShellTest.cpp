@@ -7,6 +7,7 @@
 #include "common/TestEnvironment.h"
 #include "project/Project.h"
 #include "project/Reg.h"
+#include "project/SettingsCatalog.h"
 #include "update/UpdateIndicator.h"
 #include "update/UpdateSettings.h"
 
@@ -205,7 +206,7 @@ TEST_F(Form1ShellTest, FirstRunAsksAboutUpdatesInsteadOfOpening)
     const QString file =
         WriteProjectFixture(QStringLiteral("start.KTRProj"), QStringLiteral("Start"));
     TReg reg;
-    reg.WriteString(QStringLiteral("PROGRAM"), UpdateSetting::ServerAddress,
+    reg.WriteString(TSettingKey::UpdateServer,
                     QStringLiteral("https://updates.example.com/wattmere.json"));
     form->SetCommandLineProject(file, true);
     int asked = 0;

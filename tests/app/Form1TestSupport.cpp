@@ -6,7 +6,7 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
-#include "project/ProjectFile.h"
+#include "project/ProjectFileWriter.h"
 #include "project/Reg.h"
 
 #include <QLabel>
@@ -149,7 +149,9 @@ QString Form1Fixture::WriteProjectFixture(const QString &name, const QString &pr
     ProjectAnalysis().SetSystemCount(0);
     AddSystems(systems);
     const QString file = Path(name);
-    EXPECT_TRUE(WriteProjectFile(file));
+    TProgramSetup &setup = ProgramSetup();
+    TProjectFileWriter writer(setup.Project(), setup.Analysis(), setup.Parameters());
+    EXPECT_TRUE(writer.Write(file));
     project = saved;
     ProjectAnalysis().SetSystemCount(savedCount);
     return file;

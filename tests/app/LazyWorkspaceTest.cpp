@@ -11,8 +11,7 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
+#include "tools/FormulasWindow.h"
 #include "workspace/window/WorkspaceWindow.h"
 
 #include <QAbstractButton>
@@ -136,8 +135,12 @@ TEST_F(LazyWorkspaceTest, FormulasWindowsOpenAtTheirFirstUse)
     };
     QWidget *english = opened([&main] { main.Formular2Click(); });
     QWidget *metric = opened([&main] { main.dxBarButton16Click(); });
-    EXPECT_NE(qobject_cast<TFm *>(english), nullptr);
-    EXPECT_NE(qobject_cast<TFm2 *>(metric), nullptr);
+    ASSERT_NE(qobject_cast<TFormulasWindow *>(english), nullptr);
+    ASSERT_NE(qobject_cast<TFormulasWindow *>(metric), nullptr);
+    EXPECT_EQ(english->objectName(), QStringLiteral("Fm"));
+    EXPECT_EQ(english->windowTitle(), QStringLiteral("Useful Formulas (English Units)"));
+    EXPECT_EQ(metric->objectName(), QStringLiteral("Fm2"));
+    EXPECT_EQ(metric->windowTitle(), QStringLiteral("Useful Formulas (Metric Units)"));
     EXPECT_EQ(opened([&main] { main.Formular2Click(); }), english);
 }
 

@@ -5,8 +5,7 @@
 #include "app/ApplicationShell.h"
 #include "app/HelpWindow.h"
 #include "common/TestEnvironment.h"
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
+#include "tools/FormulasWindow.h"
 #include "update/ProxyForm.h"
 #include "update/UpdateComponent.h"
 #include "workspace/window/AppSel2.h"
@@ -49,8 +48,14 @@ TEST_F(WindowPlacement, EveryWindowFitsTheScreen)
         {"help", [](QWidget *parent) { return std::make_unique<THelpWindow>(parent); }},
         {"application selection",
          [](QWidget *parent) { return std::make_unique<TAppSel2>(parent); }},
-        {"formulas, English units", [](QWidget *parent) { return std::make_unique<TFm>(parent); }},
-        {"formulas, metric units", [](QWidget *parent) { return std::make_unique<TFm2>(parent); }},
+        {"formulas, English units",
+         [](QWidget *parent) {
+             return std::make_unique<TFormulasWindow>(EnglishFormulaBook(), parent);
+         }},
+        {"formulas, metric units",
+         [](QWidget *parent) {
+             return std::make_unique<TFormulasWindow>(MetricFormulaBook(), parent);
+         }},
         {"proxy",
          [&component](QWidget *parent) {
              return std::make_unique<TProxyForm>(component, nullptr, parent);

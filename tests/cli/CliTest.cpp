@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -237,6 +238,67 @@ TEST_F(CliTest, ResultsTableNamesEverySystem)
     EXPECT_TRUE(run.out.contains(QStringLiteral("Fan \u00c4"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Inlet Vane")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("Project totals")));
+}
+
+// Each control code of fans and pumps once, in a project that names its first custom
+// control. The command line runs with the custom controls switched off, as the program does.
+TEST_F(CliTest, ResultsTableNamesFlowControlsAsTheResultTextsDo)
+{
+    struct TCase
+    {
+        int application;
+        int flowType;
+        const char *name;
+    };
+    const std::vector<TCase> cases = {
+        {0, 0, "Inlet Vane"},
+        {0, 1, "Outlet Damper"},
+        {0, 2, ""}, // switched off: not offered, so not named
+        {0, 3, ""},
+        {0, 4, "None (Across-the-Line)"},
+        {1, 0, "Throttling Valve"},
+        {1, 1, ""}, // a pump has no damper
+        {1, 2, ""},
+        {1, 3, ""},
+        {1, 4, "None (Across-the-Line)"},
+    };
+    QString text = Head + QStringLiteral("[CUSTOM1 TITLE]\nHeat Recovery\n[PROJECT-TYPE]\n1\n");
+    for (const TCase &c : cases)
+        text += QStringLiteral("[SYSTEM ITEM START]\nAPP=S\nATP=%1\nFLW=%2\nMHP=10\nHPD=24\n"
+                               "[SYSTEM ITEM END]\n")
+                    .arg(c.application)
+                    .arg(c.flowType);
+    const QString file = Write(QStringLiteral("controls.KTRProj"), text);
+    const TCliRun table = Run({QStringLiteral("results"), file, QStringLiteral("--defaults")});
+    ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+    const TCliRun texts = Run({QStringLiteral("texts"), file, QStringLiteral("--defaults")});
+    ASSERT_EQ(texts.exitCode, 0) << texts.err.toStdString();
+    const QJsonArray systems = QJsonDocument::fromJson(texts.out.toUtf8())
+                                   .object()
+                                   .value(QStringLiteral("Systems"))
+                                   .toArray();
+    ASSERT_EQ(systems.size(), static_cast<qsizetype>(cases.size()));
+
+    const QStringList lines = table.out.split(u'\n');
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase &c = cases[i];
+        SCOPED_TRACE(testing::Message() << c.application << '/' << c.flowType);
+        const QString slot = QString::number(i + 1).rightJustified(4) + QStringLiteral("  S ");
+        const auto row = std::find_if(lines.begin(), lines.end(), [&slot](const QString &line) {
+            return line.startsWith(slot);
+        });
+        ASSERT_NE(row, lines.end()) << table.out.toStdString();
+        // The column after slot, name and application; a longer name pushes the rest of
+        // its row along rather than being cut.
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_TRUE(row->mid(45).startsWith(name.leftJustified(16) + u' ')) << row->toStdString();
+        EXPECT_EQ(name, systems.at(static_cast<qsizetype>(i))
+                            .toObject()
+                            .value(QStringLiteral("Labels"))
+                            .toObject()
+                            .value(QStringLiteral("FlowType"))
+                            .toString());
+    }
 }
 
 TEST_F(CliTest, SingleSystemProjectKeepsOnlyItsFirstSystem)

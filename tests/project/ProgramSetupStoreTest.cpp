@@ -357,7 +357,7 @@ TEST_F(ProgramSetupTest, ReadRealSettingRepairsTextThatIsNotANumber)
     }
 }
 
-TEST_F(ProgramSetupTest, ReadIntSettingGivesTheDefaultOutsideTheRange)
+TEST_F(ProgramSetupTest, StoredChoiceOutsideItsRangeLoadsAsTheDefault)
 {
     const std::vector<std::pair<QString, int>> cases{
         {QStringLiteral("0"), 0}, {QStringLiteral("3"), 3},  {QStringLiteral("4"), 1},
@@ -365,10 +365,12 @@ TEST_F(ProgramSetupTest, ReadIntSettingGivesTheDefaultOutsideTheRange)
     };
     for (const auto &[stored, expected] : cases) {
         store_.WriteString(Program, "CS", stored);
-        EXPECT_EQ(setup_.ReadIntSetting(Program, "CS", 1, 3, 0), expected) << stored.toStdString();
+        setup_.ReloadAllFromStore();
+        EXPECT_EQ(setup_.Project().Globals.CurrencyMode, expected) << stored.toStdString();
     }
     store_.DeleteValue(Program, "CS");
-    EXPECT_EQ(setup_.ReadIntSetting(Program, "CS", 1, 3, 0), 1);
+    setup_.ReloadAllFromStore();
+    EXPECT_EQ(setup_.Project().Globals.CurrencyMode, 1);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "ProjectFileFixture.h"
 
 #include "engine/ProjectAnalysisInstance.h"
-#include "project/ProjectFile.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QFile>
 
@@ -60,16 +61,24 @@ QByteArray ProjectFileTest::ReadBytes(const QString &path)
     return file.readAll();
 }
 
+bool ProjectFileTest::Write(const QString &path)
+{
+    TProjectFileWriter writer(project_, analysis_, parameters_);
+    return writer.Write(path);
+}
+
 bool ProjectFileTest::Check(const QString &path)
 {
-    return ReadProjectFile(path, false).has_value();
+    TProjectFileReader reader(setup_, ReaderScratchSystem(), false);
+    return reader.Read(path);
 }
 
 bool ProjectFileTest::Load(const QString &path)
 {
-    const std::optional<TLoadedProjectInfo> loaded = ReadProjectFile(path, true);
-    loaded_ = loaded.value_or(TLoadedProjectInfo{});
-    return loaded.has_value();
+    TProjectFileReader reader(setup_, ReaderScratchSystem(), true);
+    const bool read = reader.Read(path);
+    loaded_ = read ? reader.Loaded() : TLoadedProjectInfo{};
+    return read;
 }
 
 bool ProjectFileTest::Open(const QString &path)

@@ -45,6 +45,8 @@ protected:
     QString WriteFixture(const QString &name, const QString &text) const;
     static QByteArray ReadBytes(const QString &path);
 
+    // The project written by the file writer, as saving writes it.
+    bool Write(const QString &path);
     // The two passes as Open runs them.
     bool Check(const QString &path);
     bool Load(const QString &path);

@@ -1,7 +1,6 @@
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
 #include "project/MultEfficiencySettings.h"
-#include "project/ProjectFile.h"
 
 #include <array>
 #include <memory>
@@ -132,7 +131,7 @@ protected:
     bool SaveAndReopen()
     {
         const QString path = Path(QStringLiteral("round.KTRProj"));
-        if (!WriteProjectFile(path))
+        if (!Write(path))
             return false;
         project_.ProjectSettingsActive = false;
         project_.Globals = TProjectGlobals{};

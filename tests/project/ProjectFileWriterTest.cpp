@@ -4,7 +4,6 @@
 #include "SeparatorsGuard.h"
 #include "common/TestEnvironment.h"
 #include "project/LocaleSeparators.h"
-#include "project/ProjectFile.h"
 #include "project/ProjectFileText.h"
 
 #include <QDir>
@@ -423,7 +422,7 @@ TEST_F(ProjectFileWriterTest, SaveIntoMissingFolderReportsAndCreatesNothing)
 {
     project_.Modified = true;
     const QString path = Path(QStringLiteral("no-such-folder/project.KTRProj"));
-    EXPECT_FALSE(WriteProjectFile(path));
+    EXPECT_FALSE(Write(path));
     // A second line names the file and the system's reason.
     const QStringList lines = OnlyMessage().split(u'\n');
     ASSERT_EQ(lines.size(), 2) << OnlyMessage().toStdString();
@@ -452,7 +451,7 @@ TEST_F(ProjectFileWriterTest, FailedSaveKeepsTheOldFile)
 
     analysis_.SetSystemCount(1);
     project_.Modified = true;
-    const bool written = WriteProjectFile(path);
+    const bool written = Write(path);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -468,7 +467,7 @@ TEST_F(ProjectFileWriterTest, SaveReplacesAnExistingFile)
 {
     const QString path = WriteFixture(QStringLiteral("project.KTRProj"), QStringLiteral("old\n"));
     analysis_.SetSystemCount(1);
-    EXPECT_TRUE(WriteProjectFile(path));
+    EXPECT_TRUE(Write(path));
     EXPECT_TRUE(messages_.Shown().empty());
     EXPECT_TRUE(
         ReadBytes(path).startsWith("[FILE INFO]\r\nFILE TYPE  : WATTMERE FILE 2.11.00\r\n"));

@@ -25,6 +25,26 @@ TEST(SettingsCatalog, EachValueOnceInAKnownSection)
     EXPECT_EQ(FindSetting(u"EFF2", u"DE0"), nullptr);
 }
 
+// A key leads to its entry, and only the efficiency points go without one.
+TEST(SettingsCatalog, EveryKeyHasItsEntry)
+{
+    for (int k = 0; k < static_cast<int>(TSettingKey::Count); ++k) {
+        const auto key = static_cast<TSettingKey>(k);
+        const TSettingEntry &entry = Setting(key);
+        EXPECT_EQ(entry.Key, key) << k;
+        EXPECT_EQ(FindSetting(entry.Section, entry.Name), &entry) << k;
+    }
+    for (const TSettingEntry &entry : SettingsCatalog()) {
+        if (entry.Key == TSettingKey::None) {
+            EXPECT_EQ(entry.Section, SettingSection::Efficiency) << entry.Name.data();
+        }
+    }
+    EXPECT_TRUE(Setting(TSettingKey::None).Name.isEmpty());
+    EXPECT_TRUE(Setting(TSettingKey::Count).Name.isEmpty());
+    EXPECT_EQ(Setting(TSettingKey::CurrencyMode).Name, "CS"_L1);
+    EXPECT_EQ(Setting(TSettingKey::Custom2Title).DefaultText(), u"Custom 2"_s);
+}
+
 // Every default must read back as its own type, or the store's fallbacks would differ
 // from what the program formats itself.
 TEST(SettingsCatalog, DefaultsHaveTheirStoredForm)

@@ -1,7 +1,7 @@
+#include "tools/FormulasWindow.h"
+
 #include "common/ScriptedUserMessages.h"
 #include "engine/NumberText.h"
-#include "tools/Fm.h"
-#include "tools/Fm2.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,7 +45,7 @@ private:
 
 TEST_F(FormulasWindowTest, TypingAndLeavingAFieldRecalculatesAndReformats)
 {
-    TFm window(english_, nullptr);
+    TFormulasWindow window(english_, nullptr);
     ASSERT_TRUE(ShowActive(window));
     auto *speed = Child<QLineEdit>(window, "SPEED1");
     auto *result = Child<QLabel>(window, "ROTHP");
@@ -68,7 +68,7 @@ TEST_F(FormulasWindowTest, TypingAndLeavingAFieldRecalculatesAndReformats)
 
 TEST_F(FormulasWindowTest, LeavingAnEfficiencyClampsItWithABeep)
 {
-    TFm window(english_, nullptr);
+    TFormulasWindow window(english_, nullptr);
     ASSERT_TRUE(ShowActive(window));
     auto *efficiency = Child<QLineEdit>(window, "FANEFF1");
     ASSERT_TRUE(efficiency);
@@ -84,7 +84,7 @@ TEST_F(FormulasWindowTest, LeavingAnEfficiencyClampsItWithABeep)
 
 TEST_F(FormulasWindowTest, UnitBoxesButtonsAndChoiceRecalculate)
 {
-    TFm window(english_, nullptr);
+    TFormulasWindow window(english_, nullptr);
     window.show();
     auto *pressure = Child<QComboBox>(window, "PRESSURE1");
     ASSERT_TRUE(pressure);
@@ -110,7 +110,7 @@ TEST_F(FormulasWindowTest, UnitBoxesButtonsAndChoiceRecalculate)
 TEST_F(FormulasWindowTest, ValuesAndUnitsLastBeyondTheWindow)
 {
     {
-        TFm2 window(metric_, nullptr);
+        TFormulasWindow window(metric_, nullptr);
         window.show();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Useful Formulas (Metric Units)"));
         Child<QComboBox>(window, "PRESSURE2")->setCurrentIndex(2);
@@ -119,7 +119,7 @@ TEST_F(FormulasWindowTest, ValuesAndUnitsLastBeyondTheWindow)
         EXPECT_EQ(Child<QLineEdit>(window, "POLES")->text(), QStringLiteral("6"));
         Child<QTabWidget>(window, "PageControl1")->setCurrentIndex(3);
     }
-    TFm2 again(metric_, nullptr);
+    TFormulasWindow again(metric_, nullptr);
     again.show();
     EXPECT_EQ(Child<QComboBox>(again, "PRESSURE2")->currentIndex(), 2);
     EXPECT_EQ(Child<QLineEdit>(again, "POLES")->text(), QStringLiteral("6"));
@@ -130,7 +130,7 @@ TEST_F(FormulasWindowTest, ValuesAndUnitsLastBeyondTheWindow)
 
 TEST_F(FormulasWindowTest, PageButtonsStopAtTheEnds)
 {
-    TFm window(english_, nullptr);
+    TFormulasWindow window(english_, nullptr);
     window.show();
     auto *pages = Child<QTabWidget>(window, "PageControl1");
     auto *back = Child<QPushButton>(window, "GoBack");

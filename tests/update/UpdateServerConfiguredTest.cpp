@@ -1,5 +1,6 @@
 #include "UpdateStoreFixture.h"
 #include "project/Reg.h"
+#include "project/SettingsCatalog.h"
 #include "update/UpdateSettings.h"
 
 namespace {
@@ -27,8 +28,7 @@ TEST_F(UpdateServerConfiguredTest, OnlyAnHttpOrHttpsAddressWithAHostCounts)
     TReg reg;
     EXPECT_FALSE(UpdateServerConfigured(reg)) << "nothing stored";
     for (const TCase &c : cases) {
-        reg.WriteString(QStringLiteral("PROGRAM"), UpdateSetting::ServerAddress,
-                        QString::fromUtf8(c.address));
+        reg.WriteString(TSettingKey::UpdateServer, QString::fromUtf8(c.address));
         EXPECT_EQ(UpdateServerConfigured(reg), c.configured) << c.address;
     }
 }

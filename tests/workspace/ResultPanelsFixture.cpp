@@ -1,5 +1,6 @@
 #include "ResultPanelsFixture.h"
 
+#include "common/FlatCurveAnalysis.h"
 #include "engine/NumberText.h"
 #include "workspace/charts/ResultChartWidget.h"
 
@@ -10,16 +11,7 @@ ResultPanelsFixture::ResultPanelsFixture()
 {
     FeatureSwitches() = TFeatureSwitches::RunTime();
     NumberSeparators() = TNumberSeparators{};
-    analysis.SetStartupDefaults();
-    for (int application = 1; application <= TNrxEnergyProjectAnalysis::ApplicationCount;
-         ++application) {
-        for (int point = 1; point <= TNrxEnergyProjectAnalysis::PointCount; ++point) {
-            analysis.SetCurveValue(application, 1, 100, point);
-            for (int method = 3; method <= 6; ++method)
-                analysis.SetCurveValue(application, method, 0.8, point);
-        }
-    }
-    analysis.SetCo2Factor(0, 2.0);
+    UseFlatCurvesAndCo2FactorTwo(analysis);
     project.Customer.ProjectName = QStringLiteral("Plant <North>");
     results = std::make_unique<TResults>(project, analysis, nullptr);
     form = std::make_unique<TFanForm>();

@@ -176,16 +176,6 @@ void TCustomerStepPanel::Connect()
     Edit(TCustomerField::ProjectName)->installEventFilter(this);
 }
 
-void TCustomerStepPanel::SetTitle(const QString &title)
-{
-    heading_->setText(title);
-}
-
-void TCustomerStepPanel::FocusProjectName()
-{
-    Edit(TCustomerField::ProjectName)->setFocus(Qt::OtherFocusReason);
-}
-
 QLineEdit *TCustomerStepPanel::Edit(TCustomerField field) const
 {
     return edits_[Slot(field)];

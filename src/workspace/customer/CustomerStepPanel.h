@@ -23,10 +23,6 @@ class TCustomerStepPanel final : public QWidget
 public:
     explicit TCustomerStepPanel(TCustomerInfoStep &step, QWidget *parent = nullptr);
 
-    // The heading lblStp1_Titl: the step's title for the project type.
-    void SetTitle(const QString &title);
-    // The project name edit takes the focus (StartProject).
-    void FocusProjectName();
     QLineEdit *Edit(TCustomerField field) const;
 
 signals:

@@ -1,10 +1,9 @@
 #include "workspace/finalreport/FinalReportLayout.h"
 
 #include "project/Reg.h"
+#include "project/SettingsCatalog.h"
 #include "project/UserMessages.h"
 #include "workspace/finalreport/FinalReportTexts.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -13,11 +12,6 @@ constexpr int DutyCycleChart = 2;
 bool ValidChart(int chart)
 {
     return chart >= 1 && chart <= ReportChartCount;
-}
-
-QString ChartName(int chart)
-{
-    return u"G"_s + QString::number(chart);
 }
 
 std::size_t ChartSlot(int chart)
@@ -104,31 +98,29 @@ bool TFinalReportLayout::ChartVisible(int chart) const
 
 void TFinalReportLayout::Load(const TReg &store)
 {
-    using SettingSection::Report;
     // The radio buttons take the stored states in turn, Page_R2 last: when both are
     // stored checked, checking Page_R2 unchecks Page_R1.
-    fullReport_ = store.ReadBool(Report, "PR2");
-    estimationPage_ = store.ReadBool(Report, "PR1") && !fullReport_;
-    systemData_ = store.ReadBool(Report, "PR2B");
-    chartPages_ = store.ReadBool(Report, "PR2C");
+    fullReport_ = store.ReadBool(TSettingKey::FullReport);
+    estimationPage_ = store.ReadBool(TSettingKey::EstimationPage) && !fullReport_;
+    systemData_ = store.ReadBool(TSettingKey::SystemDataPages);
+    chartPages_ = store.ReadBool(TSettingKey::ChartPages);
     if (!systemData_ && !chartPages_)
         systemData_ = true;
     for (int chart = 1; chart <= ReportChartCount; ++chart) {
         const bool off = chart == DutyCycleChart && DutyCycleChartOff();
-        charts_[ChartSlot(chart)] = !off && store.ReadBool(Report, ChartName(chart));
+        charts_[ChartSlot(chart)] = !off && store.ReadBool(ReportChartKey(chart));
     }
     Q_EMIT Changed();
 }
 
 void TFinalReportLayout::Save(TReg &store) const
 {
-    using SettingSection::Report;
     store.OpenPathKey();
     for (int chart = 1; chart <= ReportChartCount; ++chart)
-        store.WriteBool(Report, ChartName(chart), charts_[ChartSlot(chart)]);
-    store.WriteBool(Report, "PR1", estimationPage_);
-    store.WriteBool(Report, "PR2", fullReport_);
-    store.WriteBool(Report, "PR2B", systemData_);
-    store.WriteBool(Report, "PR2C", chartPages_);
+        store.WriteBool(ReportChartKey(chart), charts_[ChartSlot(chart)]);
+    store.WriteBool(TSettingKey::EstimationPage, estimationPage_);
+    store.WriteBool(TSettingKey::FullReport, fullReport_);
+    store.WriteBool(TSettingKey::SystemDataPages, systemData_);
+    store.WriteBool(TSettingKey::ChartPages, chartPages_);
     store.ClosePathKey();
 }

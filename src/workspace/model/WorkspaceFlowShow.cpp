@@ -75,12 +75,12 @@ void TWorkspaceFlow::CloseClick()
 void TWorkspaceFlow::LoadChoices()
 {
     reportLayout_.Load(store_);
-    showIntroScreen_ = store_.ReadBool(SettingSection::Program, "L2");
+    showIntroScreen_ = store_.ReadBool(TSettingKey::IntroScreen);
     Q_EMIT ShowIntroScreenChanged(showIntroScreen_);
 }
 
 void TWorkspaceFlow::SaveChoices()
 {
     reportLayout_.Save(store_);
-    store_.WriteBool(SettingSection::Program, "L2", showIntroScreen_);
+    store_.WriteBool(TSettingKey::IntroScreen, showIntroScreen_);
 }

@@ -35,7 +35,6 @@ public:
     TNrxTreeWidget *Tree() const { return tree_; }
     TNrxTreeView *TreeView() const { return treeView_; }
     TSystemInfoPages *InfoPages() const { return pages_; }
-    QMenu *ContextMenu() const { return menu_; }
 
     // Everything again from the systems tree and the results.
     void Refresh();

@@ -1,6 +1,7 @@
 #include "workspace/results/ResultLabelSet.h"
 
 #include "workspace/results/ResultViews.h"
+#include "workspace/window/StepPanelParts.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -42,15 +43,6 @@ QHBoxLayout *RowLayout(QWidget *row)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ColumnGap);
     return layout;
-}
-
-QLabel *Heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "workspace/results/ResultViews.h"
 #include "workspace/results/Step4ChartButtons.h"
+#include "workspace/window/StepPanelParts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,15 +30,6 @@ TResultGroupLook LookOf(const TResultGroup &group)
          QStringLiteral("lblStp4_SystCalc_InctNote")},
     };
     return look;
-}
-
-QLabel *Heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace

@@ -114,7 +114,7 @@ void TNrxTreeModel::Clear()
 {
     items_.clear();
     categories_.clear();
-    root_ = cursor_ = lastAdded_ = selected_ = dragSource_ = NoTreeNode;
+    root_ = cursor_ = selected_ = dragSource_ = NoTreeNode;
     state_ = NotUsable;
     Tell([](INrxTreeModelListener &l) { l.TreeCleared(); });
 }
@@ -163,7 +163,6 @@ TNrxTreeNodeId TNrxTreeModel::AddNode(const TNrxTreeNode &record)
     Tell([node](INrxTreeModelListener &l) { l.NodeInserted(node); });
     if (record.Selected)
         SetSelected(node);
-    lastAdded_ = node;
     return node;
 }
 
@@ -204,7 +203,7 @@ void TNrxTreeModel::Remove(TNrxTreeNodeId node)
     }
     for (TNrxTreeNodeId dead : gone) {
         Item(dead)->alive = false;
-        for (TNrxTreeNodeId *reference : {&cursor_, &lastAdded_, &dragSource_, &root_}) {
+        for (TNrxTreeNodeId *reference : {&cursor_, &dragSource_, &root_}) {
             if (*reference == dead)
                 *reference = NoTreeNode;
         }
@@ -394,7 +393,6 @@ bool TNrxTreeModel::DragDrop(TNrxTreeNodeId target)
     item->data = record.Data;
     Tell([node](INrxTreeModelListener &l) { l.NodeInserted(node); });
     SetSelected(node);
-    lastAdded_ = node;
     Remove(source);
     return true;
 }

@@ -110,7 +110,6 @@ public:
     int CategoryCount() const { return static_cast<int>(categories_.size()); }
     TNrxTreeNodeId CategoryNode(int index) const;
     TNrxTreeNodeId Cursor() const { return cursor_; }
-    TNrxTreeNodeId LastAdded() const { return lastAdded_; }
     TNrxTreeNodeId Selected() const { return selected_; }
     TNrxTreeNodeId Parent(TNrxTreeNodeId node) const;
     const std::vector<TNrxTreeNodeId> &Children(TNrxTreeNodeId node) const;
@@ -161,7 +160,6 @@ private:
     TNrxTreeNodeId root_ = NoTreeNode;
     std::vector<TNrxTreeNodeId> categories_;
     TNrxTreeNodeId cursor_ = NoTreeNode;
-    TNrxTreeNodeId lastAdded_ = NoTreeNode;
     TNrxTreeNodeId selected_ = NoTreeNode;
     TNrxTreeNodeId dragSource_ = NoTreeNode;
 };

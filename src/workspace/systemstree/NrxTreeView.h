@@ -27,7 +27,6 @@ public:
     // nodes are rebuilt from the model at once.
     void Attach(TNrxTreeWidget *tree);
     TNrxTreeWidget *Tree() const { return tree_; }
-    TNrxTreeModel &Model() const { return model_; }
 
     // The tree class's operations; see TNrxTreeModel.
     bool Create(const TNrxTreeViewSettings &settings, TNrxTreeWidget *tree);

@@ -28,6 +28,15 @@ QLabel *StepHeading(const QString &name, const QString &text, QWidget *parent)
     return heading;
 }
 
+QLabel *Heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 QPushButton *StepButton(const QString &name, const QString &caption, const QString &hint,
                         QWidget *parent)
 {

@@ -15,6 +15,8 @@ class QWidget;
 
 // The step's heading above its content, large and bold.
 QLabel *StepHeading(const QString &name, const QString &text, QWidget *parent);
+// A caption over a group's rows or a table's column, bold in the window's font size.
+QLabel *Heading(const QString &text, QWidget *parent);
 // A line of explanation beside or under a control; long texts wrap.
 QLabel *DescriptionLabel(const QString &text, QWidget *parent);
 // A button of a step: never the default by focus alone, with room around its caption.

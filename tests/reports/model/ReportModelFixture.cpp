@@ -1,5 +1,6 @@
 #include "ReportModelFixture.h"
 
+#include "common/FlatCurveAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProjectInfo.h"
 #include "reports/model/ReportTextObjects.h"
@@ -11,16 +12,7 @@ TNrxEnergyProjectAnalysis &ResetAnalysis()
 {
     InitProjectAnalysis();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
-    analysis.SetStartupDefaults();
-    for (int application = 1; application <= TNrxEnergyProjectAnalysis::ApplicationCount;
-         ++application) {
-        for (int point = 1; point <= TNrxEnergyProjectAnalysis::PointCount; ++point) {
-            analysis.SetCurveValue(application, 1, 100, point);
-            for (int method = 3; method <= 6; ++method)
-                analysis.SetCurveValue(application, method, 0.8, point);
-        }
-    }
-    analysis.SetCo2Factor(0, 2.0);
+    UseFlatCurvesAndCo2FactorTwo(analysis);
     analysis.SetSystemCount(0);
     return analysis;
 }

@@ -1,7 +1,9 @@
 #include "workspace/editor/EditorLists.h"
 
 #include "common/TestEnvironment.h"
+#include "project/ProjectInfo.h"
 #include "workspace/editor/EditorChoice.h"
+#include "workspace/systemstree/SystemDataNames.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,44 @@ TEST(EditorListsTest, PumpFlowControls)
     EXPECT_EQ(PumpFlowControlEntries(AllEnabled(), Custom1, Custom2),
               (TCodedEntries{
                   {none, 4}, {QStringLiteral("Throttling Valve"), 0}, {Custom1, 2}, {Custom2, 3}}));
+}
+
+// The name a system's flow control goes by wherever it is shown: the entry of its
+// application's list under the switches, the custom ones under the project's titles.
+TEST(EditorListsTest, FlowControlTextNamesWhatTheListsOffer)
+{
+    TProjectGlobals globals;
+    globals.Custom1Title = Custom1;
+    globals.Custom2Title = Custom2;
+    const TFeatureSwitches on = AllEnabled();
+    const TFeatureSwitches off = TFeatureSwitches::FromList({TFeature::CustomControls});
+    struct TCase
+    {
+        int application;
+        int flowType;
+        QString withCustom;
+        QString withoutCustom;
+    };
+    const QString none = QStringLiteral("None (Across-the-Line)");
+    const std::vector<TCase> cases = {
+        {0, 0, QStringLiteral("Inlet Vane"), QStringLiteral("Inlet Vane")},
+        {0, 1, QStringLiteral("Outlet Damper"), QStringLiteral("Outlet Damper")},
+        {0, 2, Custom1, QString()},
+        {0, 3, Custom2, QString()},
+        {0, 4, none, none},
+        {1, 0, QStringLiteral("Throttling Valve"), QStringLiteral("Throttling Valve")},
+        {1, 1, QString(), QString()},
+        {1, 2, Custom1, QString()},
+        {1, 3, Custom2, QString()},
+        {1, 4, none, none},
+        {2, 0, QStringLiteral("Bypass"), QStringLiteral("Bypass")},
+        {3, 0, QString(), QString()},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.application << '/' << c.flowType);
+        EXPECT_EQ(FlowControlText(c.application, c.flowType, globals, on), c.withCustom);
+        EXPECT_EQ(FlowControlText(c.application, c.flowType, globals, off), c.withoutCustom);
+    }
 }
 
 TEST(EditorListsTest, IncentiveUnitsFollowCurrencyAndPowerUnit)

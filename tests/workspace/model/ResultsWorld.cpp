@@ -1,19 +1,12 @@
 #include "ResultsWorld.h"
 
+#include "common/FlatCurveAnalysis.h"
+
 TResultsWorld::TResultsWorld()
 {
     FeatureSwitches() = TFeatureSwitches::RunTime();
     NumberSeparators() = TNumberSeparators{};
-    analysis.SetStartupDefaults();
-    for (int application = 1; application <= TNrxEnergyProjectAnalysis::ApplicationCount;
-         ++application) {
-        for (int point = 1; point <= TNrxEnergyProjectAnalysis::PointCount; ++point) {
-            analysis.SetCurveValue(application, 1, 100, point);
-            for (int method = 3; method <= 6; ++method)
-                analysis.SetCurveValue(application, method, 0.8, point);
-        }
-    }
-    analysis.SetCo2Factor(0, 2.0);
+    UseFlatCurvesAndCo2FactorTwo(analysis);
     fields = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
     parameters.Construct(fields.get(), nullptr);
     results = std::make_unique<TResults>(project, analysis, &parameters);
