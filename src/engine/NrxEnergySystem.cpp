@@ -170,6 +170,13 @@ void TNrxEnergySystem::SetWeeksPerYear(std::int16_t value)
     StoreValue(weeksPerYear_, value, ChangeCode::WeeksPerYear);
 }
 
+void TNrxEnergySystem::SetStaticHeadShare(std::int16_t value)
+{
+    constexpr std::int16_t WholeHead = 100;
+    if (value >= 0 && value <= WholeHead)
+        StoreValue(staticHeadShare_, value, ChangeCode::StaticHeadShare);
+}
+
 void TNrxEnergySystem::SetDriveInstallationCost(float value)
 {
     StoreAmount(driveInstallationCost_, value, ChangeCode::DriveInstallationCost);
