@@ -67,6 +67,8 @@ public:
     // Whole percent of the full-flow head (pump) or pressure (fan) that does not fall with
     // the flow; 0 is a pure friction system, whose drive power follows the cube law.
     std::int16_t StaticHeadShare() const { return Ready() ? staticHeadShare_ : std::int16_t{0}; }
+    // The share that counts: a cooling tower has none, whatever is stored.
+    std::int16_t EffectiveStaticHeadShare() const;
 
     // Amounts.
     float DriveInstallationCost() const { return Ready() ? driveInstallationCost_ : 0.0f; }

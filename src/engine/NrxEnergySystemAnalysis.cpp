@@ -23,9 +23,6 @@ constexpr std::uint64_t InvalidatingCodes =
     CodeRange(6, 10) | CodeBit(12) | CodeBit(14) | CodeRange(16, 18) | CodeRange(20, 23) |
     CodeRange(26, 39) | CodeBit(41) | CodeBit(ChangeCode::StaticHeadShare);
 
-// A cooling tower has no static head of its own.
-constexpr std::int32_t CoolingTowerApplication = 2;
-
 bool ValidMethod(int method)
 {
     return method >= 1 && method <= TNrxEnergySystemAnalysis::MethodCount;
@@ -86,11 +83,6 @@ void TNrxEnergySystemAnalysis::SystemChanged(void *context, TNrxEnergySystem &sy
     const bool headCounts = code == ChangeCode::ApplicationType && system.StaticHeadShare() != 0;
     if (headCounts || (code >= 0 && code < 64 && (InvalidatingCodes & CodeBit(code)) != 0))
         static_cast<TNrxEnergySystemAnalysis *>(context)->Invalidate();
-}
-
-int TNrxEnergySystemAnalysis::EffectiveStaticHeadShare() const
-{
-    return ApplicationType() == CoolingTowerApplication ? 0 : StaticHeadShare();
 }
 
 void TNrxEnergySystemAnalysis::Invalidate()

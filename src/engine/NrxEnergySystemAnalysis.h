@@ -82,9 +82,6 @@ public:
     double CurveValue(int method, int point) const;
     // Methods 2, and 3..7 while AcrossTheLine: 100 % flow at the normal rate, curve 1.
     bool IsFullFlowMethod(int method) const;
-    // The static head share (whole percent) that the drive's power follows: the stored
-    // one, and 0 for a cooling tower whatever is stored.
-    int EffectiveStaticHeadShare() const;
 
     double AnnualHours() const;
     double AnnualHoursAllUnits() const;
