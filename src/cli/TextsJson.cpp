@@ -53,8 +53,13 @@ void WriteResultsJson(TJsonWriter &json, int slot, const TResults &results)
 
     json.Key(QStringLiteral("Labels"));
     json.BeginObject();
-    for (const QString &name : TResultTexts::Names())
-        json.String(name, texts.Text(name));
+    // A system without a static head has no line about it.
+    const bool staticHead = !texts.Text(StaticHeadLabel::Calculation).isEmpty();
+    for (const QString &name : TResultTexts::Names()) {
+        if (staticHead ||
+            (name != StaticHeadLabel::Calculation && name != StaticHeadLabel::SystemData))
+            json.String(name, texts.Text(name));
+    }
     json.EndObject();
 
     json.Key(QStringLiteral("Colors"));

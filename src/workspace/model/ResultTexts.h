@@ -23,8 +23,11 @@ class TResultTexts
 public:
     TResultTexts();
 
-    // Every label name, in the order of the results table.
+    // Every label name, in the order of the results table, but those of the static head.
     static const QStringList &Names();
+    // The labels of a system's static head (StaticHeadLabel), listed by files of results
+    // only for a system that has one.
+    static const QStringList &StaticHeadNames();
     static bool IsLabel(const QString &name);
 
     // Empty text and the window text colour for a name that is not a result label.
@@ -49,6 +52,15 @@ private:
 
     std::vector<TEntry> entries_;
 };
+
+// The labels of a system's static head: its row of the step-3 system data ("30 %") and the
+// line of the step-4 system calculation, empty for a system without one. Files of results
+// list them only for systems with a static head, so that those of the other systems read
+// as they always have.
+namespace StaticHeadLabel {
+inline const QString SystemData = QStringLiteral("lblStp3_ProjMgmt_StatHeadShar_Valu");
+inline const QString Calculation = QStringLiteral("lblStp4_SystCalc_StatHead");
+} // namespace StaticHeadLabel
 
 // The text every result label shows while there is nothing to show.
 inline const QString NotAvailableText = QStringLiteral("N/A");

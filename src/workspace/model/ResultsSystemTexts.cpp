@@ -39,6 +39,11 @@ void TResults::FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, i
     t.Set(QStringLiteral("lblStp3_ProjMgmt_FlowType_Valu"), flowControl);
     t.Set(QStringLiteral("FlowControlLabel2"),
           flowControl.isEmpty() ? QString() : QStringLiteral("Flow Control:"));
+    const int share = system.EffectiveStaticHeadShare();
+    t.Set(StaticHeadLabel::Calculation,
+          share == 0 ? QString()
+                     : QStringLiteral("Static head: %1 % (drive power follows the system curve)")
+                           .arg(NumberText(share, 0)));
 
     const QString cumulation =
         analysis_.CumulativePayback()
@@ -63,6 +68,7 @@ void TResults::FillSystemDataTexts(const TNrxEnergySystemAnalysis &system)
     t.Set(QStringLiteral("lblStp3_ProjMgmt_FlowMiniHead_Valu"),
           OneOrNoDecimalsText(system.MinimumHead()) +
               (Metric() ? QStringLiteral(" kPa") : QStringLiteral(" ft.wg.")));
+    t.Set(StaticHeadLabel::SystemData, NumberText(system.EffectiveStaticHeadShare(), 0) + percent);
     t.Set(QStringLiteral("lblStp3_ProjMgmt_MotrPowr_Valu"),
           OneOrNoDecimalsText(kw ? system.MotorPowerKw() : system.MotorPowerHp()) + u' ' +
               powerUnit);
