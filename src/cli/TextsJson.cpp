@@ -53,11 +53,11 @@ void WriteResultsJson(TJsonWriter &json, int slot, const TResults &results)
 
     json.Key(QStringLiteral("Labels"));
     json.BeginObject();
+    for (const QString &name : TResultTexts::Names())
+        json.String(name, texts.Text(name));
     // A system without a static head has no line about it.
-    const bool staticHead = !texts.Text(StaticHeadLabel::Calculation).isEmpty();
-    for (const QString &name : TResultTexts::Names()) {
-        if (staticHead ||
-            (name != StaticHeadLabel::Calculation && name != StaticHeadLabel::SystemData))
+    if (!texts.Text(StaticHeadLabel::Calculation).isEmpty()) {
+        for (const QString &name : TResultTexts::StaticHeadNames())
             json.String(name, texts.Text(name));
     }
     json.EndObject();

@@ -125,7 +125,8 @@ const QStringList &TResultTexts::Names()
 
 const QStringList &TResultTexts::StaticHeadNames()
 {
-    static const QStringList names = {StaticHeadLabel::SystemData, StaticHeadLabel::Calculation};
+    static const QStringList names = {QString(StaticHeadLabel::SystemData),
+                                      QString(StaticHeadLabel::Calculation)};
     return names;
 }
 

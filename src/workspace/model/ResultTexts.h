@@ -57,9 +57,11 @@ private:
 // line of the step-4 system calculation, empty for a system without one. Files of results
 // list them only for systems with a static head, so that those of the other systems read
 // as they always have.
+// Constants, not QStrings: tables of other files may ask for them while the program is
+// still being initialised.
 namespace StaticHeadLabel {
-inline const QString SystemData = QStringLiteral("lblStp3_ProjMgmt_StatHeadShar_Valu");
-inline const QString Calculation = QStringLiteral("lblStp4_SystCalc_StatHead");
+inline constexpr QLatin1StringView SystemData{"lblStp3_ProjMgmt_StatHeadShar_Valu"};
+inline constexpr QLatin1StringView Calculation{"lblStp4_SystCalc_StatHead"};
 } // namespace StaticHeadLabel
 
 // The text every result label shows while there is nothing to show.
