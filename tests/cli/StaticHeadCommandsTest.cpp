@@ -32,7 +32,8 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QJsonDocument::fromJson(run.out.toUtf8())
             .object()
-            .value(QStringLiteral("Systems"))
+            .value(command == u"report-values" ? QStringLiteral("Records")
+                                               : QStringLiteral("Systems"))
             .toArray();
     }
 
@@ -78,6 +79,21 @@ TEST_F(StaticHeadCommandsTest, TextsListTheStaticHeadLabelsOnlyWhereThereIsOne)
     for (const QString &name : TResultTexts::StaticHeadNames())
         EXPECT_FALSE(loop.contains(name)) << name.toStdString();
     EXPECT_EQ(loop.size(), TResultTexts::Names().size());
+}
+
+// The report's system data says where the drive follows a system curve, and at what
+// efficiency; for a system without a static head the object prints nothing and is not
+// named.
+TEST_F(StaticHeadCommandsTest, TheReportNamesTheStaticHeadWhereThereIsOne)
+{
+    const QJsonArray records = Systems(QStringLiteral("report-values"));
+    ASSERT_EQ(records.size(), 2);
+    const auto objects = [&records](int i) {
+        return records.at(i).toObject().value(QStringLiteral("TextObjects")).toObject();
+    };
+    EXPECT_EQ(objects(0).value(QStringLiteral("StaticHead_Field")).toString(),
+              QStringLiteral("Static Head: 40 % (system curve, pump efficiency constant)"));
+    EXPECT_FALSE(objects(1).contains(QStringLiteral("StaticHead_Field")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "reports/model/ReportWorkspace.h"
+#include "workspace/model/ResultTexts.h"
 #include "workspace/model/Results.h"
 #include "workspace/model/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
@@ -137,12 +138,21 @@ QStringList ReportTextObjectNames()
     return names;
 }
 
+const TReportTextObject &StaticHeadTextObject()
+{
+    static const TReportTextObject object =
+        Result(QString(StaticHeadObject), QString(StaticHeadLabel::Report));
+    return object;
+}
+
 const TReportTextObject *FindReportTextObject(const QString &name)
 {
     for (const TReportTextObject &object : ReportTextObjects()) {
         if (object.name.compare(name, Qt::CaseInsensitive) == 0)
             return &object;
     }
+    if (name.compare(StaticHeadObject, Qt::CaseInsensitive) == 0)
+        return &StaticHeadTextObject();
     return nullptr;
 }
 

@@ -126,7 +126,8 @@ const QStringList &TResultTexts::Names()
 const QStringList &TResultTexts::StaticHeadNames()
 {
     static const QStringList names = {QString(StaticHeadLabel::SystemData),
-                                      QString(StaticHeadLabel::Calculation)};
+                                      QString(StaticHeadLabel::Calculation),
+                                      QString(StaticHeadLabel::Report)};
     return names;
 }
 

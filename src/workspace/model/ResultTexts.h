@@ -53,8 +53,9 @@ private:
     std::vector<TEntry> entries_;
 };
 
-// The labels of a system's static head: its row of the step-3 system data ("30 %") and the
-// line of the step-4 system calculation, empty for a system without one. Files of results
+// The labels of a system's static head: its row of the step-3 system data ("30 %"), the
+// line of the step-4 system calculation and the report's line, the lines empty for a
+// system without one. Files of results
 // list them only for systems with a static head, so that those of the other systems read
 // as they always have.
 // Constants, not QStrings: tables of other files may ask for them while the program is
@@ -62,6 +63,8 @@ private:
 namespace StaticHeadLabel {
 inline constexpr QLatin1StringView SystemData{"lblStp3_ProjMgmt_StatHeadShar_Valu"};
 inline constexpr QLatin1StringView Calculation{"lblStp4_SystCalc_StatHead"};
+// The report's line beside the system data.
+inline constexpr QLatin1StringView Report{"StaticHeadReport"};
 } // namespace StaticHeadLabel
 
 // The text every result label shows while there is nothing to show.

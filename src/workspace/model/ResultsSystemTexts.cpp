@@ -39,11 +39,19 @@ void TResults::FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, i
     t.Set(QStringLiteral("lblStp3_ProjMgmt_FlowType_Valu"), flowControl);
     t.Set(QStringLiteral("FlowControlLabel2"),
           flowControl.isEmpty() ? QString() : QStringLiteral("Flow Control:"));
+    // The pump's or fan's own efficiency is taken as constant along the system curve; the
+    // report says so where it shows the share.
     const int share = system.EffectiveStaticHeadShare();
+    const QString shareText = NumberText(share, 0);
     t.Set(StaticHeadLabel::Calculation,
           share == 0 ? QString()
                      : QStringLiteral("Static head: %1 % (drive power follows the system curve)")
-                           .arg(NumberText(share, 0)));
+                           .arg(shareText));
+    t.Set(StaticHeadLabel::Report,
+          share == 0 ? QString()
+                     : QStringLiteral("Static Head: %1 % (system curve, %2 efficiency constant)")
+                           .arg(shareText, system.ApplicationType() == 1 ? QStringLiteral("pump")
+                                                                         : QStringLiteral("fan")));
 
     const QString cumulation =
         analysis_.CumulativePayback()
