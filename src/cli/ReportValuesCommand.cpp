@@ -26,6 +26,8 @@ void WriteRecord(TJsonWriter &json, TReportDataProvider &provider)
     QStringList texts;
     for (const QString &name : ReportTextObjectNames())
         texts << provider.BeforePrint(name).text.value_or(QString());
+    const QString staticHead =
+        provider.BeforePrint(QString(StaticHeadObject)).text.value_or(QString());
 
     json.BeginObject();
     json.Integer(QStringLiteral("Record"), provider.Record());
@@ -40,6 +42,9 @@ void WriteRecord(TJsonWriter &json, TReportDataProvider &provider)
     const QStringList objects = ReportTextObjectNames();
     for (qsizetype i = 0; i < objects.size(); ++i)
         json.String(objects.at(i), texts.at(i));
+    // Named only for a system with a static head, as it prints only there.
+    if (!staticHead.isEmpty())
+        json.String(QString(StaticHeadObject), staticHead);
     json.EndObject();
     json.EndObject();
 }

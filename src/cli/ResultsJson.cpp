@@ -136,6 +136,10 @@ void WriteSystem(TJsonWriter &json, const TSystem &system, int slot)
     json.Integer(QStringLiteral("ApplicationType"), system.ApplicationType());
     json.Integer(QStringLiteral("FlowType"), system.FlowType());
     json.Integer(QStringLiteral("NumberOfSystems"), system.NumberOfSystems());
+    // The share the drive's power follows, given for the systems that have one: the
+    // results of a project without static heads read as they always have.
+    if (const int share = system.EffectiveStaticHeadShare(); share != 0)
+        json.Integer(QStringLiteral("StaticHeadShare"), share);
     json.Number(QStringLiteral("AnnualHours"), system.AnnualHours());
     json.Number(QStringLiteral("Co2Factor"), system.Co2Factor());
     json.Number(QStringLiteral("MotorPowerRebateAmount"), system.MotorPowerRebateAmount());

@@ -55,6 +55,11 @@ void WriteResultsJson(TJsonWriter &json, int slot, const TResults &results)
     json.BeginObject();
     for (const QString &name : TResultTexts::Names())
         json.String(name, texts.Text(name));
+    // A system without a static head has no line about it.
+    if (!texts.Text(StaticHeadLabel::Calculation).isEmpty()) {
+        for (const QString &name : TResultTexts::StaticHeadNames())
+            json.String(name, texts.Text(name));
+    }
     json.EndObject();
 
     json.Key(QStringLiteral("Colors"));

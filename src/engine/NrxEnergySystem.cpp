@@ -170,6 +170,19 @@ void TNrxEnergySystem::SetWeeksPerYear(std::int16_t value)
     StoreValue(weeksPerYear_, value, ChangeCode::WeeksPerYear);
 }
 
+std::int16_t TNrxEnergySystem::EffectiveStaticHeadShare() const
+{
+    constexpr std::int32_t CoolingTower = 2;
+    return ApplicationType() == CoolingTower ? std::int16_t{0} : StaticHeadShare();
+}
+
+void TNrxEnergySystem::SetStaticHeadShare(std::int16_t value)
+{
+    constexpr std::int16_t WholeHead = 100;
+    if (value >= 0 && value <= WholeHead)
+        StoreValue(staticHeadShare_, value, ChangeCode::StaticHeadShare);
+}
+
 void TNrxEnergySystem::SetDriveInstallationCost(float value)
 {
     StoreAmount(driveInstallationCost_, value, ChangeCode::DriveInstallationCost);

@@ -64,6 +64,11 @@ public:
     std::int16_t HoursPerYear() const { return Ready() ? hoursPerYear_ : std::int16_t{0}; }
     std::int16_t HoursSelection() const { return Ready() ? hoursSelection_ : std::int16_t{0}; }
     std::int16_t WeeksPerYear() const { return Ready() ? weeksPerYear_ : std::int16_t{0}; }
+    // Whole percent of the full-flow head (pump) or pressure (fan) that does not fall with
+    // the flow; 0 is a pure friction system, whose drive power follows the cube law.
+    std::int16_t StaticHeadShare() const { return Ready() ? staticHeadShare_ : std::int16_t{0}; }
+    // The share that counts: a cooling tower has none, whatever is stored.
+    std::int16_t EffectiveStaticHeadShare() const;
 
     // Amounts.
     float DriveInstallationCost() const { return Ready() ? driveInstallationCost_ : 0.0f; }
@@ -126,6 +131,8 @@ public:
     void SetHoursPerYear(std::int16_t value);
     void SetHoursSelection(std::int16_t value);
     void SetWeeksPerYear(std::int16_t value);
+    // A share below 0 or above 100 % means nothing and is ignored.
+    void SetStaticHeadShare(std::int16_t value);
     void SetDriveInstallationCost(float value);
     void SetDriveMotorEfficiency(float value);
     void SetDrivePrice(float value);
@@ -222,4 +229,5 @@ private:
     std::int16_t hoursPerYear_ = 0;
     std::int16_t hoursSelection_ = 0;
     std::int16_t weeksPerYear_ = 0;
+    std::int16_t staticHeadShare_ = 0;
 };

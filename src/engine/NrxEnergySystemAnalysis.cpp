@@ -19,9 +19,9 @@ constexpr std::uint64_t CodeRange(int first, int last)
 
 // Inputs that results depend on. ApplicationType and FlowType change the curves, which
 // the project analysis re-applies; labels and rpm change no result.
-constexpr std::uint64_t InvalidatingCodes = CodeRange(6, 10) | CodeBit(12) | CodeBit(14) |
-                                            CodeRange(16, 18) | CodeRange(20, 23) |
-                                            CodeRange(26, 39) | CodeBit(41);
+constexpr std::uint64_t InvalidatingCodes =
+    CodeRange(6, 10) | CodeBit(12) | CodeBit(14) | CodeRange(16, 18) | CodeRange(20, 23) |
+    CodeRange(26, 39) | CodeBit(41) | CodeBit(ChangeCode::StaticHeadShare);
 
 bool ValidMethod(int method)
 {
@@ -76,9 +76,12 @@ bool TNrxEnergySystemAnalysis::SetParameters(const TNrxAnalysisParameters &block
     return true;
 }
 
-void TNrxEnergySystemAnalysis::SystemChanged(void *context, TNrxEnergySystem &, int code)
+void TNrxEnergySystemAnalysis::SystemChanged(void *context, TNrxEnergySystem &system, int code)
 {
-    if (code >= 0 && code < 64 && (InvalidatingCodes & CodeBit(code)) != 0)
+    // The application decides whether a stored static head counts; without one the
+    // application changes only the curves, which the project analysis re-applies.
+    const bool headCounts = code == ChangeCode::ApplicationType && system.StaticHeadShare() != 0;
+    if (headCounts || (code >= 0 && code < 64 && (InvalidatingCodes & CodeBit(code)) != 0))
         static_cast<TNrxEnergySystemAnalysis *>(context)->Invalidate();
 }
 

@@ -65,6 +65,11 @@ void TNrxEnergySystemAnalysis::ComputeFlowAt() const
 
 // Cube law: shaft power falls with the cube of the flow; the curve value of a flow
 // control divides it (1 means no loss).
+//
+// The drive (method 1) follows the system curve instead when part of the head stays at
+// every flow: head s + (1 - s) q^2 at flow q, power q times that, with the pump's or fan's
+// own efficiency taken as constant. Without a static head the cube-law expression itself
+// is kept, so that every result stays the same to the last bit.
 void TNrxEnergySystemAnalysis::ComputeShaftPowerAt() const
 {
     Ensure(BitFlowAt);
@@ -75,6 +80,13 @@ void TNrxEnergySystemAnalysis::ComputeShaftPowerAt() const
             const double c = m == 0 ? 1.0 : params_.Curve[m][j];
             results_.shaftPowerAt[m][j] = c == 0 ? 0.0 : hp / c * q * q * q;
         }
+    }
+    const double s = EffectiveStaticHeadShare() / 100.0;
+    if (s == 0)
+        return;
+    for (int j = 0; j < PointCount; ++j) {
+        const double q = results_.flowAt[0][j] / 100.0;
+        results_.shaftPowerAt[0][j] = hp * q * (s + (1 - s) * q * q);
     }
 }
 

@@ -161,10 +161,11 @@ constexpr std::array<TSystemFieldInfo, SystemFieldCount> Fields{{
     Row<&S::HoursPerYear, &S::SetHoursPerYear>(F::HoursPerYear, "HoursPerYear", Code::HoursPerYear, 18),
     Row<&S::HoursSelection, &S::SetHoursSelection>(F::HoursSelection, "HoursSelection", Code::HoursSelection, 19),
     Row<&S::WeeksPerYear, &S::SetWeeksPerYear>(F::WeeksPerYear, "WeeksPerYear", Code::WeeksPerYear, 36),
-    Row<&S::FlowPercent, &S::SetFlowPercent>(F::FlowPercent, "FlowPercent", Code::FlowPercent, 37),
-    Row<&S::FlowTime, &S::SetFlowTime>(F::FlowTime, "FlowTime", Code::FlowTime, 39),
-    Row<&S::FlowPercentLabel, &S::SetFlowPercentLabel>(F::FlowPercentLabel, "FlowPercentLabel", Code::FlowPercentLabel, 38),
-    Row<&S::IsPeak, &S::SetIsPeak>(F::IsPeak, "IsPeak", Code::IsPeak, 40),
+    Row<&S::StaticHeadShare, &S::SetStaticHeadShare>(F::StaticHeadShare, "StaticHeadShare", Code::StaticHeadShare, 37),
+    Row<&S::FlowPercent, &S::SetFlowPercent>(F::FlowPercent, "FlowPercent", Code::FlowPercent, 38),
+    Row<&S::FlowTime, &S::SetFlowTime>(F::FlowTime, "FlowTime", Code::FlowTime, 40),
+    Row<&S::FlowPercentLabel, &S::SetFlowPercentLabel>(F::FlowPercentLabel, "FlowPercentLabel", Code::FlowPercentLabel, 39),
+    Row<&S::IsPeak, &S::SetIsPeak>(F::IsPeak, "IsPeak", Code::IsPeak, 41),
 }};
 // clang-format on
 

@@ -47,13 +47,14 @@ enum class TSystemField : std::uint8_t
     HoursPerYear,
     HoursSelection,
     WeeksPerYear,
+    StaticHeadShare,
     // Ten values each, flow points 1 to 10.
     FlowPercent,
     FlowTime,
     FlowPercentLabel,
     IsPeak,
 };
-inline constexpr int SystemFieldCount = 40;
+inline constexpr int SystemFieldCount = 41;
 
 // How a field's value is stored.
 enum class TSystemFieldKind : std::uint8_t

@@ -36,4 +36,5 @@ inline constexpr int MotorPowerRebate = 37;
 inline constexpr int MotorPowerRebateInterval = 38;
 inline constexpr int MotorPowerRebatePer = 39;
 inline constexpr int UtilityRate = 41;
+inline constexpr int StaticHeadShare = 42;
 } // namespace ChangeCode

@@ -115,6 +115,9 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Workspace(Id::MotorPrice, QStringLiteral(":"), Unit::Currency, none, 0, 0, 1000000, 1),
         Workspace(Id::MotorRpm, QStringLiteral("RPM:"), Unit::Text, none, 0, 0, 3600, 1),
         Workspace(Id::MotorEfficiencyLostPerRewind, QStringLiteral("Eff. Lost/Rewind:"), Unit::Text, percent, 0, 0, 5, 1),
+        // Whole percent of the full-flow head; beyond 90 % a drive saves next to nothing
+        // and the estimate would rest on the system curve alone.
+        Workspace(Id::StaticHeadShare, QStringLiteral("Static Head:"), Unit::Text, percent, 0, 0, 90, 1),
     };
     // clang-format on
 }

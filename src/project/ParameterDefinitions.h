@@ -55,7 +55,7 @@ struct TParameterDefinition
 };
 
 inline constexpr int FirstParameterId = 1;
-inline constexpr int LastParameterId = 97;
+inline constexpr int LastParameterId = 98;
 inline constexpr int FlowPointCount = 10;
 
 // The parameter ids, named after the value each one holds. Files, the settings store and
@@ -100,6 +100,7 @@ inline constexpr int NumberOfTimesRewound = 94;
 inline constexpr int MotorPrice = 95;
 inline constexpr int MotorRpm = 96;
 inline constexpr int MotorEfficiencyLostPerRewind = 97;
+inline constexpr int StaticHeadShare = 98;
 // Time share and flow of duty-cycle point 1 to 10.
 constexpr int FlowTime(int point)
 {
@@ -121,7 +122,7 @@ constexpr bool IsCo2FactorId(int id)
     return id >= ParameterId::Co2FactorUserDefined && id <= ParameterId::Co2FactorOil;
 }
 
-// The built-in rows in creation order; together they define ids 1 to 97.
+// The built-in rows in creation order; together they define ids 1 to 98.
 const std::vector<TParameterDefinition> &ParameterDefinitions();
 
 // Decimals shown for a scale: up to 1 gives 0, up to 10 gives 1, up to 100 gives 2,

@@ -17,7 +17,7 @@ struct TRangeInputs
     bool incentivePerPowerUnit = false;
 };
 
-// Every number the user types, numbered 1 to 97: limits, decimals, default, current
+// Every number the user types, numbered 1 to 98: limits, decimals, default, current
 // value (the staging value between records and fields) and the edit field that shows
 // it. An unknown id makes a getter return 0 or an empty text and an operation do nothing.
 class TParameterTable

@@ -28,6 +28,21 @@ bool IntegerAccepted(const TItemKeyInfo &info, const QString &value,
            !IsDisabled(ApplicationSwitches[static_cast<std::size_t>(number)]);
 }
 
+bool WholeNumberAccepted(const TItemKeyInfo &info, const QString &text,
+                         const TParameterTable &parameters)
+{
+    const QString value = TrimSpaces(text);
+    if (value.isEmpty() || value.size() > 9)
+        return false;
+    for (const QChar c : value) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    const int number = value.toInt();
+    return number >= std::round(parameters.Minimum(info.Entry)) &&
+           number <= std::round(parameters.Maximum(info.Entry));
+}
+
 bool ListAccepted(const TItemKeyInfo &info, const QString &value, const TParameterTable &parameters)
 {
     const auto items = ItemKeyListItems(value);
@@ -81,6 +96,8 @@ bool ItemKeyValueAccepted(const TItemKeyInfo &info, const QString &value,
 {
     if (IsItemKeySkipped(info))
         return true;
+    if (IsAddedItemKey(info.Key))
+        return WholeNumberAccepted(info, value, parameters);
     switch (info.Format) {
     case TItemKeyFormat::Text:
         return true;

@@ -14,7 +14,8 @@ std::optional<std::array<QString, 10>> ItemKeyListItems(const QString &value);
 
 // Whether the reader takes `value` (the upper-cased text after "KEY=") for `info` without
 // an error, with the limits of `parameters`. A key that a disabled feature switch skips
-// takes anything, and an empty number is ignored.
+// takes anything, and an empty number is ignored, except for the keys added later
+// (IsAddedItemKey), which take digits only.
 bool ItemKeyValueAccepted(const TItemKeyInfo &info, const QString &value,
                           const TParameterTable &parameters);
 

@@ -22,7 +22,7 @@ constexpr std::nullopt_t NoField = std::nullopt;
 // Columns: key, name, format, system field, scope, parameter, fixed minimum and maximum,
 // error label, skip switches.
 // clang-format off
-constexpr std::array<TItemKeyInfo, 40> Keys = {{
+constexpr std::array<TItemKeyInfo, 41> Keys = {{
     {K::APP, L("APP"), F::Text, V::SystemName, System, P::None, 0, 0, L(), S::None, S::None},
     {K::ATP, L("ATP"), F::Integer, V::ApplicationType, System, P::None, 0, 2, L("Application Type"), S::ApplicationChoice, S::None},
     {K::ASC, L("ASC"), F::Flag, V::AutoSearchChanged, System, P::None, 0, 1, L("Auto Search Changed"), S::None, S::None},
@@ -64,6 +64,7 @@ constexpr std::array<TItemKeyInfo, 40> Keys = {{
     {K::URP, L("URP"), F::Integer, V::MotorPowerRebatePer, Staged, P::None, 0, 1, L("Motor Power Rebate Per"), S::MotorPowerRebate, S::RebatePerSystem},
     {K::UNM, L("UNM"), F::Text, V::UtilityName, Project, P::None, 0, 0, L(), S::None, S::None},
     {K::URT, L("URT"), F::Real, V::UtilityRate, Project, P::UtilityRate, 0, 0, L("Utility Rate"), S::None, S::None},
+    {K::SHS, L("SHS"), F::Integer, V::StaticHeadShare, System, P::StaticHeadShare, 0, 0, L("Static Head Share"), S::None, S::None},
 }};
 // clang-format on
 
@@ -106,4 +107,9 @@ bool IsListKey(TItemKeyFormat format)
 bool IsItemKeySkipped(const TItemKeyInfo &info)
 {
     return IsDisabled(info.SkipSwitch) || IsDisabled(info.SkipSwitch2);
+}
+
+bool IsAddedItemKey(TItemKey key)
+{
+    return key == K::SHS;
 }

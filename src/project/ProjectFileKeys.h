@@ -7,7 +7,8 @@
 #include <optional>
 #include <span>
 
-// The forty key lines of a system item, in the order they are written and matched.
+// The key lines of a system item, in the order they are written and matched: the forty
+// of every file, then those added later (see IsAddedItemKey).
 enum class TItemKey
 {
     APP,
@@ -50,6 +51,7 @@ enum class TItemKey
     URP,
     UNM,
     URT,
+    SHS,
 };
 
 // How a key's value is written and checked. Values of a system field are written after
@@ -106,6 +108,12 @@ const TItemKeyInfo *ItemKeyOfField(TSystemField field);
 bool IsListKey(TItemKeyFormat format);
 // True when a disabled feature switch makes the reader skip the key.
 bool IsItemKeySkipped(const TItemKeyInfo &info);
+// Keys added after the forty (whole numbers): written only when their value is not 0, so
+// that a file that does not use them is the same as ever; not counted towards
+// MaxFieldsPerItem, which other readers of the format still apply to the forty; and
+// checked strictly (digits only, within the entry's limits, never empty), as no file from
+// before them can hold a loose value.
+bool IsAddedItemKey(TItemKey key);
 
 // The sum of the ten flow-time items must not exceed this.
 inline constexpr int FlowTimeTotal = 100;

@@ -145,6 +145,9 @@ bool TProjectFileReader::CloseItem()
         return false;
     if (fieldsInItem_ > MaxFieldsPerItem)
         return Fail(QLatin1StringView("Item Information"));
+    // A cooling tower has no static head: a share in its item is read and dropped, in
+    // whichever order the item gives type and share.
+    record_.SetStaticHeadShare(record_.EffectiveStaticHeadShare());
     if (load_) {
         if (TNrxEnergySystemAnalysis *slot = setup_.Analysis().System(itemCount_))
             slot->Assign(&record_);
@@ -170,6 +173,7 @@ bool TProjectFileReader::Finish()
             staging_->ProjectType = SingleSystemProject;
             project.Globals.DimensionMode = DimensionEnglish;
             staged_.DimensionMode = DimensionEnglish;
+            record_.SetStaticHeadShare(record_.EffectiveStaticHeadShare());
             if (TNrxEnergySystemAnalysis *slot = analysis.System(1))
                 slot->Assign(&record_);
         }

@@ -71,6 +71,7 @@ private:
     bool StoreKey(const TItemKeyInfo &info, const QString &text, const QString &value,
                   bool checked);
     bool StoreInteger(const TItemKeyInfo &info, const QString &value, bool checked);
+    bool StoreWholeNumber(const TItemKeyInfo &info, const QString &value);
     bool StoreReal(const TItemKeyInfo &info, const QString &value, bool checked);
     bool StoreList(const TItemKeyInfo &info, const QString &value, bool checked);
     void StageInteger(TItemKey key, std::int32_t number);

@@ -111,6 +111,8 @@ bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text,
 
 bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &value, bool checked)
 {
+    if (IsAddedItemKey(info.Key))
+        return StoreWholeNumber(info, value);
     if (value.isEmpty())
         return true;
     if (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters()))
@@ -152,6 +154,16 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
     if (info.Scope != TItemKeyScope::System && number >= 0)
         StageAmount(info.Key, number);
     ++fieldsInItem_;
+    return true;
+}
+
+// Checked however the value arrives: no file from before such a key holds it unchecked.
+// Not counted towards the fields of the item (IsAddedItemKey).
+bool TProjectFileReader::StoreWholeNumber(const TItemKeyInfo &info, const QString &value)
+{
+    if (!ItemKeyValueAccepted(info, value, setup_.Parameters()))
+        return Fail(info.Label);
+    SystemFieldInfo(*info.Field).SetInteger(record_, 0, TrimSpaces(value).toInt());
     return true;
 }
 

@@ -259,6 +259,10 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
     AppendLine(FileSectionHeader(S::SystemItemStart));
     QStringList legacyLines;
     for (const TItemKeyInfo &info : ItemKeys()) {
+        if (IsAddedItemKey(info.Key)) {
+            AppendAddedKey(info, system);
+            continue;
+        }
         const QString value = KeyValue(info, system);
         if (value.isEmpty() || ItemKeyValueAccepted(info, UpperCaseFileText(value), parameters_)) {
             AppendKey(QString(info.Name), value, IsListKey(info.Format));
@@ -288,6 +292,17 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
     }
     AppendLine(FileSectionHeader(S::SystemItemEnd));
     AppendLine(QString());
+}
+
+// Left out while 0, so that a system that does not use the key is written as ever. A
+// cooling tower's static head is 0 whatever its record holds.
+void TProjectFileWriter::AppendAddedKey(const TItemKeyInfo &info, const TNrxEnergySystem &system)
+{
+    const std::int32_t value = info.Key == TItemKey::SHS
+                                   ? system.EffectiveStaticHeadShare()
+                                   : SystemFieldInfo(*info.Field).Integer(system, 0);
+    if (value != 0)
+        AppendKey(QString(info.Name), Number(value), false);
 }
 
 QStringList TProjectFileWriter::LegacyLines(const TItemKeyInfo &info,

@@ -77,6 +77,7 @@ private:
     void AppendSystem(const TNrxEnergySystem &system);
     // The old parameter section's lines that carry the value of `info` unchecked; only for
     // a key that section has.
+    void AppendAddedKey(const TItemKeyInfo &info, const TNrxEnergySystem &system);
     QStringList LegacyLines(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
     // What a system item without key lines reads as.
     static const TNrxEnergySystem &DefaultRecord();

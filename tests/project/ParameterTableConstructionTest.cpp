@@ -54,8 +54,9 @@ TEST_F(ParameterTableConstruction, CreatesIdsOneToNinetySevenInTheirOrder)
         expected.push_back(id);
     for (int id : Range(P::MotorPowerRebate, P::MotorEfficiencyLostPerRewind))
         expected.push_back(id);
-    // Together the rows define every id from 1 to 97 once.
-    ASSERT_EQ(expected.size(), 97u);
+    expected.push_back(P::StaticHeadShare);
+    // Together the rows define every id from 1 to 98 once.
+    ASSERT_EQ(expected.size(), 98u);
     EXPECT_EQ(table.Ids(), expected);
     EXPECT_FALSE(table.Exists(P::None));
     EXPECT_FALSE(table.Exists(LastParameterId + 1));
@@ -112,6 +113,7 @@ TEST_F(ParameterTableConstruction, DefinitionsOfEachParameter)
         {P::MotorPrice, W, "A195", 0, 0, 1000000, 0},
         {P::MotorRpm, W, "A196", 0, 0, 3600, 0},
         {P::MotorEfficiencyLostPerRewind, W, "A197", 0, 0, 5, 0},
+        {P::StaticHeadShare, W, "A198", 0, 0, 90, 0},
     };
     for (const TDefinitionCase &c : cases) {
         SCOPED_TRACE(c.id);
@@ -215,8 +217,8 @@ TEST_F(ParameterTableConstruction, InconsistentDefinitionsStopWithTheirErrorText
          {Single(6, 0, 0, 100, 1), Single(6, 0, 0, 100, 1)},
          QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 6")},
         {"id beyond the table",
-         {Single(98, 0, 0, 100, 1)},
-         QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 98")},
+         {Single(99, 0, 0, 100, 1)},
+         QStringLiteral("Default.NewPrm(): Invalid Parameter; Num = 99")},
         {"flow first index",
          {Series(S::Flow, P::FlowTime1 + 1, Ten(0), 100)},
          QStringLiteral("Default.New_Prm_Flow(): Invalid FirstIndex")},

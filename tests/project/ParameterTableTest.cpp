@@ -229,7 +229,7 @@ TEST_F(ParameterTable, LeavingAFieldChangesTheValueOnlyAtTheNextPull)
 TEST_F(ParameterTable, UnknownIdsAreNeutral)
 {
     Build();
-    for (int id : {0, -1, 98, 1000}) {
+    for (int id : {0, -1, 99, 1000}) {
         table.SetValue(id, 5);
         EXPECT_FLOAT_EQ(table.Value(id), 0.0f);
         EXPECT_EQ(table.DefaultText(id), QString());

@@ -160,3 +160,24 @@ TEST_F(ResultPanelsTest, ChartBarsStandInTheirPanels)
 }
 
 } // namespace
+
+namespace {
+
+// Step 4 says why a system with a static head saves less, and says nothing for the others.
+TEST_F(ResultPanelsTest, TheStaticHeadLineShowsOnlyForASystemWithOne)
+{
+    AddSystem(0.72f, 1000, FullFlowOnly()).SetStaticHeadShare(25);
+    AddSystem(0.72f, 1000, FullFlowOnly());
+    QLabel *line = Control<QLabel>(QString(StaticHeadLabel::Calculation));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(results->ShowResults(1));
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_EQ(line->text(),
+              QStringLiteral("Static head: 25 % (drive power follows the system curve)"));
+    ASSERT_TRUE(results->ShowResults(2));
+    EXPECT_TRUE(line->isHidden());
+    results->ResetResults();
+    EXPECT_TRUE(line->isHidden());
+}
+
+} // namespace

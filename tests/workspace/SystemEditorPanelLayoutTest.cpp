@@ -42,7 +42,8 @@ TEST_F(SystemEditorPanelLayoutTest, HiddenRowsLeaveNoGaps)
         std::vector<const char16_t *> rows;
     };
     const TCase cases[] = {
-        {u"pnlStp3_EditSyst_SystData", {u"SystemIndentification", u"AppType", u"FanFlowControl"}},
+        {u"pnlStp3_EditSyst_SystData",
+         {u"SystemIndentification", u"AppType", u"FanFlowControl", u"A198"}},
         {u"pnlStp3_EditSyst_MotrData", {u"A108", u"A110"}},
         {u"pnlStp3_EditSyst_DrivData", {u"A112", u"A114"}},
     };

@@ -136,6 +136,8 @@ TReportObjectFill TReportDataProvider::BeforePrint(const QString &objectName)
     if (const TReportTextObject *object = FindReportTextObject(objectName)) {
         ServeRecord();
         fill.text = ReportTextObjectText(*object, workspace_);
+        if (Named(objectName, StaticHeadObject))
+            fill.visible = !fill.text->isEmpty();
     }
     if (IsPictureObject(objectName)) {
         // Hidden until its picture has been loaded.

@@ -7,6 +7,7 @@
 #include "reports/model/ReportWorkspace.h"
 #include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/results/ResultTexts.h"
 #include "workspace/results/Results.h"
 
 namespace {
@@ -137,12 +138,21 @@ QStringList ReportTextObjectNames()
     return names;
 }
 
+const TReportTextObject &StaticHeadTextObject()
+{
+    static const TReportTextObject object =
+        Result(QString(StaticHeadObject), QString(StaticHeadLabel::Report));
+    return object;
+}
+
 const TReportTextObject *FindReportTextObject(const QString &name)
 {
     for (const TReportTextObject &object : ReportTextObjects()) {
         if (object.name.compare(name, Qt::CaseInsensitive) == 0)
             return &object;
     }
+    if (name.compare(StaticHeadObject, Qt::CaseInsensitive) == 0)
+        return &StaticHeadTextObject();
     return nullptr;
 }
 

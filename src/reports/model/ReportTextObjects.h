@@ -37,11 +37,19 @@ struct TReportTextObject
     TTextObjectCondition condition = TTextObjectCondition::Always;
 };
 
+// The system data's line about a system's static head. It prints, and the report's values
+// name it, only for a system that has one, so it is not among ReportTextObjects; a text
+// object all the same.
+inline constexpr QLatin1StringView StaticHeadObject{"StaticHead_Field"};
+
 // The text objects the report fills, by name; the project incentive
 // (fmvSummary_UtilityIncentiveRebate) last.
 const std::vector<TReportTextObject> &ReportTextObjects();
 QStringList ReportTextObjectNames();
-// The object called `name`, compared without regard to case; nullptr for other names.
+// The static head's object (StaticHeadObject).
+const TReportTextObject &StaticHeadTextObject();
+// The object called `name` (also the static head's), compared without regard to case;
+// nullptr for other names.
 const TReportTextObject *FindReportTextObject(const QString &name);
 
 // Whether the object's condition holds for the workspace's project and settings.

@@ -58,13 +58,18 @@ TEditorGroup SystemDataGroup(const TEditorLayoutInputs &inputs,
     TEditorRow flowControl = ControlRow(
         view.pumpFlowControl ? EditorControl::PumpFlowControl : EditorControl::FanFlowControl,
         QStringLiteral("Flow Control:"), QString(), view.flowControlRow);
+    // Fans and pumps; a cooling tower has no static head.
+    TEditorRow staticHead = ParameterRow(
+        Id::StaticHeadShare, inputs.units,
+        inputs.application && *inputs.application != TApplicationControls::CoolingTower);
+    staticHead.hint = StaticHeadHint;
     return {EditorPanel::SystemData,
             QStringLiteral("System Data"),
             TEditorColumn::Left,
             {name,
              ControlRow(EditorControl::AppType, QStringLiteral("Type:"), QString(),
                         Offered(switches, TFeature::ApplicationChoice)),
-             flowControl, head},
+             flowControl, staticHead, head},
             true};
 }
 

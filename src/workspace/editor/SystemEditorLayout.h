@@ -118,6 +118,11 @@ inline const QString HoursPerDayPanel = QStringLiteral("Hrs1");
 inline const QString HoursPerYearPanel = QStringLiteral("Hrs2");
 } // namespace EditorControl
 
+// The tip of the static head row.
+inline const QString StaticHeadHint =
+    QStringLiteral("Share of the full-flow head or pressure that stays when flow falls; 0 "
+                   "follows the cube law");
+
 // objectNames of the groups.
 namespace EditorPanel {
 inline const QString Editor = QStringLiteral("pnlStp3_EditSyst");

@@ -117,6 +117,7 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     values.SetValue(Id::DriveInstallationCost, system->DriveInstallationCost());
     values.SetValue(Id::DrivePrice, system->DrivePrice());
     values.SetValue(Id::MinimumHead, system->MinimumHead());
+    values.SetValue(Id::StaticHeadShare, system->StaticHeadShare());
     for (int level = 1; level <= DutyCycleLevelCount; ++level) {
         values.SetValue(Id::FlowPercent(level), system->FlowPercent(level));
         values.SetValue(Id::FlowTime(level), system->FlowTime(level));
@@ -205,6 +206,13 @@ void TSystemEditor::GatherScratch(const TNrxEnergySystem &system, const TEditorU
     }
 
     scratch.SetMinimumHead(values.Value(Id::MinimumHead));
+    // Held to the parameter's limits also when the field was typed into and not yet left;
+    // a cooling tower offers no static head and keeps none.
+    const auto share =
+        std::clamp(WholeInt16(values.Value(Id::StaticHeadShare)), std::int16_t{0},
+                   static_cast<std::int16_t>(parameters_.Maximum(Id::StaticHeadShare)));
+    scratch.SetStaticHeadShare(application == ApplicationCode::CoolingTower ? std::int16_t{0}
+                                                                            : share);
     scratch.SetHoursPerDay(WholeInt16(values.Value(Id::HoursPerDay)));
     scratch.SetHoursPerYear(WholeInt16(values.Value(Id::HoursPerYear)));
     scratch.SetHoursSelection(HoursEntry() == THoursEntry::PerYear ? 1 : 0);

@@ -287,6 +287,17 @@ QString DutyCycleWarning(const TNrxEnergySystem &system, int row)
     return QStringLiteral("ROW %1: ").arg(row) + messages.first();
 }
 
+// A cooling tower has no static head; the editor offers none, so a share in its row is
+// dropped, and said so.
+QString StaticHeadWarning(TNrxEnergySystem &system, int row)
+{
+    if (system.StaticHeadShare() == system.EffectiveStaticHeadShare())
+        return {};
+    system.SetStaticHeadShare(0);
+    return QStringLiteral("ROW %1: a cooling tower has no static head; its share was left out.")
+        .arg(row);
+}
+
 // Rows that name a currency other than the project's; amounts know no exchange rate.
 class TCurrencyCheck
 {
@@ -408,6 +419,8 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
             return result;
         }
         if (QString warning = DutyCycleWarning(*system, line); !warning.isEmpty())
+            result.warnings.append(warning);
+        if (QString warning = StaticHeadWarning(*system, line); !warning.isEmpty())
             result.warnings.append(warning);
         systems.push_back(std::move(system));
     }

@@ -86,11 +86,18 @@ QStringList BuildNames()
     return names;
 }
 
+// Every label held: those of Names(), then those of StaticHeadNames().
+const QStringList &AllNames()
+{
+    static const QStringList names = TResultTexts::Names() + TResultTexts::StaticHeadNames();
+    return names;
+}
+
 const QHash<QString, int> &NameIndex()
 {
     static const QHash<QString, int> index = [] {
         QHash<QString, int> built;
-        const QStringList &names = TResultTexts::Names();
+        const QStringList &names = AllNames();
         for (int i = 0; i < names.size(); ++i)
             built.insert(names.at(i), i);
         return built;
@@ -113,6 +120,14 @@ TResultTexts::TResultTexts()
 const QStringList &TResultTexts::Names()
 {
     static const QStringList names = BuildNames();
+    return names;
+}
+
+const QStringList &TResultTexts::StaticHeadNames()
+{
+    static const QStringList names = {QString(StaticHeadLabel::SystemData),
+                                      QString(StaticHeadLabel::Calculation),
+                                      QString(StaticHeadLabel::Report)};
     return names;
 }
 
@@ -144,5 +159,5 @@ bool TResultTexts::Set(const QString &name, const QString &text, TResultColour c
 
 void TResultTexts::Reset()
 {
-    entries_.assign(static_cast<std::size_t>(Names().size()), {NotAvailableText, {}});
+    entries_.assign(static_cast<std::size_t>(AllNames().size()), {NotAvailableText, {}});
 }

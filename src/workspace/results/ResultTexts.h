@@ -23,8 +23,11 @@ class TResultTexts
 public:
     TResultTexts();
 
-    // Every label name, in the order of the results table.
+    // Every label name, in the order of the results table, but those of the static head.
     static const QStringList &Names();
+    // The labels of a system's static head (StaticHeadLabel), listed by files of results
+    // only for a system that has one.
+    static const QStringList &StaticHeadNames();
     static bool IsLabel(const QString &name);
 
     // Empty text and the window text colour for a name that is not a result label.
@@ -49,6 +52,20 @@ private:
 
     std::vector<TEntry> entries_;
 };
+
+// The labels of a system's static head: its row of the step-3 system data ("30 %"), the
+// line of the step-4 system calculation and the report's line, the lines empty for a
+// system without one. Files of results
+// list them only for systems with a static head, so that those of the other systems read
+// as they always have.
+// Constants, not QStrings: tables of other files may ask for them while the program is
+// still being initialised.
+namespace StaticHeadLabel {
+inline constexpr QLatin1StringView SystemData{"lblStp3_ProjMgmt_StatHeadShar_Valu"};
+inline constexpr QLatin1StringView Calculation{"lblStp4_SystCalc_StatHead"};
+// The report's line beside the system data.
+inline constexpr QLatin1StringView Report{"StaticHeadReport"};
+} // namespace StaticHeadLabel
 
 // The text every result label shows while there is nothing to show.
 inline const QString NotAvailableText = QStringLiteral("N/A");

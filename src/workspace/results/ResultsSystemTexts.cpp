@@ -39,6 +39,19 @@ void TResults::FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, i
     t.Set(QStringLiteral("lblStp3_ProjMgmt_FlowType_Valu"), flowControl);
     t.Set(QStringLiteral("FlowControlLabel2"),
           flowControl.isEmpty() ? QString() : QStringLiteral("Flow Control:"));
+    // The pump's or fan's own efficiency is taken as constant along the system curve; the
+    // report says so where it shows the share.
+    const int share = system.EffectiveStaticHeadShare();
+    const QString shareText = NumberText(share, 0);
+    t.Set(StaticHeadLabel::Calculation,
+          share == 0 ? QString()
+                     : QStringLiteral("Static head: %1 % (drive power follows the system curve)")
+                           .arg(shareText));
+    t.Set(StaticHeadLabel::Report,
+          share == 0 ? QString()
+                     : QStringLiteral("Static Head: %1 % (system curve, %2 efficiency constant)")
+                           .arg(shareText, system.ApplicationType() == 1 ? QStringLiteral("pump")
+                                                                         : QStringLiteral("fan")));
 
     const QString cumulation =
         analysis_.CumulativePayback()
@@ -63,6 +76,7 @@ void TResults::FillSystemDataTexts(const TNrxEnergySystemAnalysis &system)
     t.Set(QStringLiteral("lblStp3_ProjMgmt_FlowMiniHead_Valu"),
           OneOrNoDecimalsText(system.MinimumHead()) +
               (Metric() ? QStringLiteral(" kPa") : QStringLiteral(" ft.wg.")));
+    t.Set(StaticHeadLabel::SystemData, NumberText(system.EffectiveStaticHeadShare(), 0) + percent);
     t.Set(QStringLiteral("lblStp3_ProjMgmt_MotrPowr_Valu"),
           OneOrNoDecimalsText(kw ? system.MotorPowerKw() : system.MotorPowerHp()) + u' ' +
               powerUnit);

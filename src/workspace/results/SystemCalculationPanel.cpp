@@ -61,6 +61,11 @@ TSystemCalculationPanel::TSystemCalculationPanel(QWidget *parent) : QWidget(pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(GroupGap);
     layout->addLayout(columns);
+    // Why the drive saves less than the cube law says; shown for a system with a static head.
+    staticHead_ = labels_.Add(StaticHeadLabel::Calculation, this);
+    staticHead_->setWordWrap(true);
+    staticHead_->hide();
+    layout->addWidget(staticHead_);
     layout->addWidget(BuildPaybackAnalysis());
     layout->addStretch(1);
     layout->addWidget(BuildSystemChartButtons(
@@ -122,6 +127,8 @@ QWidget *TSystemCalculationPanel::BuildHiddenLabels()
 void TSystemCalculationPanel::Refresh(const TResultTexts &texts, bool yearlyRebateRows)
 {
     labels_.Refresh(texts);
+    const QString staticHead = texts.Text(StaticHeadLabel::Calculation);
+    staticHead_->setVisible(!staticHead.isEmpty() && staticHead != NotAvailableText);
     for (QLabel *cell : yearlyRebates_)
         cell->setVisible(yearlyRebateRows);
 }

@@ -33,4 +33,6 @@ private:
     TResultLabelSet labels_;
     // The payback table's yearly rebate cells, shown or hidden together.
     std::vector<QLabel *> yearlyRebates_;
+    // The line about the shown system's static head.
+    QLabel *staticHead_ = nullptr;
 };

@@ -74,6 +74,8 @@ TSystemDataPage BuildSystemDataPage(const TNrxEnergySystem *system,
     bool flowControl = offered(TFeature::FlowControlChoice);
     if (flowControl && known)
         flowControl = application != CoolingTowerApplication;
+    // Fans and pumps; a cooling tower has no static head.
+    const bool staticHead = !known || application != CoolingTowerApplication;
     bool minimumHead = offered(TFeature::MinimumHead);
     if (minimumHead && known)
         minimumHead = application == PumpApplication;
@@ -85,6 +87,7 @@ TSystemDataPage BuildSystemDataPage(const TNrxEnergySystem *system,
                Row(QStringLiteral("ApplType"), QStringLiteral("Type:"),
                    offered(TFeature::ApplicationChoice)),
                Row(QStringLiteral("FlowType"), QStringLiteral("Flow Control:"), flowControl),
+               Row(QStringLiteral("StatHeadShar"), QStringLiteral("Static Head:"), staticHead),
                Row(QStringLiteral("FlowMiniHead"), QStringLiteral("Minimum Head:"), minimumHead)}),
         Group(QStringLiteral("MotrData"), QStringLiteral("Motor Data:"),
               {Row(QStringLiteral("MotrPowr"), QStringLiteral("Power:")),

@@ -136,3 +136,38 @@ TEST(ResultViews, EveryViewShowsResultLabels)
 }
 
 } // namespace
+
+namespace {
+
+// Fans and pumps show their static head on the system data page, step 4 says why the
+// drive saves less; a cooling tower has none, whatever its record holds.
+TEST(SystemDataPage, StaticHeadOfFansAndPumps)
+{
+    struct TCase
+    {
+        const char *name;
+        int application;
+        std::int16_t share;
+        bool row;
+        const char *value;
+        const char *line;
+    };
+    const TCase cases[] = {
+        {"pump", 1, 30, true, "30 %", "Static head: 30 % (drive power follows the system curve)"},
+        {"fan without", 0, 0, true, "0 %", ""},
+        {"cooling tower", 2, 40, false, "0 %", ""},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TResultsWorld world;
+        TNrxEnergySystemAnalysis &system =
+            world.AddSystem(10, 1000, 1, c.application, c.application == 2 ? 4 : 0);
+        system.SetStaticHeadShare(c.share);
+        ASSERT_TRUE(world.results->ShowSystemData(1));
+        EXPECT_EQ(RowVisible(world.results->SystemDataPage(), "StatHeadShar"), c.row);
+        EXPECT_EQ(world.Text(StaticHeadLabel::SystemData), QString::fromUtf8(c.value));
+        EXPECT_EQ(world.Text(StaticHeadLabel::Calculation), QString::fromUtf8(c.line));
+    }
+}
+
+} // namespace

@@ -32,7 +32,7 @@ protected:
 TEST_F(SystemEditorFieldEventsTest, EveryEditorFieldIsRangeCheckedOnExit)
 {
     const std::vector<int> ids = EditorIds();
-    EXPECT_EQ(ids.size(), 38u);
+    EXPECT_EQ(ids.size(), 39u);
     for (int id : ids) {
         EditorFieldEnter(editor, id);
         Type(id, QStringLiteral("99999999"));

@@ -35,7 +35,7 @@ TEST(SystemEditorLayoutTest, RowsOfARunningProgram)
         SystemEditorGroups(Inputs(TFeatureSwitches::RunTime(), TApplicationControls::Pump));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::SystemData),
               (QStringList{QStringLiteral("Name:"), QStringLiteral("Type:"),
-                           QStringLiteral("Flow Control:")}));
+                           QStringLiteral("Flow Control:"), QStringLiteral("Static Head:")}));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::MotorData),
               (QStringList{QStringLiteral("Power:"), QStringLiteral("Efficiency:")}));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::DriveData),
@@ -52,7 +52,8 @@ TEST(SystemEditorLayoutTest, EveryRowWithAllSwitchesEnabled)
         SystemEditorGroups(Inputs(TFeatureSwitches(), TApplicationControls::Pump));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::SystemData),
               (QStringList{QStringLiteral("Name:"), QStringLiteral("Type:"),
-                           QStringLiteral("Flow Control:"), QStringLiteral("Min. Head:")}));
+                           QStringLiteral("Flow Control:"), QStringLiteral("Static Head:"),
+                           QStringLiteral("Min. Head:")}));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::MotorData),
               (QStringList{QStringLiteral(":"), QStringLiteral("Power:"),
                            QStringLiteral("Efficiency:"), QStringLiteral("Voltage:"),
@@ -100,6 +101,36 @@ TEST(SystemEditorLayoutTest, ApplicationControlsPerApplication)
         SystemEditorGroups(Inputs(all, TApplicationControls::CoolingTower));
     EXPECT_FALSE(FindRow(cooling, EditorControl::FanFlowControl)->visible);
     EXPECT_FALSE(FindRow(cooling, QStringLiteral("A136"))->visible);
+}
+
+// Fans and pumps show the static head under the flow control; a cooling tower, and the
+// editor before its first application, do not.
+TEST(SystemEditorLayoutTest, StaticHeadRowForFansAndPumps)
+{
+    const std::vector<TEditorGroup> pump =
+        SystemEditorGroups(Inputs(TFeatureSwitches::RunTime(), TApplicationControls::Pump));
+    const TEditorRow *row = FindRow(pump, QStringLiteral("A198"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->visible);
+    EXPECT_EQ(row->caption, QStringLiteral("Static Head:"));
+    EXPECT_EQ(row->unit, QStringLiteral("%"));
+    EXPECT_EQ(row->parameterId, ParameterId::StaticHeadShare);
+    EXPECT_EQ(row->hint, QStringLiteral("Share of the full-flow head or pressure that stays when "
+                                        "flow falls; 0 follows the cube law"));
+    const TEditorGroup *group = FindGroup(pump, EditorPanel::SystemData);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(&group->rows[3], row) << "under the flow control";
+
+    const std::pair<std::optional<TApplicationControls>, bool> cases[] = {
+        {TApplicationControls::Fan, true},
+        {TApplicationControls::CoolingTower, false},
+        {std::nullopt, false},
+    };
+    for (const auto &[application, visible] : cases) {
+        const std::vector<TEditorGroup> groups =
+            SystemEditorGroups(Inputs(TFeatureSwitches::RunTime(), application));
+        EXPECT_EQ(FindRow(groups, QStringLiteral("A198"))->visible, visible);
+    }
 }
 
 TEST(SystemEditorLayoutTest, UnitLabelsFollowTheProjectsUnits)

@@ -267,3 +267,38 @@ TEST_F(SystemEditorStoreTest, MissingSlotsAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The static head row carries the system's share both ways; a value typed and not yet
+// checked is held to 0..90, and a cooling tower keeps none.
+TEST_F(SystemEditorStoreTest, StaticHeadShareTravelsWithinItsLimits)
+{
+    switches.reset();
+    switches = std::make_unique<TSwitchesGuard>(RunTimeWith({TFeature::CoolingTower}));
+    editor.Initialise();
+    struct TCase
+    {
+        int application;
+        const char16_t *typed;
+        std::int16_t stored;
+    };
+    const TCase cases[] = {
+        {ApplicationCode::Pump, u"35", 35},        {ApplicationCode::Fan, u"0", 0},
+        {ApplicationCode::Fan, u"250", 90},        {ApplicationCode::Pump, u"-3", 0},
+        {ApplicationCode::CoolingTower, u"40", 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        System(1).SetApplicationType(c.application);
+        System(1).SetStaticHeadShare(20);
+        Load(1);
+        EXPECT_EQ(Text(Id::StaticHeadShare), QStringLiteral("20"));
+        Type(Id::StaticHeadShare, QString::fromUtf16(c.typed));
+        editor.StoreEditorIntoSystem(1, step2);
+        ASSERT_EQ(System(1).ApplicationType(), c.application);
+        EXPECT_EQ(System(1).StaticHeadShare(), c.stored);
+    }
+}
+
+} // namespace

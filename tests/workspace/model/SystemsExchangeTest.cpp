@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                           Item(u"APP=Chiller pump\nATP=1\nFLW=0\nMHP=15.0\nMEF=91.0\nHSL=1\n"
                                "HPY=8000\nUMR=12.5\nUMI=0\nURP=1\nMHR=33.3\n"_s) +
                           Item(u"APP=Direct\nATP=0\nFLW=4\nMHP=75.5\nMEF=95.4\nINC=800\n"_s)},
+        // Drives that follow a system curve: a pump with a static head, a fan almost all
+        // static pressure.
+        TExchangeCase{"StaticHeads",
+                      {},
+                      Header(u"HP"_s, 1, u"-"_s, 0) +
+                          Item(u"APP=Lift pump\nATP=1\nFLW=0\nMHP=30.0\nMEF=93.0\nSHS=35\n"_s) +
+                          Item(u"APP=Duct fan\nATP=0\nFLW=1\nMHP=12.0\nMEF=91.0\nSHS=90\n"_s)},
         // Values the project file takes and the editor does not: no hours per day, days
         // or weeks (hours per year chosen), no power, no efficiency, a duty cycle of 90 %.
         TExchangeCase{

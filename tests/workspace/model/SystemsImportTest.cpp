@@ -133,6 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(r.warnings.size(), 1);
                        EXPECT_TRUE(r.warnings.first().contains(QStringLiteral("\"Colour\"")));
                    }},
+        // By key or by the editor's caption.
+        ImportCase{
+            "StaticHeadByCaption",
+            "Name,Static Head\nP,90\n",
+            {},
+            [](const TSystemsImportResult &r) { EXPECT_EQ(First(r).StaticHeadShare(), 90); }},
+        ImportCase{"StaticHeadAboveTheLimit", "Name,SHS\nP,91\n",
+                   QStringLiteral("Static Head Share Error: ROW 2, COLUMN 2.")},
+        ImportCase{"StaticHeadWithDecimals", "Name,SHS\nP,12.5\n",
+                   QStringLiteral("Static Head Share Error: ROW 2, COLUMN 2.")},
         ImportCase{"BadCellNamedByRowAndColumn", "Name,Power,HPD\nA,10,24\nB,10,25\n",
                    QStringLiteral("Hours per Day Error: ROW 3, COLUMN 3.")},
         ImportCase{"TextInANumberIsBad", "Name,Power\nA,ten\n",
@@ -295,6 +305,22 @@ QByteArray RowsOfSystems(int rows)
     for (int i = 0; i < rows; ++i)
         bytes += "S" + QByteArray::number(i) + ",10\n";
     return bytes;
+}
+
+// A cooling tower offers no static head: a share in its row is dropped with a word.
+TEST(SystemsImportStaticHead, ACoolingTowersShareIsLeftOut)
+{
+    TSystemsImportOptions options;
+    options.switches.Enable(TFeature::CoolingTower);
+    const TSystemsImportResult result =
+        ImportSystems("Name,Type,SHS\nP,Pump,30\nF,Fan,0\nT,Cooling Tower,40\n", options);
+    EXPECT_EQ(result.error, QString());
+    ASSERT_EQ(result.systems.size(), 3u);
+    EXPECT_EQ(result.systems[0]->StaticHeadShare(), 30);
+    EXPECT_EQ(result.systems[1]->StaticHeadShare(), 0);
+    EXPECT_EQ(result.systems[2]->StaticHeadShare(), 0);
+    EXPECT_EQ(result.warnings, QStringList{QStringLiteral("ROW 4: a cooling tower has no static "
+                                                          "head; its share was left out.")});
 }
 
 TEST(SystemsImportLimit, AFileThatWouldPass250SystemsIsRefusedWhole)
