@@ -3,6 +3,7 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 
@@ -15,8 +16,11 @@ bool WriteProjectFile(const QString &path)
 
 std::optional<TLoadedProjectInfo> ReadProjectFile(const QString &path, bool load)
 {
-    TProjectFileReader reader(ProgramSetup(), ReaderScratchSystem(), load);
-    if (!reader.Read(path))
+    TProgramSetup &setup = ProgramSetup();
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup, ReaderScratchSystem(), load).Read(path);
+    ShowReadFailure(read);
+    if (!read.Ok() || (load && !TakeLoadedFile(setup, read)))
         return std::nullopt;
-    return reader.Loaded();
+    return read.Loaded;
 }

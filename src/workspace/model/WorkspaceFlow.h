@@ -172,6 +172,7 @@ private:
     void SaveChoices();
 
     TProject &project_;
+    TNrxEnergyProjectAnalysis &analysis_;
     TReg &store_;
     TFeatureSwitches switches_;
     TWorkspaceViews views_;
