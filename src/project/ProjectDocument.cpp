@@ -182,7 +182,8 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
         TProjectFileReader(Setup(), ReaderScratchSystem(), true).Read(fileName);
     ShowReadFailure(read);
     const bool loaded = read.Ok() && TakeLoadedFile(Setup(), read);
-    // The load pass has filled slots and set settings whether or not it got to the end.
+    // The load pass fills slots whether or not it gets to the end, and a file it took has
+    // its settings taken before a system of it can still fail.
     batch.SystemsChanged();
     batch.SettingsChanged();
     if (!loaded) {

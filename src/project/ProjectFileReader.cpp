@@ -1,9 +1,7 @@
 #include "project/ProjectFileReader.h"
 
-#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/FileErrorReport.h"
-#include "project/MultEfficiencySettings.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
