@@ -5,6 +5,7 @@
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/Reg.h"
@@ -101,14 +102,21 @@ void BM_WriteProjectFile250(benchmark::State &state)
 }
 BENCHMARK(BM_WriteProjectFile250)->Unit(benchmark::kMillisecond);
 
+// One pass as opening runs it: the load pass ends with the file's settings and systems
+// taken.
+bool Pass(TProgramSetup &setup, const QString &path, bool load)
+{
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup, ReaderScratchSystem(), load).Read(path);
+    return read.Ok() && (!load || TakeLoadedFile(setup, read));
+}
+
 void BM_ReadProjectFile250BothPasses(benchmark::State &state)
 {
     TBenchProject &bench = Bench();
     TProjectFileWriter(ActiveProject(), ProjectAnalysis(), bench.Parameters()).Write(bench.Path());
     for (auto _ : state) {
-        TProjectFileReader check(bench.Setup(), ReaderScratchSystem(), false);
-        TProjectFileReader load(bench.Setup(), ReaderScratchSystem(), true);
-        if (!check.Read(bench.Path()) || !load.Read(bench.Path()))
+        if (!Pass(bench.Setup(), bench.Path(), false) || !Pass(bench.Setup(), bench.Path(), true))
             state.SkipWithError("read failed");
     }
     state.counters["systems"] = ProjectAnalysis().SystemCount();
@@ -121,8 +129,7 @@ void BM_ReadProjectFile250Pass(benchmark::State &state)
     TProjectFileWriter(ActiveProject(), ProjectAnalysis(), bench.Parameters()).Write(bench.Path());
     const bool load = state.range(0) != 0;
     for (auto _ : state) {
-        TProjectFileReader reader(bench.Setup(), ReaderScratchSystem(), load);
-        if (!reader.Read(bench.Path()))
+        if (!Pass(bench.Setup(), bench.Path(), load))
             state.SkipWithError("read failed");
     }
 }
@@ -151,8 +158,7 @@ void BM_CheckFileAtSizeLimit(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        TProjectFileReader reader(bench.Setup(), ReaderScratchSystem(), false);
-        if (!reader.Read(path))
+        if (!Pass(bench.Setup(), path, false))
             state.SkipWithError("read failed");
     }
     state.SetBytesProcessed(state.iterations() * MaxProjectFileBytes);

@@ -5,6 +5,7 @@
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/Reg.h"
@@ -56,10 +57,13 @@ struct TWorld
         setup.ReloadAllFromStore();
     }
 
+    // A pass as the document runs it: the load pass ends with the file's settings and
+    // systems taken.
     bool Pass(const QByteArray &bytes, bool load)
     {
-        TProjectFileReader reader(setup, ReaderScratchSystem(), load);
-        return reader.ReadContent(bytes);
+        const TProjectFileReadResult read =
+            TProjectFileReader(setup, ReaderScratchSystem(), load).ReadContent(bytes);
+        return read.Ok() && (!load || TakeLoadedFile(setup, read));
     }
 
     // Opens `bytes` as the document does: the check pass, then the load pass; a file the

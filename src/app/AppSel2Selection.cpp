@@ -1,17 +1,15 @@
 #include "app/AppSel2Selection.h"
 
 #include "workspace/window/AppSel2.h"
-#include "workspace/window/NewProjectRequest.h"
 
-bool TAppSel2Selection::Execute()
+std::optional<TNewProjectChoice> TAppSel2Selection::Execute()
 {
-    // Only a start made in this showing counts.
-    NewProjectRequest() = TNewProjectRequest{};
-    window_.exec();
-    return NewProjectRequest().NewProjectPending;
+    return window_.Choose();
 }
 
-bool TAppSel2Selection::SetUpSingleSystemProject()
+std::optional<TNewProjectChoice> TAppSel2Selection::SetUpSingleSystemProject()
 {
-    return window_.SetUpSingleSystemProject();
+    if (!window_.SetUpSingleSystemProject())
+        return std::nullopt;
+    return window_.Choice();
 }

@@ -11,8 +11,8 @@ public:
     // `window` is not owned.
     explicit TAppSel2Selection(TAppSel2 &window) : window_(window) {}
 
-    bool Execute() override;
-    bool SetUpSingleSystemProject() override;
+    std::optional<TNewProjectChoice> Execute() override;
+    std::optional<TNewProjectChoice> SetUpSingleSystemProject() override;
 
 private:
     TAppSel2 &window_;

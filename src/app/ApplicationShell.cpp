@@ -61,6 +61,10 @@ public:
     {
         shell_.Workspace().ShowWorkspace(existingProject);
     }
+    void ShowNewProject(const TNewProjectChoice &choice) override
+    {
+        shell_.Workspace().ShowNewProject(choice);
+    }
     QString ProjectName() const override
     {
         return shell_.WorkspaceCreated() ? shell_.Workspace().ProjectName() : QString();

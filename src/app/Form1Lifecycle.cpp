@@ -58,14 +58,14 @@ void TForm1::NewProjectClick()
 {
     if (!CloseActiveProject())
         return;
-    if (IsDisabled(TFeature::MultiSystemProjects)) {
-        if (windows_.ApplicationSelection == nullptr ||
-            !windows_.ApplicationSelection->SetUpSingleSystemProject())
-            return;
-    } else if (windows_.ApplicationSelection == nullptr ||
-               !windows_.ApplicationSelection->Execute()) {
+    if (windows_.ApplicationSelection == nullptr)
         return;
-    }
+    const std::optional<TNewProjectChoice> choice =
+        IsDisabled(TFeature::MultiSystemProjects)
+            ? windows_.ApplicationSelection->SetUpSingleSystemProject()
+            : windows_.ApplicationSelection->Execute();
+    if (!choice)
+        return;
     ProjectDocument().StartNewProject([this] {
         if (windows_.Workspace != nullptr)
             windows_.Workspace->ClearInfo();
@@ -73,7 +73,7 @@ void TForm1::NewProjectClick()
     existingProject_ = false;
     UpdateStatusPanels();
     if (windows_.Workspace != nullptr)
-        windows_.Workspace->ShowWorkspace(existingProject_);
+        windows_.Workspace->ShowNewProject(*choice);
     UpdateStatusPanels();
 }
 

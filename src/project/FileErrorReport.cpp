@@ -18,6 +18,11 @@ bool ReportFileError(bool failed)
     return true;
 }
 
+QString FileErrorText()
+{
+    return FileError;
+}
+
 bool ReportFileError(bool failed, const QString &path, const QString &reason)
 {
     if (!failed)

@@ -5,6 +5,7 @@
 #include "engine/NumberText.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
+#include "project/ProjectFileStagedSettings.h"
 #include "project/Reg.h"
 #include "project/SettingsCatalog.h"
 #include "project/UserMessages.h"
@@ -279,4 +280,63 @@ void TProgramSetup::UpdateWeightCaptions()
         project_.Globals.DimensionMode == 1 ? QStringLiteral("Kg") : QStringLiteral("Lbs");
     if (OnWeightCaptions)
         OnWeightCaptions();
+}
+
+void TProgramSetup::ApplyFileSettings(const TStagedFileSettings &settings)
+{
+    // The power unit, the currency and the unit system are the program's before the rest
+    // is applied, so that the apply compares against them when it decides whether the
+    // project changed.
+    if (settings.PowerUnitKw)
+        analysis_.SetPowerUnitKw(*settings.PowerUnitKw);
+    if (settings.CurrencyMode)
+        project_.Globals.CurrencyMode = *settings.CurrencyMode;
+    if (settings.DimensionMode)
+        project_.Globals.DimensionMode = *settings.DimensionMode;
+    if (settings.CustomCurrency)
+        project_.Globals.CustomCurrency = *settings.CustomCurrency;
+
+    const auto showTable = [this, &settings](TEfficiencyTable table, int kind,
+                                             TFeature featureSwitch) {
+        const auto &values = settings.Efficiency[static_cast<std::size_t>(table)];
+        if (values && !IsDisabled(featureSwitch))
+            ShowEfficiencyTable(kind, *values);
+    };
+    showTable(TEfficiencyTable::Custom1, MethodKind::Custom1, TFeature::CustomControls);
+    showTable(TEfficiencyTable::Custom2, MethodKind::Custom2, TFeature::CustomControls);
+    showTable(TEfficiencyTable::InletVane, MethodKind::InletVane, TFeature::InletVane);
+    showTable(TEfficiencyTable::OutletDamper, MethodKind::OutletDamper, TFeature::OutletDamper);
+    showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve,
+              TFeature::ThrottlingValve);
+    if (settings.DriveEfficiency && !IsDisabled(TFeature::DriveEfficiency))
+        ShowEntryValue(ParameterId::DriveEfficiency, *settings.DriveEfficiency);
+
+    Controls.CustomTitle1 = settings.Custom1Title;
+    Controls.CustomTitle2 = settings.Custom2Title;
+    if (settings.Custom1Selected)
+        Controls.Cust1Select = *settings.Custom1Selected;
+    if (settings.Custom2Selected)
+        Controls.Cust2Select = *settings.Custom2Selected;
+    if (settings.PowerUnitKw)
+        Controls.Kw = *settings.PowerUnitKw;
+    if (settings.DimensionMode)
+        Controls.Metric = *settings.DimensionMode == 1;
+    if (settings.CurrencyMode)
+        Controls.Currency = *settings.CurrencyMode;
+    if (settings.CustomCurrency)
+        Controls.CurrCustom = *settings.CustomCurrency;
+    if (settings.CarbonMode)
+        Controls.Carbon = *settings.CarbonMode;
+    if (settings.CarbonFootprintTitle)
+        Controls.CfpDes = *settings.CarbonFootprintTitle;
+    for (std::size_t i = 0; i < settings.Co2Factors.size(); ++i) {
+        if (settings.Co2Factors[i])
+            ShowEntryValue(Co2FactorIds[i], *settings.Co2Factors[i]);
+    }
+
+    // The file's settings belong to the project: the store must keep the user's defaults,
+    // and the preferences that the apply writes besides are the store's own already.
+    project_.ProjectSettingsActive = true;
+    const TReadOnlyStoreScope readOnly(store_);
+    ApplySettings();
 }

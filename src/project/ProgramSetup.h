@@ -13,6 +13,7 @@ class TNrxEnergyProjectAnalysis;
 class TParameterTable;
 class TProject;
 class TReg;
+struct TStagedFileSettings;
 enum class TSettingKey : int;
 
 // How TransferEfficiencyTable fills a table.
@@ -37,15 +38,6 @@ enum class TEfficiencySource
 // the resets and the field events. While the project's own settings are active
 // (ProjectSettingsActive) the values that belong to a project are never written to the
 // store.
-//
-// The project file reader takes a file's settings into the project through the
-// process-wide instance, each only when the file holds it:
-//   ShowEfficiencyTable(kind, values)   the five efficiency tables
-//   ShowEntryValue(ParameterId::DriveEfficiency, value)
-//   ShowEntryValue(Co2FactorIds[i], value)   the four CO2 factors
-//   Controls.CustomTitle1/2, Cust1Select/Cust2Select, Kw, Metric, Currency, CurrCustom,
-//   Carbon, CfpDes
-// and then calls ApplySettings with ProjectSettingsActive set.
 class TProgramSetup
 {
 public:
@@ -73,8 +65,12 @@ public:
     // At start-up, on closing a project and after a failed open: leaves the project's
     // settings and loads everything from the store.
     void ReloadAllFromStore();
-    // "&Ok" and the file reader's load pass: takes every control into the program.
+    // "&Ok": takes every control into the program.
     bool ApplySettings();
+    // An opened project file's settings become the project's own: each one the file holds
+    // (and the run-time switches allow) goes into the controls and edits, and the whole is
+    // applied as "&Ok" does, without a write to the store.
+    void ApplyFileSettings(const TStagedFileSettings &settings);
 
     // The name of a method kind's table; empty for kinds above 6.
     QString MethodName(int kind) const;

@@ -1,19 +1,6 @@
 #include "project/Project.h"
 
 #include "engine/NrxEnergyProjectAnalysis.h"
-#include "engine/ProjectAnalysisInstance.h"
-
-#include <algorithm>
-
-int TProject::SystemCount() const
-{
-    return ProjectAnalysis().SystemCount();
-}
-
-void TProject::SetSystemCount(int count)
-{
-    ProjectAnalysis().SetSystemCount(std::clamp(count, 0, MaxSystems));
-}
 
 QString TProject::CurrencySymbol() const
 {
@@ -58,7 +45,7 @@ void TProject::MarkModified()
         listener_.Target->ProjectModified();
 }
 
-void TProject::BuildSystemOrder()
+void TProject::BuildSystemOrder(const TNrxEnergyProjectAnalysis &analysis)
 {
     SystemOrder.fill(0);
     std::size_t next = 0;
@@ -73,7 +60,7 @@ void TProject::BuildSystemOrder()
         }
         return;
     }
-    for (int slot = 1; slot <= SystemCount(); ++slot)
+    for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
         SystemOrder[next++] = slot;
 }
 

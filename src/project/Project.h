@@ -29,7 +29,7 @@ inline constexpr int MultiSystemProject = 1;
 
 // The active project: customer and utility values, project globals, project type,
 // system order and state flags. The system count, the systems and the calculation
-// settings stay in the project analysis, which this object reads and never copies. The
+// settings stay in the project analysis, which its owner passes in where they are needed. The
 // lifecycle (open, new, save, close) is the project document's.
 class TProject
 {
@@ -47,8 +47,6 @@ public:
     // Slot numbers in display order; entries beyond the system count are 0.
     std::array<int, MaxSystems> SystemOrder{};
 
-    int SystemCount() const;
-    void SetSystemCount(int count);
     bool IsMultiSystem() const { return ProjectType == MultiSystemProject; }
 
     // The currency texts follow CurrencyMode and CustomCurrency.
@@ -65,9 +63,9 @@ public:
     IProjectListener *Listener() const { return listener_.Target; }
 
     // The systems tree's slots in display order, for a multi-system project; without a
-    // tree the order stays slots 1 to the system count.
+    // tree the order is slots 1 to the system count of `analysis`, the project's own.
     std::function<std::vector<int>()> SystemTreeOrder;
-    void BuildSystemOrder();
+    void BuildSystemOrder(const TNrxEnergyProjectAnalysis &analysis);
 
 private:
     // The listener belongs to this object, not to its values: a copy starts without one

@@ -7,7 +7,6 @@
 #include "project/ProjectFileWriter.h"
 #include "project/UserMessages.h"
 
-#include <QStringList>
 #include <algorithm>
 
 QString SaveRefusalText(TSaveCheck check)
@@ -31,26 +30,32 @@ QString SaveWouldNotReopenText(const QString &readerMessage)
         .arg(readerMessage);
 }
 
+void ShowReadFailure(const TProjectFileReadResult &read)
+{
+    if (read.Error && !read.Error->Text.isEmpty())
+        UserMessages().Show(read.Error->Kind, read.Error->Text);
+}
+
+bool TakeLoadedFile(TProgramSetup &setup, const TProjectFileReadResult &read)
+{
+    // The systems are computed under the file's settings, so these come first.
+    setup.ApplyFileSettings(read.Settings);
+    TNrxEnergyProjectAnalysis &analysis = setup.Analysis();
+    analysis.SetSystemCount(read.ItemCount);
+    for (int slot = 1; slot <= read.ItemCount; ++slot) {
+        if (!analysis.ApplySystemParameters(slot)) {
+            analysis.SetSystemCount(0);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
-// Keeps the reader's messages instead of showing them: a refused save explains them in
-// its own words.
-class TKeptMessages final : public IUserMessages
-{
-public:
-    TMessageAnswer Ask(TMessageKind, const QString &text, TMessageButtons,
-                       TMessageAnswer defaultAnswer) override
-    {
-        texts.append(text);
-        return defaultAnswer;
-    }
-    void Beep() override {}
-
-    QStringList texts;
-};
-
 // The older generations skip range checks that the current layout applies, so a project
-// opened from one can hold a value that the file it saves would be refused for.
+// opened from one can hold a value that the file it saves would be refused for. A refused
+// save explains the reader's reason in its own words.
 bool Reopens(TProgramSetup &setup, const QByteArray &bytes, QString *why)
 {
     // Opening refuses a file beyond the size limit before reading it.
@@ -58,11 +63,11 @@ bool Reopens(TProgramSetup &setup, const QByteArray &bytes, QString *why)
         *why = ProjectFileTooLargeText();
         return false;
     }
-    TKeptMessages kept;
-    TUserMessagesScope scope(kept);
-    if (TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes))
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup, ReaderScratchSystem(), false).ReadContent(bytes);
+    if (read.Ok())
         return true;
-    *why = kept.texts.join(u'\n');
+    *why = read.Error->Text;
     return false;
 }
 
@@ -156,8 +161,10 @@ TProgramSetup &TProjectDocument::Setup() const
 
 bool TProjectDocument::Check(const QString &fileName)
 {
-    TProjectFileReader reader(Setup(), ReaderScratchSystem(), false);
-    return reader.Read(fileName);
+    const TProjectFileReadResult read =
+        TProjectFileReader(Setup(), ReaderScratchSystem(), false).Read(fileName);
+    ShowReadFailure(read);
+    return read.Ok();
 }
 
 TOpenResult TProjectDocument::Open(const QString &fileName,
@@ -171,9 +178,12 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
 
     // The file's settings belong to the project: the store keeps the user's.
     project_.ProjectSettingsActive = true;
-    TProjectFileReader reader(Setup(), ReaderScratchSystem(), true);
-    const bool loaded = reader.Read(fileName);
-    // The load pass has filled slots and set settings whether or not it got to the end.
+    const TProjectFileReadResult read =
+        TProjectFileReader(Setup(), ReaderScratchSystem(), true).Read(fileName);
+    ShowReadFailure(read);
+    const bool loaded = read.Ok() && TakeLoadedFile(Setup(), read);
+    // The load pass fills slots whether or not it gets to the end, and a file it took has
+    // its settings taken before a system of it can still fail.
     batch.SystemsChanged();
     batch.SettingsChanged();
     if (!loaded) {
@@ -183,7 +193,7 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
         return TOpenResult::LoadFailed;
     }
 
-    TakeLoadedInfo(reader.Loaded());
+    TakeLoadedInfo(read.Loaded);
     TNrxEnergyProjectAnalysis &analysis = Setup().Analysis();
     const int limit = project_.IsMultiSystem() ? MaxSystems : 1;
     analysis.SetSystemCount(std::min(analysis.SystemCount(), limit));

@@ -8,6 +8,7 @@
 #include <functional>
 
 class TProgramSetup;
+struct TProjectFileReadResult;
 
 // How opening a file ended.
 enum class TOpenResult
@@ -35,10 +36,18 @@ QString SaveRefusalText(TSaveCheck check);
 // is refused by the reader with `readerMessage`.
 QString SaveWouldNotReopenText(const QString &readerMessage);
 
+// Tells the user why a pass over a project file stopped, when the program explains it:
+// the message goes through UserMessages().
+void ShowReadFailure(const TProjectFileReadResult &read);
+// The end of a successful load pass: the file's settings become the project's own, and the
+// items read, the project's systems, each computed under those settings. False when one of
+// them cannot be computed; the project then has no system.
+bool TakeLoadedFile(TProgramSetup &setup, const TProjectFileReadResult &read);
+
 // The active project's lifecycle: open (check pass, load pass, taking over what the reader
 // staged), new, save, save as and close, with the settings reloaded from the store where
 // the project's own settings end. The main window and the command line both go through it;
-// neither asks the user anything here: the reader's messages and "File Error." go through
+// neither asks the user anything here: why a file was refused (ShowReadFailure) goes through
 // UserMessages(), every question and file dialog stays with the caller.
 //
 // Windows follow the project through the signals. Each operation announces each kind of

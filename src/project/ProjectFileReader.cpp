@@ -1,14 +1,10 @@
 #include "project/ProjectFileReader.h"
 
-#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/FileErrorReport.h"
-#include "project/MultEfficiencySettings.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
-#include "project/Reg.h"
-#include "project/UserMessages.h"
 
 #include <QFile>
 
@@ -30,12 +26,12 @@ QString ProjectFileTooLargeText()
         .arg(MaxProjectFileBytes / (1024 * 1024));
 }
 
-bool TProjectFileReader::Read(const QString &path)
+TProjectFileReadResult TProjectFileReader::Read(const QString &path)
 {
     Reset();
     QFile file(path);
-    if (ReportFileError(!file.open(QIODevice::ReadOnly)))
-        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return Refused(TMessageKind::Warning, FileErrorText());
     // Refused before it is read whole. One byte more than the size is asked for, so that a
     // device without a size (or one that grew) is read only one byte beyond the limit.
     QByteArray bytes;
@@ -45,29 +41,34 @@ bool TProjectFileReader::Read(const QString &path)
     const bool tooLarge = size > MaxProjectFileBytes || bytes.size() > MaxProjectFileBytes;
     const bool failed = file.error() != QFileDevice::NoError;
     file.close();
-    if (ReportFileError(failed))
-        return false;
-    if (tooLarge) {
-        UserMessages().Show(TMessageKind::Error, ProjectFileTooLargeText());
-        return false;
-    }
-    return ReadContent(bytes, false);
+    if (failed)
+        return Refused(TMessageKind::Warning, FileErrorText());
+    if (tooLarge)
+        return Refused(TMessageKind::Error, ProjectFileTooLargeText());
+    return Parse(bytes);
 }
 
-bool TProjectFileReader::ReadContent(const QByteArray &bytes)
+TProjectFileReadResult TProjectFileReader::ReadContent(const QByteArray &bytes)
 {
-    return ReadContent(bytes, true);
+    Reset();
+    return Parse(bytes);
 }
 
-bool TProjectFileReader::ReadContent(const QByteArray &bytes, bool reset)
+TProjectFileReadResult TProjectFileReader::Parse(const QByteArray &bytes)
 {
-    if (reset)
-        Reset();
     const bool read = ForEachFileLine(bytes, [this](const QString &line) {
         ++lineNumber_;
         return HandleLine(line);
     });
-    return read && Finish();
+    // A handler that stops without saying why stops silently.
+    if (!(read && Finish()) && !error_)
+        error_ = TProjectFileError{TMessageKind::Error, QString(), lineNumber_};
+    return TProjectFileReadResult{error_, itemCount_, staged_, loaded_};
+}
+
+TProjectFileReadResult TProjectFileReader::Refused(TMessageKind kind, const QString &text)
+{
+    return TProjectFileReadResult{TProjectFileError{kind, text, 0}, 0, staged_, loaded_};
 }
 
 void TProjectFileReader::Reset()
@@ -82,6 +83,7 @@ void TProjectFileReader::Reset()
     seenPower_ = false;
     seenCurrency_ = false;
     seenDimension_ = false;
+    error_.reset();
     staged_ = TStagedFileSettings{};
     staged_.Custom1Title = project.Globals.Custom1Title;
     staged_.Custom2Title = project.Globals.Custom2Title;
@@ -157,12 +159,9 @@ bool TProjectFileReader::CloseItem()
 
 bool TProjectFileReader::Finish()
 {
-    if (insideItem_) {
-        UserMessages().Show(TMessageKind::Confirmation, QStringLiteral("ITEM NOT CLOSED ERROR !"));
-        return false;
-    }
+    if (insideItem_)
+        return Stop(TMessageKind::Confirmation, QStringLiteral("ITEM NOT CLOSED ERROR !"));
 
-    TProject &project = setup_.Project();
     TNrxEnergyProjectAnalysis &analysis = setup_.Analysis();
     if (seenPower_ && seenCurrency_ && seenDimension_) {
         // The current layout.
@@ -171,7 +170,6 @@ bool TProjectFileReader::Finish()
         itemCount_ = 1;
         if (load_) {
             staging_->ProjectType = SingleSystemProject;
-            project.Globals.DimensionMode = DimensionEnglish;
             staged_.DimensionMode = DimensionEnglish;
             record_.SetStaticHeadShare(record_.EffectiveStaticHeadShare());
             if (TNrxEnergySystemAnalysis *slot = analysis.System(1))
@@ -180,9 +178,6 @@ bool TProjectFileReader::Finish()
     } else if (!seenPower_ && !seenCurrency_ && !seenDimension_) {
         // The oldest files knew only dollars, English units and HP.
         if (load_) {
-            project.Globals.CurrencyMode = CurrencyDollar;
-            project.Globals.DimensionMode = DimensionEnglish;
-            analysis.SetPowerUnitKw(false);
             staged_.CurrencyMode = CurrencyDollar;
             staged_.DimensionMode = DimensionEnglish;
             staged_.PowerUnitKw = false;
@@ -191,70 +186,17 @@ bool TProjectFileReader::Finish()
         return false;
     }
 
-    if (!load_)
-        return true;
-
-    ApplyStagedSettings();
-    analysis.SetSystemCount(itemCount_);
-    for (int slot = 1; slot <= itemCount_; ++slot) {
-        if (!analysis.ApplySystemParameters(slot)) {
-            analysis.SetSystemCount(0);
-            return false;
-        }
-    }
     return true;
-}
-
-void TProjectFileReader::ApplyStagedSettings()
-{
-    const auto showTable = [this](TEfficiencyTable table, int kind, TFeature featureSwitch) {
-        const auto &values = staged_.Efficiency[static_cast<std::size_t>(table)];
-        if (values && !IsDisabled(featureSwitch))
-            setup_.ShowEfficiencyTable(kind, *values);
-    };
-    showTable(TEfficiencyTable::Custom1, MethodKind::Custom1, TFeature::CustomControls);
-    showTable(TEfficiencyTable::Custom2, MethodKind::Custom2, TFeature::CustomControls);
-    showTable(TEfficiencyTable::InletVane, MethodKind::InletVane, TFeature::InletVane);
-    showTable(TEfficiencyTable::OutletDamper, MethodKind::OutletDamper, TFeature::OutletDamper);
-    showTable(TEfficiencyTable::ThrottlingValve, MethodKind::ThrottlingValve,
-              TFeature::ThrottlingValve);
-    if (staged_.DriveEfficiency && !IsDisabled(TFeature::DriveEfficiency))
-        setup_.ShowEntryValue(ParameterId::DriveEfficiency, *staged_.DriveEfficiency);
-
-    TProgramSetupControls &controls = setup_.Controls;
-    controls.CustomTitle1 = staged_.Custom1Title;
-    controls.CustomTitle2 = staged_.Custom2Title;
-    if (staged_.Custom1Selected)
-        controls.Cust1Select = *staged_.Custom1Selected;
-    if (staged_.Custom2Selected)
-        controls.Cust2Select = *staged_.Custom2Selected;
-    if (staged_.PowerUnitKw)
-        controls.Kw = *staged_.PowerUnitKw;
-    if (staged_.DimensionMode)
-        controls.Metric = *staged_.DimensionMode == 1;
-    if (staged_.CurrencyMode)
-        controls.Currency = *staged_.CurrencyMode;
-    if (staged_.CustomCurrency)
-        controls.CurrCustom = *staged_.CustomCurrency;
-    if (staged_.CarbonMode)
-        controls.Carbon = *staged_.CarbonMode;
-    if (staged_.CarbonFootprintTitle)
-        controls.CfpDes = *staged_.CarbonFootprintTitle;
-    for (std::size_t i = 0; i < staged_.Co2Factors.size(); ++i) {
-        if (staged_.Co2Factors[i])
-            setup_.ShowEntryValue(Co2FactorIds[i], *staged_.Co2Factors[i]);
-    }
-
-    // The file's settings belong to the project: the store must keep the user's defaults,
-    // and the preferences that the apply writes besides are the store's own already.
-    setup_.Project().ProjectSettingsActive = true;
-    const TReadOnlyStoreScope readOnly(setup_.Store());
-    setup_.ApplySettings();
 }
 
 bool TProjectFileReader::Fail(QLatin1StringView label)
 {
-    UserMessages().Show(TMessageKind::Error,
-                        QStringLiteral("%1 Error: LINE %2.").arg(label).arg(lineNumber_));
+    return Stop(TMessageKind::Error,
+                QStringLiteral("%1 Error: LINE %2.").arg(label).arg(lineNumber_));
+}
+
+bool TProjectFileReader::Stop(TMessageKind kind, const QString &text)
+{
+    error_ = TProjectFileError{kind, text, lineNumber_};
     return false;
 }

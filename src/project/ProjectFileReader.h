@@ -4,6 +4,7 @@
 #include "project/ProjectFileSections.h"
 #include "project/ProjectFileStagedSettings.h"
 #include "project/ProjectInfo.h"
+#include "project/UserMessages.h"
 
 #include <QByteArray>
 #include <QLatin1StringView>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class TNrxEnergySystem;
 class TProgramSetup;
@@ -21,16 +23,41 @@ inline constexpr qint64 MaxProjectFileBytes = 16 * 1024 * 1024;
 // Why such a file was refused.
 QString ProjectFileTooLargeText();
 
+// Why a read stopped, as the user is told it.
+struct TProjectFileError
+{
+    // The kind of message box that tells it.
+    TMessageKind Kind = TMessageKind::Error;
+    // Empty for the failures the program does not explain: a layout that mixes the
+    // generations, more items than the analysis has slots.
+    QString Text;
+    // The line the read stopped at (for a check at the end, the last line); 0 when the
+    // file could not be read.
+    int Line = 0;
+};
+
+// What one pass over a file found.
+struct TProjectFileReadResult
+{
+    // Nothing when the file was read to its end and accepted.
+    std::optional<TProjectFileError> Error;
+    // The system items read; for a file of the single-system generation, 1.
+    int ItemCount = 0;
+    // The settings the file holds.
+    TStagedFileSettings Settings;
+    // Customer, utility and rebate values and the project type.
+    TLoadedProjectInfo Loaded;
+
+    bool Ok() const { return !Error; }
+};
+
 // Reads a project file of the current layout or of one of its two older generations.
+// It shows nothing and changes no setting: its result says what the file holds or why it
+// was refused, and the caller decides what the user sees and what the program takes.
 //
-// The check pass validates the whole file, reports the first bad line and stores nothing
-// into the project or the settings. The load pass also fills the system slots of the
-// project analysis and sets the settings (power unit, currency and unit system as soon as
-// they are read, the rest through the program setup at the end). A failed load pass may
-// have changed settings already; the caller then reloads them from the settings store.
-//
-// Both passes fill a staging record of the reader's own and never write it into the
-// project: the caller takes it over after a successful load pass.
+// The check pass validates the whole file and stores nothing. The load pass also fills the
+// system slots 1 to ItemCount of the project analysis (leaving its system count as it
+// was), so the caller takes the settings first and then counts and computes the systems.
 //
 // Each system item is gathered in `record`, a scratch record of its own.
 class TProjectFileReader
@@ -41,19 +68,15 @@ public:
     TProjectFileReader &operator=(const TProjectFileReader &) = delete;
 
     // A file larger than MaxProjectFileBytes is refused before it is read, with
-    // ProjectFileTooLargeText().
-    bool Read(const QString &path);
+    // ProjectFileTooLargeText(); a file that cannot be read, with "File Error.".
+    TProjectFileReadResult Read(const QString &path);
     // The same for a file's bytes already in memory.
-    bool ReadContent(const QByteArray &bytes);
-
-    // After a read: the settings the file held.
-    const TStagedFileSettings &Staged() const { return staged_; }
-    // The staging record: customer, utility and rebate values and the project type.
-    const TLoadedProjectInfo &Loaded() const { return loaded_; }
+    TProjectFileReadResult ReadContent(const QByteArray &bytes);
 
 private:
     void Reset();
-    bool ReadContent(const QByteArray &bytes, bool reset);
+    TProjectFileReadResult Parse(const QByteArray &bytes);
+    TProjectFileReadResult Refused(TMessageKind kind, const QString &text);
     bool HandleLine(const QString &raw);
     bool OpenSection(TFileSection section);
     bool CloseItem();
@@ -82,9 +105,10 @@ private:
     void StoreSelected(bool custom2, const QString &value);
 
     bool Finish();
-    void ApplyStagedSettings();
-    // Shows "<label> Error: LINE n." and fails.
+    // Stops the read with "<label> Error: LINE n.".
     bool Fail(QLatin1StringView label);
+    // Stops the read with `text`; an empty text stops it without a message.
+    bool Stop(TMessageKind kind, const QString &text);
 
     TProgramSetup &setup_;
     TNrxEnergySystem &record_;
@@ -94,6 +118,7 @@ private:
     // Where the key and section handlers stage their values.
     TLoadedProjectInfo *staging_ = &loaded_;
     TStagedFileSettings staged_;
+    std::optional<TProjectFileError> error_;
 
     TFileSection section_ = TFileSection::None;
     bool insideItem_ = false;

@@ -74,7 +74,6 @@ bool TProjectFileReader::HandleValue(const QString &raw, const QString &line)
     if (line.isEmpty())
         return true;
 
-    TProject &project = setup_.Project();
     switch (section_) {
     case TFileSection::Project:
     case TFileSection::CustomCurrency:
@@ -95,25 +94,16 @@ bool TProjectFileReader::HandleValue(const QString &raw, const QString &line)
     case TFileSection::Custom2Title:
         return HandleTextSection(raw);
     case TFileSection::Power:
-        if (line == u"HP" || line == u"KW") {
+        if (line == u"HP" || line == u"KW")
             staged_.PowerUnitKw = line == u"KW";
-            if (load_)
-                setup_.Analysis().SetPowerUnitKw(*staged_.PowerUnitKw);
-        }
         return true;
     case TFileSection::CurrencyMode:
-        if (const int mode = Choice(line, 4); mode >= 0) {
+        if (const int mode = Choice(line, 4); mode >= 0)
             staged_.CurrencyMode = mode;
-            if (load_)
-                project.Globals.CurrencyMode = mode;
-        }
         return true;
     case TFileSection::DimensionMode:
-        if (const int mode = Choice(line, 2); mode >= 0) {
+        if (const int mode = Choice(line, 2); mode >= 0)
             staged_.DimensionMode = mode;
-            if (load_)
-                project.Globals.DimensionMode = mode;
-        }
         return true;
     case TFileSection::CarbonFootprintMode:
         if (const int mode = Choice(line, 4); mode >= 0)
@@ -258,8 +248,6 @@ bool TProjectFileReader::HandleTextSection(const QString &raw)
         *target = text;
     else
         *setting = text;
-    if (section_ == TFileSection::CustomCurrency && load_)
-        setup_.Project().Globals.CustomCurrency = text;
     return true;
 }
 

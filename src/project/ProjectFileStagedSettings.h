@@ -7,8 +7,8 @@
 #include <array>
 #include <optional>
 
-// Project settings a file holds, gathered while reading and taken into the program
-// setup at the end of the load pass; a setting the file lacks stays empty.
+// Project settings a file holds, gathered while reading; the program takes them when it
+// opens the file (TProgramSetup::ApplyFileSettings). A setting the file lacks stays empty.
 struct TStagedFileSettings
 {
     using TTable = std::array<double, 10>;

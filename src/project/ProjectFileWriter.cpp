@@ -81,7 +81,7 @@ TProjectFileWriter::TProjectFileWriter(TProject &project, const TNrxEnergyProjec
 
 QByteArray TProjectFileWriter::Content()
 {
-    project_.BuildSystemOrder();
+    project_.BuildSystemOrder(analysis_);
     text_.clear();
     changed_.clear();
     text_.reserve(2048 + analysis_.SystemCount() * 900);

@@ -3,7 +3,6 @@
 #include "common/TestEnvironment.h"
 #include "project/Project.h"
 #include "workspace/window/AppSel2.h"
-#include "workspace/window/NewProjectRequest.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -14,16 +13,8 @@ namespace {
 class AppSel2SelectionTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ActiveProject() = TProject{};
-        NewProjectRequest() = TNewProjectRequest{};
-    }
-    void TearDown() override
-    {
-        ActiveProject() = TProject{};
-        NewProjectRequest() = TNewProjectRequest{};
-    }
+    void SetUp() override { ActiveProject() = TProject{}; }
+    void TearDown() override { ActiveProject() = TProject{}; }
 
     // Clicks `button` once the window is shown modally.
     void ClickWhenShown(const QString &button)
@@ -39,14 +30,15 @@ protected:
 TEST_F(AppSel2SelectionTest, StartingAMultiSystemProjectConfirmsTheSelection)
 {
     ClickWhenShown(QStringLiteral("BitBtn2"));
-    EXPECT_TRUE(selection.Execute());
+    EXPECT_EQ(selection.Execute(), (TNewProjectChoice{MultiSystemProject, -1}));
     EXPECT_EQ(ActiveProject().ProjectType, MultiSystemProject);
 }
 
 TEST_F(AppSel2SelectionTest, CancelAfterAnEarlierStartDoesNotConfirm)
 {
     // A start the workspace never took over.
-    NewProjectRequest().NewProjectPending = true;
+    ClickWhenShown(QStringLiteral("BitBtn2"));
+    ASSERT_TRUE(selection.Execute());
     ClickWhenShown(QStringLiteral("ESCCANCEL"));
     EXPECT_FALSE(selection.Execute());
 }
@@ -54,9 +46,11 @@ TEST_F(AppSel2SelectionTest, CancelAfterAnEarlierStartDoesNotConfirm)
 TEST_F(AppSel2SelectionTest, SingleSystemStartWithoutTheWindow)
 {
     ActiveProject().ProjectType = MultiSystemProject;
-    EXPECT_TRUE(selection.SetUpSingleSystemProject());
+    const std::optional<TNewProjectChoice> choice = selection.SetUpSingleSystemProject();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->ProjectType, SingleSystemProject);
+    EXPECT_EQ(choice->Application, 0);
     EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
-    EXPECT_TRUE(NewProjectRequest().NewProjectPending);
 }
 
 } // namespace

@@ -30,8 +30,10 @@ TEST_F(Form1LifecycleTest, NewProjectStartsUnmodifiedAndShowsTheWorkspace)
     EXPECT_TRUE(project.ProjectSettingsActive);
     EXPECT_FALSE(project.Modified);
     EXPECT_TRUE(project.ProjectFileName.isEmpty());
-    EXPECT_EQ(project.SystemCount(), 0);
+    EXPECT_EQ(ProjectAnalysis().SystemCount(), 0);
     EXPECT_EQ(workspace.Shows, std::vector<bool>{false});
+    // The selection's answer reaches the workspace with the show, and only that show.
+    EXPECT_EQ(workspace.NewProjects, (std::vector<TNewProjectChoice>{{MultiSystemProject, -1}}));
     EXPECT_EQ(StatusText(QStringLiteral("StatusPanel3")), QStringLiteral("Active"));
     EXPECT_EQ(StatusText(QStringLiteral("StatusPanel2")),
               QStringLiteral("Project Type: Multi System Project"));
@@ -287,7 +289,7 @@ TEST_F(Form1LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentList)
     EXPECT_TRUE(project.ProjectSettingsActive);
     EXPECT_FALSE(project.Modified);
     EXPECT_EQ(project.ProjectFileName, file);
-    EXPECT_EQ(project.SystemCount(), 1);
+    EXPECT_EQ(ProjectAnalysis().SystemCount(), 1);
     EXPECT_EQ(workspace.Shows, std::vector<bool>{true});
     EXPECT_EQ(workspace.ShownProjectNames, std::vector<QString>{QStringLiteral("Mill 4")});
     EXPECT_EQ(workspace.SelectedSystem, 1);

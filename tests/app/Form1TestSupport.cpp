@@ -32,24 +32,31 @@ void TFakeWorkspace::ShowWorkspace(bool existingProject)
         WhileShown();
 }
 
+void TFakeWorkspace::ShowNewProject(const TNewProjectChoice &choice)
+{
+    NewProjects.push_back(choice);
+    ShowWorkspace(false);
+}
+
 QString TFakeWorkspace::ProjectName() const
 {
     return ActiveProject().Customer.ProjectName;
 }
 
-bool TFakeApplicationSelection::Execute()
+std::optional<TNewProjectChoice> TFakeApplicationSelection::Execute()
 {
     ++Executions;
-    if (Start)
-        ActiveProject().ProjectType = ProjectType;
-    return Start;
+    if (!Start)
+        return std::nullopt;
+    ActiveProject().ProjectType = ProjectType;
+    return TNewProjectChoice{ProjectType, ProjectType == MultiSystemProject ? -1 : 0};
 }
 
-bool TFakeApplicationSelection::SetUpSingleSystemProject()
+std::optional<TNewProjectChoice> TFakeApplicationSelection::SetUpSingleSystemProject()
 {
     ++DirectSetUps;
-    ActiveProject().ProjectType = 0;
-    return true;
+    ActiveProject().ProjectType = SingleSystemProject;
+    return TNewProjectChoice{SingleSystemProject, 0};
 }
 
 void Form1Fixture::SetUp()

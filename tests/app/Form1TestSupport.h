@@ -23,10 +23,13 @@ public:
     void SelectSystem(int system) override { SelectedSystem = system; }
     void RefreshSystemCount() override {}
     void ShowWorkspace(bool existingProject) override;
+    void ShowNewProject(const TNewProjectChoice &choice) override;
     QString ProjectName() const override;
 
     // The existing-project flag of every show.
     std::vector<bool> Shows;
+    // The choice of every show of a new project.
+    std::vector<TNewProjectChoice> NewProjects;
     // The project name the project held at every LoadCustomerInfo.
     std::vector<QString> ShownProjectNames;
     int SelectedSystem = 0;
@@ -38,8 +41,8 @@ public:
 class TFakeApplicationSelection final : public IApplicationSelection
 {
 public:
-    bool Execute() override;
-    bool SetUpSingleSystemProject() override;
+    std::optional<TNewProjectChoice> Execute() override;
+    std::optional<TNewProjectChoice> SetUpSingleSystemProject() override;
 
     // What the user does: start a project of this type, or cancel.
     bool Start = true;

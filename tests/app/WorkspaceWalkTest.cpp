@@ -200,7 +200,7 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
     ASSERT_EQ(ProjectAnalysis().SystemCount(), 2);
     EXPECT_EQ(ProjectAnalysis().System(2)->SystemName(), "Chiller Pump");
     EXPECT_TRUE(project.Modified);
-    project.BuildSystemOrder();
+    project.BuildSystemOrder(ProjectAnalysis());
     EXPECT_EQ(project.SystemOrder[0] + project.SystemOrder[1], 3);
 
     // Exported, the systems come back as rows under the keys import reads, then totals.

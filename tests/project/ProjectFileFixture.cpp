@@ -1,6 +1,7 @@
 #include "ProjectFileFixture.h"
 
 #include "engine/ProjectAnalysisInstance.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 #include "project/ProjectFileWriter.h"
@@ -69,16 +70,20 @@ bool ProjectFileTest::Write(const QString &path)
 
 bool ProjectFileTest::Check(const QString &path)
 {
-    TProjectFileReader reader(setup_, ReaderScratchSystem(), false);
-    return reader.Read(path);
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup_, ReaderScratchSystem(), false).Read(path);
+    ShowReadFailure(read);
+    return read.Ok();
 }
 
 bool ProjectFileTest::Load(const QString &path)
 {
-    TProjectFileReader reader(setup_, ReaderScratchSystem(), true);
-    const bool read = reader.Read(path);
-    loaded_ = read ? reader.Loaded() : TLoadedProjectInfo{};
-    return read;
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup_, ReaderScratchSystem(), true).Read(path);
+    ShowReadFailure(read);
+    const bool taken = read.Ok() && TakeLoadedFile(setup_, read);
+    loaded_ = taken ? read.Loaded : TLoadedProjectInfo{};
+    return taken;
 }
 
 bool ProjectFileTest::Open(const QString &path)

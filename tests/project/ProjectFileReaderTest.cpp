@@ -2,7 +2,10 @@
 
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
+#include "project/ProjectDocument.h"
 
+#include <QRegularExpression>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -212,6 +215,79 @@ TEST_F(ProjectFileTest, MissingFileIsAFileError)
     EXPECT_EQ(messages_.Shown().front().kind, TMessageKind::Warning);
 }
 
+// The reader itself shows nothing: its result carries what the user is to be told, and
+// the line it stopped at.
+TEST_F(ProjectFileTest, ReaderTellsWhyItStoppedWithoutShowingIt)
+{
+    const QRegularExpression lineOf(QStringLiteral("LINE (\\d+)\\.$"));
+    for (const TReaderCase &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        FeatureSwitches() = TFeatureSwitches::Initial();
+        if (c.switches == TSwitches::RunTime)
+            DisableStartupFeatures();
+        else if (c.switches == TSwitches::AllEnabled)
+            EnableAllFeatures();
+        else
+            FeatureSwitches() = TFeatureSwitches::FromList({TFeature::MultiSystemProjects});
+        messages_.Clear();
+
+        const QString path = WriteFixture(QString::fromLatin1(c.name), c.text);
+        const TProjectFileReadResult read =
+            TProjectFileReader(setup_, ReaderScratchSystem(), false).Read(path);
+        EXPECT_TRUE(messages_.Shown().empty());
+        ASSERT_EQ(read.Ok(), c.accepted);
+        if (c.accepted)
+            continue;
+        EXPECT_EQ(read.Error->Text, c.message);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(read.Error->Kind, c.kind);
+        }
+        if (const QRegularExpressionMatch match = lineOf.match(c.message); match.hasMatch()) {
+            EXPECT_EQ(read.Error->Line, match.captured(1).toInt());
+        }
+    }
+
+    const TProjectFileReadResult absent = TProjectFileReader(setup_, ReaderScratchSystem(), false)
+                                              .Read(Path(QStringLiteral("absent.KTRProj")));
+    ASSERT_FALSE(absent.Ok());
+    EXPECT_EQ(absent.Error->Text, QStringLiteral("File Error."));
+    EXPECT_EQ(absent.Error->Kind, TMessageKind::Warning);
+    EXPECT_TRUE(messages_.Shown().empty());
+}
+
+// The load pass fills the slots but leaves every setting to its caller, who takes them
+// with the systems once the whole file was accepted.
+TEST_F(ProjectFileTest, LoadPassLeavesTheSettingsToItsCaller)
+{
+    const QString path = WriteFixture(
+        QStringLiteral("settings.KTRProj"),
+        QStringLiteral("[POWER]\nKW\n[CURRENCY MODE]\n3\n[CUSTOM CURRENCY]\nCHF\n"
+                       "[DIMENSION MODE]\n1\n[CARBON FOOTPRINT MODE]\n2\n[PROJECT-TYPE]\n1\n"
+                       "[SYSTEM ITEM START]\nAPP=Read Me\nMHP=50.0\n[SYSTEM ITEM END]\n"));
+    const TProjectGlobals globalsBefore = project_.Globals;
+    const TProjectFileReadResult read =
+        TProjectFileReader(setup_, ReaderScratchSystem(), true).Read(path);
+    ASSERT_TRUE(read.Ok());
+    EXPECT_FALSE(analysis_.PowerUnitKw());
+    EXPECT_EQ(analysis_.CarbonMode(), 0);
+    EXPECT_EQ(project_.Globals, globalsBefore);
+    EXPECT_EQ(analysis_.SystemCount(), 0);
+    EXPECT_EQ(Slot(1).SystemName(), "Read Me");
+    EXPECT_EQ(read.ItemCount, 1);
+    EXPECT_EQ(read.Settings.PowerUnitKw, std::optional<bool>(true));
+    EXPECT_EQ(read.Settings.CurrencyMode, std::optional<int>(3));
+    EXPECT_EQ(read.Settings.CustomCurrency, std::optional<QString>(QStringLiteral("CHF")));
+
+    ASSERT_TRUE(TakeLoadedFile(setup_, read));
+    EXPECT_TRUE(analysis_.PowerUnitKw());
+    EXPECT_EQ(analysis_.CarbonMode(), 2);
+    EXPECT_EQ(project_.Globals.CurrencyMode, 3);
+    EXPECT_EQ(project_.Globals.CustomCurrency, QStringLiteral("CHF"));
+    EXPECT_EQ(project_.Globals.DimensionMode, 1);
+    EXPECT_EQ(analysis_.SystemCount(), 1);
+    EXPECT_TRUE(messages_.Shown().empty());
+}
+
 TEST_F(ProjectFileTest, CheckPassStoresNothing)
 {
     const QString path = WriteFixture(
@@ -368,14 +444,16 @@ TEST_F(ProjectFileTest, EveryPassStartsFromAResetStagingRecord)
                          ItemWith(QStringLiteral("URI=0\nUMI=0\nURT=0.20")).mid(Head.size()));
     const QString bare = WriteFixture(QStringLiteral("bare.KTRProj"), Head);
     TProjectFileReader reader(setup_, ReaderScratchSystem(), true);
-    ASSERT_TRUE(reader.Read(full));
-    ASSERT_EQ(reader.Loaded().Customer.City, QStringLiteral("Springfield"));
-    ASSERT_EQ(reader.Loaded().ProjectType, 1);
-    ASSERT_EQ(reader.Loaded().IncentiveRebateInterval, 0);
-    ASSERT_EQ(reader.Loaded().MotorPowerRebateInterval, 0);
+    const TProjectFileReadResult first = reader.Read(full);
+    ASSERT_TRUE(first.Ok());
+    ASSERT_EQ(first.Loaded.Customer.City, QStringLiteral("Springfield"));
+    ASSERT_EQ(first.Loaded.ProjectType, 1);
+    ASSERT_EQ(first.Loaded.IncentiveRebateInterval, 0);
+    ASSERT_EQ(first.Loaded.MotorPowerRebateInterval, 0);
 
-    ASSERT_TRUE(reader.Read(bare));
-    const TLoadedProjectInfo &loaded = reader.Loaded();
+    const TProjectFileReadResult second = reader.Read(bare);
+    ASSERT_TRUE(second.Ok());
+    const TLoadedProjectInfo &loaded = second.Loaded;
     EXPECT_TRUE(loaded.Customer.City.isEmpty());
     EXPECT_EQ(loaded.ProjectType, -1);
     EXPECT_EQ(loaded.IncentiveRebateInterval, 1);

@@ -23,7 +23,7 @@ protected:
         project.Globals = saved_;
         project.ProjectType = savedType_;
         project.SystemTreeOrder = nullptr;
-        project.SetSystemCount(0);
+        ProjectAnalysis().SetSystemCount(0);
     }
 
     TProjectGlobals saved_;
@@ -59,9 +59,9 @@ TEST_F(ProjectTest, SystemOrderFollowsTheTreeForMultiSystemProjects)
 {
     TProject &project = ActiveProject();
     project.ProjectType = MultiSystemProject;
-    project.SetSystemCount(3);
+    ProjectAnalysis().SetSystemCount(3);
     project.SystemTreeOrder = [] { return std::vector<int>{3, 0, 1, 2}; }; // 0: a folder node
-    project.BuildSystemOrder();
+    project.BuildSystemOrder(ProjectAnalysis());
     EXPECT_EQ(project.SystemOrder[0], 3);
     EXPECT_EQ(project.SystemOrder[1], 1);
     EXPECT_EQ(project.SystemOrder[2], 2);
@@ -69,25 +69,32 @@ TEST_F(ProjectTest, SystemOrderFollowsTheTreeForMultiSystemProjects)
     EXPECT_EQ(project.SystemOrder[249], 0);
 
     project.SystemTreeOrder = nullptr;
-    project.BuildSystemOrder();
+    project.BuildSystemOrder(ProjectAnalysis());
     EXPECT_EQ((std::vector<int>(project.SystemOrder.begin(), project.SystemOrder.begin() + 4)),
               (std::vector<int>{1, 2, 3, 0}));
 
     project.ProjectType = -1; // not chosen counts as single-system
     project.SystemTreeOrder = [] { return std::vector<int>{3, 1, 2}; };
-    project.BuildSystemOrder();
+    project.BuildSystemOrder(ProjectAnalysis());
     EXPECT_EQ(project.SystemOrder[0], 1);
     EXPECT_EQ(project.SystemOrder[1], 0);
 }
 
-TEST_F(ProjectTest, SystemCountLivesInTheProjectAnalysisAndIsBounded)
+// A project over an analysis of its own (a report or a test world) orders that
+// analysis's systems, whatever the process-wide one holds.
+TEST_F(ProjectTest, SystemOrderCountsTheAnalysisItIsGiven)
 {
-    TProject &project = ActiveProject();
-    project.SetSystemCount(300);
-    EXPECT_EQ(project.SystemCount(), MaxSystems);
-    EXPECT_EQ(ProjectAnalysis().SystemCount(), MaxSystems);
-    project.SetSystemCount(-4);
-    EXPECT_EQ(project.SystemCount(), 0);
+    bool created = false;
+    TNrxEnergyProjectAnalysis own(created);
+    ASSERT_TRUE(created);
+    own.SetSystemCount(2);
+    ProjectAnalysis().SetSystemCount(5);
+
+    TProject project;
+    project.ProjectType = MultiSystemProject;
+    project.BuildSystemOrder(own);
+    EXPECT_EQ((std::vector<int>(project.SystemOrder.begin(), project.SystemOrder.begin() + 3)),
+              (std::vector<int>{1, 2, 0}));
 }
 
 TEST_F(ProjectTest, CopiesNeitherTakeNorDropTheListener)

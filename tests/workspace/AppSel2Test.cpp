@@ -3,7 +3,6 @@
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
 #include "project/Project.h"
-#include "workspace/window/NewProjectRequest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,14 +21,12 @@ protected:
     void SetUp() override
     {
         saved = FeatureSwitches();
-        NewProjectRequest() = TNewProjectRequest{};
         ActiveProject() = TProject{};
     }
     void TearDown() override
     {
         dialog.reset();
         FeatureSwitches() = saved;
-        NewProjectRequest() = TNewProjectRequest{};
         ActiveProject() = TProject{};
     }
 
@@ -86,7 +83,8 @@ TEST_F(AppSel2Test, ListIsHiddenWithoutApplicationChoice)
     EXPECT_TRUE(List()->isHidden());
     // The hidden list still decides the application: the first one.
     EXPECT_TRUE(dialog->SetUpSingleSystemProject());
-    EXPECT_EQ(NewProjectRequest().NewProjectApplication, 0);
+    ASSERT_TRUE(dialog->Choice());
+    EXPECT_EQ(dialog->Choice()->Application, 0);
 }
 
 TEST_F(AppSel2Test, SingleSystemStartTakesTheSelectedApplication)
@@ -100,12 +98,12 @@ TEST_F(AppSel2Test, SingleSystemStartTakesTheSelectedApplication)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
-    EXPECT_TRUE(NewProjectRequest().NewProjectPending);
-    EXPECT_EQ(NewProjectRequest().NewProjectApplication, 1);
+    EXPECT_EQ(dialog->Choice(), (TNewProjectChoice{SingleSystemProject, 1}));
 
-    // Every show starts again from the first entry.
+    // Every show starts again from the first entry, without a choice.
     dialog->show();
     EXPECT_EQ(List()->currentIndex(), 0);
+    EXPECT_FALSE(dialog->Choice());
     dialog->reject();
 }
 
@@ -115,8 +113,9 @@ TEST_F(AppSel2Test, SingleSystemStartFailsWithoutApplications)
     dialog->show();
     Click(QStringLiteral("BitBtn1"));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(NewProjectRequest().NewProjectPending);
+    EXPECT_FALSE(dialog->Choice());
     EXPECT_FALSE(dialog->SetUpSingleSystemProject());
+    EXPECT_FALSE(dialog->Choice());
     dialog->reject();
 }
 
@@ -127,11 +126,7 @@ TEST_F(AppSel2Test, MultiSystemStart)
     Click(QStringLiteral("BitBtn2"));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ActiveProject().ProjectType, MultiSystemProject);
-    EXPECT_TRUE(NewProjectRequest().NewProjectPending);
-    EXPECT_EQ(NewProjectRequest().NewProjectApplication, -1);
-    EXPECT_TRUE(NewProjectRequest().Consume());
-    EXPECT_FALSE(NewProjectRequest().NewProjectPending);
-    EXPECT_FALSE(NewProjectRequest().Consume());
+    EXPECT_EQ(dialog->Choice(), (TNewProjectChoice{MultiSystemProject, -1}));
 }
 
 TEST_F(AppSel2Test, CancelAndEscapeSetNothing)
@@ -145,7 +140,7 @@ TEST_F(AppSel2Test, CancelAndEscapeSetNothing)
             Click(QStringLiteral("ESCCANCEL"));
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_FALSE(NewProjectRequest().NewProjectPending);
+        EXPECT_FALSE(dialog->Choice());
         EXPECT_EQ(ActiveProject().ProjectType, SingleSystemProject);
     }
 }

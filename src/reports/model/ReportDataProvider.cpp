@@ -60,7 +60,7 @@ void TReportDataProvider::Pump() const
 
 void TReportDataProvider::StartRun(const TReportLayoutChoices &layout)
 {
-    workspace_.project.BuildSystemOrder();
+    workspace_.project.BuildSystemOrder(workspace_.analysis);
     layout_ = layout;
     pageVisible_.fill(true);
     First();

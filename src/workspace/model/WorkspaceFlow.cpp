@@ -60,7 +60,7 @@ std::size_t Slot(int step)
 TWorkspaceFlow::TWorkspaceFlow(TProject &project, TNrxEnergyProjectAnalysis &analysis,
                                TParameterTable &parameters, TReg &store,
                                const TFeatureSwitches &switches, QObject *parent)
-    : QObject(parent), project_(project), store_(store), switches_(switches),
+    : QObject(parent), project_(project), analysis_(analysis), store_(store), switches_(switches),
       customer_(project, switches), utility_(project, analysis, parameters),
       reportLayout_(switches), validator_(&AcceptingValidator()), parts_(&AbsentParts())
 {
@@ -322,7 +322,7 @@ void TWorkspaceFlow::CommitStepData()
     customer_.RebuildAddressBlock();
     utility_.Commit();
     if (!MultiSystem()) {
-        project_.SetSystemCount(1);
+        analysis_.SetSystemCount(1);
         currentSystem_ = 1;
         parts_->StoreEditorIntoSystem(currentSystem_);
         // The tree and the step-4 list were built at the show, when a new project had no

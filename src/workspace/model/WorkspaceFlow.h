@@ -21,7 +21,7 @@ struct TWorkspaceShowRequest
 {
     // The project was opened or is resumed, rather than just created.
     bool ExistingProject = false;
-    // The application selection confirmed a new project that no show has taken yet.
+    // The project was just started through the application selection.
     bool NewProjectPending = false;
     // Its application (0 Fan, 1 Pump, 2 Cooling Tower); -1 for a multi-system project.
     int NewProjectApplication = -1;
@@ -172,6 +172,7 @@ private:
     void SaveChoices();
 
     TProject &project_;
+    TNrxEnergyProjectAnalysis &analysis_;
     TReg &store_;
     TFeatureSwitches switches_;
     TWorkspaceViews views_;

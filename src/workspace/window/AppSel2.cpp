@@ -5,7 +5,6 @@
 #include "widgets/CodedList.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/WidgetBuilders.h"
-#include "workspace/window/NewProjectRequest.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,26 +116,31 @@ void TAppSel2::FillSystemSelect()
 void TAppSel2::showEvent(QShowEvent *event)
 {
     SelectIndex(SystemSelect, 0);
+    choice_.reset();
     QDialog::showEvent(event);
+}
+
+std::optional<TNewProjectChoice> TAppSel2::Choose()
+{
+    choice_.reset();
+    exec();
+    return choice_;
 }
 
 bool TAppSel2::SetUpSingleSystemProject()
 {
+    choice_.reset();
     if (SystemSelect->currentIndex() < 0)
         return false;
     ActiveProject().ProjectType = SingleSystemProject;
-    TNewProjectRequest &request = NewProjectRequest();
-    request.NewProjectPending = true;
-    request.NewProjectApplication = SelectedCode(SystemSelect, 0);
+    choice_ = TNewProjectChoice{SingleSystemProject, SelectedCode(SystemSelect, 0)};
     return true;
 }
 
 bool TAppSel2::SetUpMultiSystemProject()
 {
     ActiveProject().ProjectType = MultiSystemProject;
-    TNewProjectRequest &request = NewProjectRequest();
-    request.NewProjectPending = true;
-    request.NewProjectApplication = -1;
+    choice_ = TNewProjectChoice{MultiSystemProject, -1};
     return true;
 }
 

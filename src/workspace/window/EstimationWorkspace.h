@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/window/NewProjectChoice.h"
+
 #include <QString>
 
 class IParameterFieldSource;
@@ -26,6 +28,9 @@ public:
     // Shows the workspace modally and returns when it is closed. `existingProject`: the
     // project was opened or is resumed, rather than just created.
     virtual void ShowWorkspace(bool existingProject) = 0;
+    // ShowWorkspace for the project just started through the application selection with
+    // `choice`: the editor is prepared for its first system.
+    virtual void ShowNewProject(const TNewProjectChoice &choice) = 0;
     // The text of the project name field.
     virtual QString ProjectName() const = 0;
 };

@@ -12,7 +12,6 @@
 #include "workspace/systemstree/WorkspaceTreeHost.h"
 #include "workspace/utility/UtilityStepPanel.h"
 #include "workspace/window/FanForm.h"
-#include "workspace/window/NewProjectRequest.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -118,12 +117,18 @@ void TWorkspaceWindow::RefreshSystemCount()
 
 void TWorkspaceWindow::ShowWorkspace(bool existingProject)
 {
-    TNewProjectRequest &request = NewProjectRequest();
-    TWorkspaceShowRequest show;
-    show.ExistingProject = existingProject;
-    show.NewProjectPending = request.NewProjectPending;
-    show.NewProjectApplication = request.NewProjectApplication;
-    request.Consume();
+    ShowModally({.ExistingProject = existingProject});
+}
+
+void TWorkspaceWindow::ShowNewProject(const TNewProjectChoice &choice)
+{
+    ShowModally({.ExistingProject = false,
+                 .NewProjectPending = true,
+                 .NewProjectApplication = choice.Application});
+}
+
+void TWorkspaceWindow::ShowModally(const TWorkspaceShowRequest &show)
+{
     flow_->ShowWorkspace(show);
     editorPanel_->Refresh();
     form_->exec();

@@ -78,6 +78,7 @@ public:
     void SelectSystem(int system) override;
     void RefreshSystemCount() override;
     void ShowWorkspace(bool existingProject) override;
+    void ShowNewProject(const TNewProjectChoice &choice) override;
     QString ProjectName() const override;
 
     // IStepValidator
@@ -127,6 +128,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ShowModally(const TWorkspaceShowRequest &show);
     void BindViews();
     void BindButtons();
     void BindFlow();

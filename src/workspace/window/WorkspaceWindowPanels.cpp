@@ -149,7 +149,7 @@ bool TWorkspaceWindow::ExportResults(const QString &fileName)
 {
     // The tree's order is the order of the rows; every system carries the project's
     // utility, as the project file writes it.
-    ActiveProject().BuildSystemOrder();
+    ActiveProject().BuildSystemOrder(ProjectAnalysis());
     ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
     const TExportedProject exported{QString(), &ActiveProject(), &ProjectAnalysis()};
     TResultsWorkbook workbook;

@@ -237,7 +237,7 @@ TEST_F(SystemsTreeTest, DragsReorderWithinACategoryOnlyAndTheOrderIsTheTreeOrder
     const std::array<int, MaxSystems> order = tree.SystemOrder();
     EXPECT_EQ((std::vector<int>(order.begin(), order.begin() + 5)),
               (std::vector<int>{4, 1, 3, 2, 0}));
-    project.BuildSystemOrder();
+    project.BuildSystemOrder(analysis);
     EXPECT_EQ(project.SystemOrder, order);
     EXPECT_EQ(tree.DefinedSystems().Entries.front(), (TDefinedSystemEntry{u"F3"_s, 4}));
 

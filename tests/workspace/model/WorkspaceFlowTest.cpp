@@ -175,7 +175,7 @@ TEST_F(WorkspaceFlowTest, EveryStepChangeOfASingleSystemProjectCommitsSystem1)
 {
     Show(SingleSystemProject);
     flow.StepTabClicked(4);
-    EXPECT_EQ(project.SystemCount(), 1);
+    EXPECT_EQ(analysis.SystemCount(), 1);
     EXPECT_EQ(flow.CurrentSystem(), 1);
     EXPECT_TRUE(parts.Called("StoreEditorIntoSystem(1)"));
     EXPECT_TRUE(parts.Called("ShowResults(1)"));
