@@ -26,7 +26,8 @@ double Bounded(double value, double minimum, double maximum, double fallback)
 {
     if (std::isnan(value))
         return fallback;
-    return std::clamp(value, minimum, maximum);
+    // The settings carry one decimal.
+    return std::round(std::clamp(value, minimum, maximum) * 10) / 10;
 }
 
 // Net present value at rate r (a fraction, not percent).

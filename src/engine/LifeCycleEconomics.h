@@ -25,7 +25,8 @@ struct TEconomicsSettings
     double DiscountRate = DefaultDiscountRate;
     double Escalation = DefaultEscalation;
 
-    // The same settings within their limits; a NaN takes the default.
+    // The same settings within their limits and rounded to one decimal; a NaN takes the
+    // default.
     TEconomicsSettings Clamped() const;
     bool operator==(const TEconomicsSettings &) const = default;
 };

@@ -84,6 +84,7 @@ void TProgramSetup::RefreshFromStore()
 {
     store_.OpenPathKey();
     LoadPreferences();
+    LoadEconomics();
     LoadReportTexts();
     if (!project_.ProjectSettingsActive) {
         LoadCarbonFootprint();
@@ -103,6 +104,7 @@ void TProgramSetup::ReloadAllFromStore()
     LoadCurrency();
     LoadEfficiencies();
     LoadPreferences();
+    LoadEconomics();
     LoadPowerUnit();
     LoadReportTexts();
     LoadUnitSystem();
@@ -117,6 +119,7 @@ bool TProgramSetup::ApplySettings()
     ApplyCurrency();
     ApplyEfficiencies();
     ApplyPreferences();
+    ApplyEconomics();
     ApplyPowerUnit();
     ApplyReportTexts();
     ApplyUnitSystem();
@@ -188,6 +191,16 @@ void TProgramSetup::LoadPreferences()
     Controls.L4 = store_.ReadBool(Program, "L4", false);
     project_.Globals.AutoPowerUnit = Controls.L4;
     Controls.L50 = store_.ReadBool(Program, "L50", false);
+}
+
+void TProgramSetup::LoadEconomics()
+{
+    TEconomicsSettings stored;
+    stored.Years = store_.ReadInteger(Program, "ECY");
+    stored.DiscountRate = store_.ReadReal(Program, "ECD");
+    stored.Escalation = store_.ReadReal(Program, "ECE");
+    economics_ = stored.Clamped();
+    Controls.Economics = economics_;
 }
 
 void TProgramSetup::LoadPowerUnit()
@@ -281,6 +294,15 @@ void TProgramSetup::ApplyPreferences()
         store_.WriteBool(Program, "L3", Controls.L3);
     }
     store_.WriteBool(Program, "L50", Controls.L50);
+}
+
+void TProgramSetup::ApplyEconomics()
+{
+    economics_ = Controls.Economics.Clamped();
+    Controls.Economics = economics_;
+    store_.WriteInteger(Program, "ECY", economics_.Years);
+    store_.WriteReal(Program, "ECD", economics_.DiscountRate, 1);
+    store_.WriteReal(Program, "ECE", economics_.Escalation, 1);
 }
 
 void TProgramSetup::ApplyPowerUnit()

@@ -69,6 +69,13 @@ constexpr TSettingEntry Point(const char *name, const char *fallback, int decima
     return Real(SettingSection::Efficiency, name, fallback, decimals, entry);
 }
 
+// A real kept for the program, not for a project, and bound to no parameter entry.
+constexpr TSettingEntry Preference(TSettingEntry e)
+{
+    e.Project = false;
+    return e;
+}
+
 constexpr TSettingEntry Secret(TSettingEntry e)
 {
     e.Secret = true;
@@ -100,6 +107,11 @@ constexpr std::array Catalog{
     Integer(Program, "CS", "1", 0, 3, IsProject),
     Text(Program, "CC", "-", IsProject),
     Bool(Program, "DS", false, IsProject),
+    // Life-cycle economics: analysis period (years), discount rate and energy price
+    // escalation (percent per year).
+    Integer(Program, "ECY", "10", 1, 30, false),
+    Preference(Real(Program, "ECD", "5.0", 1, P::None)),
+    Preference(Real(Program, "ECE", "2.0", 1, P::None)),
     // Recent project files, most recent first.
     Text(FileHistory, "H1"),
     Text(FileHistory, "H2"),

@@ -137,6 +137,7 @@ TEST(LifeCycleEconomicsTest, SettingsOutsideTheirLimitsAreBroughtToThem)
     EXPECT_EQ(high, (TEconomicsSettings{30, 50, 20}));
     const TEconomicsSettings nan = TEconomicsSettings{10, std::nan(""), std::nan("")}.Clamped();
     EXPECT_EQ(nan, TEconomicsSettings{});
+    EXPECT_EQ((TEconomicsSettings{10, 4.25, -0.04}.Clamped()), (TEconomicsSettings{10, 4.3, 0}));
     EXPECT_EQ(CashFlows({}, {0, 5, 2}).size(), 2u);
 }
 
