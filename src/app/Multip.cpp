@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -125,6 +127,8 @@ void TMultip::ControlsToSetup() const
     c.PrBy = PrBy->toPlainText();
     c.LogoFileN = LogoFileN->text();
     c.LogoFileNHint = LogoFileN->toolTip();
+    c.Economics = {EconomicsYears->value(), EconomicsDiscount->value(),
+                   EconomicsEscalation->value()};
 }
 
 void TMultip::SetupToControls()
@@ -156,6 +160,9 @@ void TMultip::SetupToControls()
     LogoFileN->setText(c.LogoFileN);
     LogoFileN->setToolTip(c.LogoFileNHint);
     WeightLabel->setText(setup.WeightLabel());
+    EconomicsYears->setValue(c.Economics.Years);
+    EconomicsDiscount->setValue(c.Economics.DiscountRate);
+    EconomicsEscalation->setValue(c.Economics.Escalation);
 }
 
 void TMultip::showEvent(QShowEvent *event)

@@ -12,11 +12,13 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QDoubleSpinBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QSpinBox;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -32,6 +34,7 @@ enum class TMultipPage
     CustomEfficiency,
     CarbonFootprint,
     ReportLayout,
+    Economics,
 };
 
 // The program setup window "Program Setup". It shows and edits what the process-wide
@@ -99,6 +102,8 @@ private:
     QWidget *BuildCustomEfficiencyPage();
     QWidget *BuildCarbonFootprintPage();
     QWidget *BuildReportLayoutPage();
+    // MultipEconomicsPage.cpp.
+    QWidget *BuildEconomicsPage();
     QWidget *BuildButtonBar();
     QGroupBox *NewHeading(const QString &name, const QString &title, bool projectSetting);
     QLineEdit *NewNumberEdit(QWidget *parent, const QString &name);
@@ -127,7 +132,7 @@ private:
     TKeyFilter *numberKeys_ = nullptr;
 
     QTabWidget *PageControl1 = nullptr;
-    std::array<QWidget *, 5> pages_{};
+    std::array<QWidget *, 6> pages_{};
     QLabel *lblActvProjSett = nullptr;
     // Headings that turn red while the project's own settings are edited.
     std::vector<QGroupBox *> projectHeadings_;
@@ -161,6 +166,9 @@ private:
 
     QButtonGroup *carbonGroup_ = nullptr;
     QLineEdit *CfpDes = nullptr;
+    QSpinBox *EconomicsYears = nullptr;
+    QDoubleSpinBox *EconomicsDiscount = nullptr;
+    QDoubleSpinBox *EconomicsEscalation = nullptr;
     QLabel *WeightLabel = nullptr;
 
     QPlainTextEdit *CompanyInfo = nullptr;

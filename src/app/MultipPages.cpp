@@ -50,12 +50,12 @@ void TMultip::BuildWindow()
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    pages_ = {BuildPreferencesPage(), BuildEfficiencySetupPage(), BuildCustomEfficiencyPage(),
-              BuildCarbonFootprintPage(), BuildReportLayoutPage()};
-    const std::array<QString, 5> captions{
-        QStringLiteral("Preferences"), QStringLiteral("Efficiency Setup"),
+    pages_ = {BuildPreferencesPage(),     BuildEfficiencySetupPage(), BuildCustomEfficiencyPage(),
+              BuildCarbonFootprintPage(), BuildReportLayoutPage(),    BuildEconomicsPage()};
+    const std::array<QString, 6> captions{
+        QStringLiteral("Preferences"),       QStringLiteral("Efficiency Setup"),
         QStringLiteral("Custom Efficiency"), QStringLiteral("Carbon Footprint"),
-        QStringLiteral("Report Layout")};
+        QStringLiteral("Report Layout"),     QStringLiteral("Economics")};
     // A page scrolls rather than push the window past a small screen.
     for (std::size_t i = 0; i < pages_.size(); ++i)
         PageControl1->addTab(new TScrollPage(pages_[i]), captions[i]);

@@ -1,12 +1,14 @@
 #include "ResultsCommand.h"
 
 #include "CliUserMessages.h"
+#include "EconomicsOptions.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
 #include "ResultsJson.h"
 #include "ResultsTable.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 
 #include <QTextStream>
@@ -26,6 +28,12 @@ TResultsCommand::TResultsCommand()
 void TResultsCommand::AddOptions(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(JsonOption, QStringLiteral("Print the results as JSON.")));
+    AddEconomicsOptions(parser);
+}
+
+QString TResultsCommand::CheckOptions(const QCommandLineParser &parser) const
+{
+    return CheckEconomicsOptions(parser);
 }
 
 int TResultsCommand::Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
@@ -37,7 +45,9 @@ int TResultsCommand::Execute(const QCommandLineParser &parser, const QString &fi
     if (!session.Open(file))
         return messages.Rejected();
     if (parser.isSet(JsonOption))
-        out << ResultsJson(ActiveProject(), ProjectAnalysis()) << Qt::endl;
+        out << ResultsJson(ActiveProject(), ProjectAnalysis(),
+                           ApplyEconomicsOptions(parser, ProgramSetup().Economics()))
+            << Qt::endl;
     else
         out << ResultsTable(ActiveProject(), ProjectAnalysis(), FeatureSwitches());
     out.flush();

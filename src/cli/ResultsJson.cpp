@@ -1,8 +1,11 @@
 #include "ResultsJson.h"
 
 #include "JsonWriter.h"
+#include "engine/LifeCycleEconomics.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
+
+#include <optional>
 
 namespace {
 
@@ -12,6 +15,8 @@ using TAnalysis = TNrxEnergyProjectAnalysis;
 constexpr int Methods = TAnalysis::MethodCount;
 constexpr int Points = TAnalysis::PointCount;
 constexpr int Columns = TAnalysis::ColumnCount;
+// The present system, whose replacement the life-cycle economics value.
+constexpr int PresentMethod = 3;
 
 struct TNamedPointResult
 {
@@ -101,7 +106,37 @@ QString Name(const char16_t *name)
     return QString::fromUtf16(name);
 }
 
-void WriteMethod(TJsonWriter &json, const TSystem &system, int method)
+void OptionalNumber(TJsonWriter &json, const QString &name, const std::optional<double> &value)
+{
+    json.Key(name);
+    if (value)
+        json.Number(*value);
+    else
+        json.Null();
+}
+
+void WriteEconomics(TJsonWriter &json, const TLifeCycleEconomics &economics)
+{
+    json.Key(QStringLiteral("Economics"));
+    json.BeginObject();
+    json.Integer(QStringLiteral("Years"), economics.Settings.Years);
+    json.Number(QStringLiteral("DiscountRate"), economics.Settings.DiscountRate);
+    json.Number(QStringLiteral("Escalation"), economics.Settings.Escalation);
+    json.Key(QStringLiteral("CashFlows"));
+    json.BeginArray();
+    for (double flow : economics.CashFlows)
+        json.Number(flow);
+    json.EndArray();
+    json.Number(QStringLiteral("Npv"), economics.Npv);
+    OptionalNumber(json, QStringLiteral("Irr"), economics.Irr);
+    OptionalNumber(json, QStringLiteral("DiscountedPayback"), economics.DiscountedPayback);
+    json.Number(QStringLiteral("LifetimeEnergySavings"), economics.LifetimeEnergySavings);
+    json.Number(QStringLiteral("LifetimeCo2Savings"), economics.LifetimeCo2Savings);
+    json.EndObject();
+}
+
+void WriteMethod(TJsonWriter &json, const TSystem &system, int method,
+                 const TEconomicsSettings &economics)
 {
     json.BeginObject();
     json.Integer(QStringLiteral("Method"), method);
@@ -125,10 +160,13 @@ void WriteMethod(TJsonWriter &json, const TSystem &system, int method)
         json.EndObject();
     }
     json.EndArray();
+    if (method == PresentMethod)
+        WriteEconomics(json, SystemEconomics(system, economics));
     json.EndObject();
 }
 
-void WriteSystem(TJsonWriter &json, const TSystem &system, int slot)
+void WriteSystem(TJsonWriter &json, const TSystem &system, int slot,
+                 const TEconomicsSettings &economics)
 {
     json.BeginObject();
     json.Integer(QStringLiteral("Slot"), slot);
@@ -148,12 +186,13 @@ void WriteSystem(TJsonWriter &json, const TSystem &system, int slot)
     json.Key(QStringLiteral("Methods"));
     json.BeginArray();
     for (int method = 1; method <= Methods; ++method)
-        WriteMethod(json, system, method);
+        WriteMethod(json, system, method, economics);
     json.EndArray();
     json.EndObject();
 }
 
-void WriteTotals(TJsonWriter &json, const TAnalysis &analysis, int method)
+void WriteTotals(TJsonWriter &json, const TAnalysis &analysis, int method,
+                 const TEconomicsSettings &economics)
 {
     json.BeginObject();
     json.Integer(QStringLiteral("Method"), method);
@@ -168,12 +207,15 @@ void WriteTotals(TJsonWriter &json, const TAnalysis &analysis, int method)
         json.EndObject();
     }
     json.EndArray();
+    if (method == PresentMethod)
+        WriteEconomics(json, ProjectEconomics(analysis, economics));
     json.EndObject();
 }
 
 } // namespace
 
-QString ResultsJson(const TProject &project, const TNrxEnergyProjectAnalysis &analysis)
+QString ResultsJson(const TProject &project, const TNrxEnergyProjectAnalysis &analysis,
+                    const TEconomicsSettings &economics)
 {
     TJsonWriter json;
     json.BeginObject();
@@ -184,13 +226,13 @@ QString ResultsJson(const TProject &project, const TNrxEnergyProjectAnalysis &an
     json.BeginArray();
     for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
         if (const TSystem *system = analysis.System(slot))
-            WriteSystem(json, *system, slot);
+            WriteSystem(json, *system, slot, economics);
     }
     json.EndArray();
     json.Key(QStringLiteral("Totals"));
     json.BeginArray();
     for (int method = 1; method <= Methods; ++method)
-        WriteTotals(json, analysis, method);
+        WriteTotals(json, analysis, method, economics);
     json.EndArray();
     json.EndObject();
     return json.Text();

@@ -98,6 +98,11 @@ public:
     // The window lost the focus: the carbon-factor edits go into their entries.
     void Deactivate();
 
+    // The life-cycle economics settings in use; the command line may override them for
+    // one run without storing them.
+    const TEconomicsSettings &Economics() const { return economics_; }
+    void SetEconomics(const TEconomicsSettings &settings) { economics_ = settings.Clamped(); }
+
     // The company logo of the report, shared with the company logo window.
     QString LogoFileName() const { return logoFileName_; }
     void SetLogoFileName(const QString &fileName) { logoFileName_ = fileName; }
@@ -132,6 +137,7 @@ public:
 private:
     void LoadCarbonFootprint();
     void LoadCurrency();
+    void LoadEconomics();
     void LoadEfficiencies();
     void LoadPreferences();
     void LoadPowerUnit();
@@ -140,6 +146,7 @@ private:
 
     void ApplyCarbonFootprint();
     void ApplyCurrency();
+    void ApplyEconomics();
     void ApplyEfficiencies();
     void ApplyPreferences();
     void ApplyPowerUnit();
@@ -154,6 +161,7 @@ private:
     TParameterTable &parameters_;
     TReg &store_;
     QString logoFileName_;
+    TEconomicsSettings economics_;
     QString weightLabel_ = QStringLiteral("Lbs");
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LifeCycleEconomics.h"
+
 #include <QString>
 
 // What the controls of the program setup window hold between its openings. The window
@@ -36,6 +38,9 @@ struct TProgramSetupControls
     // "Carbon Footprint".
     int Carbon = NoChoice; // Cfp01..Cfp04 as 0..3: coal, natural gas, oil, user defined
     QString CfpDes;        // description of the user-defined fuel
+
+    // "Economics": analysis period, discount rate and energy price escalation.
+    TEconomicsSettings Economics;
 
     // "Report Layout": memo texts with lines separated by "\n".
     QString CompanyInfo;

@@ -87,6 +87,7 @@ void TProgramSetup::RefreshFromStore()
 {
     store_.OpenPathKey();
     LoadPreferences();
+    LoadEconomics();
     LoadReportTexts();
     if (!project_.ProjectSettingsActive) {
         LoadCarbonFootprint();
@@ -106,6 +107,7 @@ void TProgramSetup::ReloadAllFromStore()
     LoadCurrency();
     LoadEfficiencies();
     LoadPreferences();
+    LoadEconomics();
     LoadPowerUnit();
     LoadReportTexts();
     LoadUnitSystem();
@@ -120,6 +122,7 @@ bool TProgramSetup::ApplySettings()
     ApplyCurrency();
     ApplyEfficiencies();
     ApplyPreferences();
+    ApplyEconomics();
     ApplyPowerUnit();
     ApplyReportTexts();
     ApplyUnitSystem();
@@ -192,6 +195,16 @@ void TProgramSetup::LoadPreferences()
     Controls.L4 = store_.ReadBool(K::AutoPowerUnit);
     project_.Globals.AutoPowerUnit = Controls.L4;
     Controls.L50 = store_.ReadBool(K::UpdateCheck);
+}
+
+void TProgramSetup::LoadEconomics()
+{
+    TEconomicsSettings stored;
+    stored.Years = store_.ReadInteger(K::EconomicsYears);
+    stored.DiscountRate = store_.ReadReal(K::EconomicsDiscountRate);
+    stored.Escalation = store_.ReadReal(K::EconomicsEscalation);
+    economics_ = stored.Clamped();
+    Controls.Economics = economics_;
 }
 
 void TProgramSetup::LoadPowerUnit()
@@ -285,6 +298,15 @@ void TProgramSetup::ApplyPreferences()
         store_.WriteBool(K::CumulativePayback, Controls.L3);
     }
     store_.WriteBool(K::UpdateCheck, Controls.L50);
+}
+
+void TProgramSetup::ApplyEconomics()
+{
+    economics_ = Controls.Economics.Clamped();
+    Controls.Economics = economics_;
+    store_.WriteInteger(K::EconomicsYears, economics_.Years);
+    store_.WriteReal(K::EconomicsDiscountRate, economics_.DiscountRate);
+    store_.WriteReal(K::EconomicsEscalation, economics_.Escalation);
 }
 
 void TProgramSetup::ApplyPowerUnit()

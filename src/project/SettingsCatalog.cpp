@@ -74,6 +74,13 @@ constexpr TSettingEntry Point(const char *name, const char *fallback, int decima
     return Real(TSettingKey::None, SettingSection::Efficiency, name, fallback, decimals, entry);
 }
 
+// A real kept for the program, not for a project, and bound to no parameter entry.
+constexpr TSettingEntry Preference(TSettingEntry e)
+{
+    e.Project = false;
+    return e;
+}
+
 constexpr TSettingEntry Secret(TSettingEntry e)
 {
     e.Secret = true;
@@ -106,6 +113,11 @@ constexpr std::array Catalog{
     Integer(K::CurrencyMode, Program, "CS", "1", 0, 3, IsProject),
     Text(K::CustomCurrency, Program, "CC", "-", IsProject),
     Bool(K::Metric, Program, "DS", false, IsProject),
+    // Life-cycle economics: analysis period (years), discount rate and energy price
+    // escalation (percent per year).
+    Integer(K::EconomicsYears, Program, "ECY", "10", 1, 30, false),
+    Preference(Real(K::EconomicsDiscountRate, Program, "ECD", "5.0", 1, P::None)),
+    Preference(Real(K::EconomicsEscalation, Program, "ECE", "2.0", 1, P::None)),
     // Recent project files, most recent first.
     Text(K::RecentFile1, FileHistory, "H1"),
     Text(K::RecentFile2, FileHistory, "H2"),

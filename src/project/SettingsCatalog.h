@@ -26,22 +26,25 @@ enum class TSettingKey : int
 {
     None = -1, // an efficiency point
     // "PROGRAM".
-    FirstRun,          // KTRWMR_01
-    ProgramPath,       // PROGRAMPATH
-    ProgramVersion,    // PROGRAMVERSION
-    ProjectPath,       // PROJECTPATH
-    WelcomeMessage,    // L1
-    IntroScreen,       // L2
-    CumulativePayback, // L3
-    AutoPowerUnit,     // L4
-    UpdateCheck,       // L50
-    UpdateServer,      // UPDATEURL
-    UpdateUserName,    // UPDATEUN
-    UpdatePassword,    // UPDATEPW
-    PowerUnitKw,       // PS
-    CurrencyMode,      // CS
-    CustomCurrency,    // CC
-    Metric,            // DS
+    FirstRun,              // KTRWMR_01
+    ProgramPath,           // PROGRAMPATH
+    ProgramVersion,        // PROGRAMVERSION
+    ProjectPath,           // PROJECTPATH
+    WelcomeMessage,        // L1
+    IntroScreen,           // L2
+    CumulativePayback,     // L3
+    AutoPowerUnit,         // L4
+    UpdateCheck,           // L50
+    UpdateServer,          // UPDATEURL
+    UpdateUserName,        // UPDATEUN
+    UpdatePassword,        // UPDATEPW
+    PowerUnitKw,           // PS
+    CurrencyMode,          // CS
+    CustomCurrency,        // CC
+    Metric,                // DS
+    EconomicsYears,        // ECY
+    EconomicsDiscountRate, // ECD
+    EconomicsEscalation,   // ECE
     // "FHIS": recent project files, most recent first.
     RecentFile1,
     RecentFile2,

@@ -8,10 +8,12 @@
 #include "project/Reg.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -293,6 +295,39 @@ TEST_F(MultipApplyTest, TextsLongerThanTheEditsAllowSurviveOk)
     EXPECT_EQ(ActiveProject().Globals.Custom1Title, title);
     EXPECT_EQ(ActiveProject().Globals.CarbonFootprintTitle, fuel);
     EXPECT_FALSE(ActiveProject().Modified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultipApplyTest, EconomicsPageStoresItsSettingsForTheNextRun)
+{
+    CreateWindow({});
+    Open(TMultipPage::Economics, true);
+    EXPECT_EQ(window->CurrentPage(), TMultipPage::Economics);
+    auto *years = Control<QSpinBox>(QStringLiteral("EconomicsYears"));
+    auto *discount = Control<QDoubleSpinBox>(QStringLiteral("EconomicsDiscount"));
+    auto *escalation = Control<QDoubleSpinBox>(QStringLiteral("EconomicsEscalation"));
+    EXPECT_EQ(years->value(), 10);
+    EXPECT_EQ(discount->value(), 5.0);
+    EXPECT_EQ(escalation->value(), 2.0);
+    // The boxes keep the values within the settings' limits.
+    years->setValue(45);
+    discount->setValue(7.5);
+    escalation->setValue(-12);
+    Click(QStringLiteral("SelectBtn"));
+
+    EXPECT_EQ(ProgramSetup().Economics(), (TEconomicsSettings{30, 7.5, -10}));
+    const TReg store;
+    EXPECT_EQ(store.ReadString(u"PROGRAM", u"ECY", QString()), QStringLiteral("30"));
+    EXPECT_EQ(store.ReadString(u"PROGRAM", u"ECD", QString()), QStringLiteral("7.5"));
+
+    DestroyWindow();
+    CreateWindow({});
+    Open(TMultipPage::Economics, true);
+    EXPECT_EQ(Control<QSpinBox>(QStringLiteral("EconomicsYears"))->value(), 30);
+    EXPECT_EQ(Control<QDoubleSpinBox>(QStringLiteral("EconomicsEscalation"))->value(), -10.0);
 }
 
 } // namespace

@@ -92,15 +92,16 @@ TEST_F(MultipLayoutTest, PagesAndEditLimits)
     CreateWindow({});
     auto *pages = Control<QTabWidget>(QStringLiteral("PageControl1"));
     ASSERT_NE(pages, nullptr);
-    const QStringList names{QStringLiteral("ctsPreferences"), QStringLiteral("ctsEfficiencySetup"),
-                            QStringLiteral("ctsCustomEfficiency"),
-                            QStringLiteral("ctsCarbonFootprint"),
-                            QStringLiteral("ctsReportLayout")};
-    const QStringList captions{QStringLiteral("Preferences"), QStringLiteral("Efficiency Setup"),
-                               QStringLiteral("Custom Efficiency"),
-                               QStringLiteral("Carbon Footprint"), QStringLiteral("Report Layout")};
-    ASSERT_EQ(pages->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList names{
+        QStringLiteral("ctsPreferences"),      QStringLiteral("ctsEfficiencySetup"),
+        QStringLiteral("ctsCustomEfficiency"), QStringLiteral("ctsCarbonFootprint"),
+        QStringLiteral("ctsReportLayout"),     QStringLiteral("ctsEconomics")};
+    const QStringList captions{
+        QStringLiteral("Preferences"),       QStringLiteral("Efficiency Setup"),
+        QStringLiteral("Custom Efficiency"), QStringLiteral("Carbon Footprint"),
+        QStringLiteral("Report Layout"),     QStringLiteral("Economics")};
+    ASSERT_EQ(pages->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
         // Each page scrolls inside its tab.
         auto *scroll = qobject_cast<QScrollArea *>(pages->widget(i));
         ASSERT_NE(scroll, nullptr);

@@ -167,9 +167,9 @@ TEST_F(SmallScreenTest, ProgramSetupFitsOnEveryPage)
             setup = found;
     }
     ASSERT_NE(setup, nullptr);
-    const TMultipPage pages[] = {TMultipPage::Preferences, TMultipPage::EfficiencySetup,
+    const TMultipPage pages[] = {TMultipPage::Preferences,      TMultipPage::EfficiencySetup,
                                  TMultipPage::CustomEfficiency, TMultipPage::CarbonFootprint,
-                                 TMultipPage::ReportLayout};
+                                 TMultipPage::ReportLayout,     TMultipPage::Economics};
     for (const TMultipPage page : pages) {
         SCOPED_TRACE(static_cast<int>(page));
         if (!setup->IsPageVisible(page))

@@ -105,6 +105,10 @@ TEST_F(CliTest, WrongCommandLinesExitWithTwo)
         {QStringLiteral("check"), file, file},
         {QStringLiteral("check"), file, QStringLiteral("--json")},
         {QStringLiteral("results"), file, QStringLiteral("--bogus")},
+        {QStringLiteral("results"), file, QStringLiteral("--years"), QStringLiteral("0")},
+        {QStringLiteral("results"), file, QStringLiteral("--years"), QStringLiteral("2.5")},
+        {QStringLiteral("results"), file, QStringLiteral("--discount"), QStringLiteral("5,0")},
+        {QStringLiteral("results"), file, QStringLiteral("--escalation"), QStringLiteral("21")},
         {QStringLiteral("check"), dir_.filePath(QStringLiteral("absent.KTRProj"))},
         {QStringLiteral("results"), dir_.path()},
         {QStringLiteral("convert")},
@@ -192,7 +196,8 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
     for (int m = 0; m < 7; ++m) {
         const QJsonObject method = methods.at(m).toObject();
         EXPECT_EQ(method.value(QStringLiteral("Method")).toInt(), m + 1);
-        EXPECT_EQ(method.keys().size(), 14);
+        // The present system's entry adds its life-cycle economics.
+        EXPECT_EQ(method.keys().size(), m == 2 ? 15 : 14);
         const QJsonArray points = method.value(QStringLiteral("Points")).toArray();
         ASSERT_EQ(points.size(), 10);
         EXPECT_EQ(points.at(0).toObject().keys().size(), 10);
@@ -219,7 +224,8 @@ TEST_F(CliTest, ResultsJsonHasTheDocumentedShape)
     const QJsonArray totals = root.value(QStringLiteral("Totals")).toArray();
     ASSERT_EQ(totals.size(), 7);
     const QJsonObject presentTotals = totals.at(2).toObject();
-    EXPECT_EQ(presentTotals.keys().size(), 9);
+    EXPECT_EQ(presentTotals.keys().size(), 10);
+    EXPECT_TRUE(presentTotals.contains(QStringLiteral("Economics")));
     EXPECT_EQ(presentTotals.value(QStringLiteral("Columns")).toArray().size(), 7);
     EXPECT_EQ(
         presentTotals.value(QStringLiteral("Columns")).toArray().at(0).toObject().keys().size(), 8);
@@ -432,6 +438,121 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
         EXPECT_EQ(QDir(dir_.path()).entryList(QStringList{QStringLiteral("out.KTRProj?*")}),
                   QStringList{});
     }
+}
+
+QJsonObject ParsedObject(const TCliRun &run)
+{
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+// The economics of the present system's entry of slot 1 and of the totals.
+QJsonObject SystemEconomics(const QJsonObject &root)
+{
+    return root.value(QStringLiteral("Systems"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QStringLiteral("Methods"))
+        .toArray()
+        .at(2)
+        .toObject()
+        .value(QStringLiteral("Economics"))
+        .toObject();
+}
+
+QJsonObject ProjectEconomics(const QJsonObject &root)
+{
+    return root.value(QStringLiteral("Totals"))
+        .toArray()
+        .at(2)
+        .toObject()
+        .value(QStringLiteral("Economics"))
+        .toObject();
+}
+
+TEST_F(CliTest, ResultsJsonCarriesTheLifeCycleEconomicsOfTheOptions)
+{
+    const TCliRun run =
+        Run({QStringLiteral("results"), Write(QStringLiteral("fan.KTRProj"), OneFan),
+             QStringLiteral("--json"), QStringLiteral("--defaults"), QStringLiteral("--years"),
+             QStringLiteral("3"), QStringLiteral("--discount"), QStringLiteral("0"),
+             QStringLiteral("--escalation"), QStringLiteral("10")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = ParsedObject(run);
+    const QJsonObject economics = SystemEconomics(root);
+    const QStringList keys = {QStringLiteral("Years"),
+                              QStringLiteral("DiscountRate"),
+                              QStringLiteral("Escalation"),
+                              QStringLiteral("CashFlows"),
+                              QStringLiteral("Npv"),
+                              QStringLiteral("Irr"),
+                              QStringLiteral("DiscountedPayback"),
+                              QStringLiteral("LifetimeEnergySavings"),
+                              QStringLiteral("LifetimeCo2Savings")};
+    qsizetype previous = run.out.indexOf(QStringLiteral("\"Economics\""));
+    for (const QString &key : keys) {
+        const qsizetype at = run.out.indexOf(u'"' + key + u'"', previous);
+        EXPECT_GT(at, previous) << key.toStdString();
+        previous = at;
+    }
+    EXPECT_EQ(economics.keys().size(), keys.size());
+    EXPECT_EQ(economics.value(QStringLiteral("Years")).toInt(), 3);
+    EXPECT_EQ(economics.value(QStringLiteral("Escalation")).toDouble(), 10.0);
+
+    // The flows follow from the present system's payback columns.
+    const QJsonObject present = root.value(QStringLiteral("Systems"))
+                                    .toArray()
+                                    .at(0)
+                                    .toObject()
+                                    .value(QStringLiteral("Methods"))
+                                    .toArray()
+                                    .at(2)
+                                    .toObject();
+    const QJsonObject year1 = present.value(QStringLiteral("Columns")).toArray().at(1).toObject();
+    const double savings = year1.value(QStringLiteral("EnergySavingsColumn")).toDouble() +
+                           year1.value(QStringLiteral("DemandSavingsColumn")).toDouble();
+    const double first = -year1.value(QStringLiteral("EquipmentAndInstallationColumn")).toDouble() +
+                         year1.value(QStringLiteral("RebatesColumn")).toDouble();
+    const QJsonArray flows = economics.value(QStringLiteral("CashFlows")).toArray();
+    ASSERT_EQ(flows.size(), 4);
+    EXPECT_NEAR(flows.at(0).toDouble(), first, 1e-9);
+    EXPECT_LT(first, 0);
+    EXPECT_NEAR(flows.at(1).toDouble(), savings, 1e-9);
+    EXPECT_NEAR(flows.at(3).toDouble(), savings * 1.21, 1e-9);
+    // d = 0: the NPV is the plain sum.
+    EXPECT_NEAR(economics.value(QStringLiteral("Npv")).toDouble(), first + savings * 3.31, 1e-6);
+    EXPECT_NEAR(economics.value(QStringLiteral("LifetimeEnergySavings")).toDouble(),
+                3 * present.value(QStringLiteral("EnergySavings")).toDouble(), 1e-6);
+    EXPECT_TRUE(economics.value(QStringLiteral("Irr")).isDouble());
+    // One unit and no project rebate: the project's figures are its system's.
+    EXPECT_EQ(ProjectEconomics(root), economics);
+}
+
+TEST_F(CliTest, ResultsEconomicsFollowTheUsersSettingsUnlessDefaultsAreAsked)
+{
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder() + QStringLiteral("/CORVANEK")));
+    {
+        TReg store(ConfigFolder() + QStringLiteral("/CORVANEK/WMR.conf"));
+        store.WriteString("PROGRAM", "ECY", QStringLiteral("20"));
+        store.WriteString("PROGRAM", "ECD", QStringLiteral("8.5"));
+    }
+    const QString file = Write(QStringLiteral("fan.KTRProj"), OneFan);
+    const auto economics = [&](const QStringList &options) {
+        const TCliRun run =
+            Run(QStringList{QStringLiteral("results"), file, QStringLiteral("--json")} + options);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return ProjectEconomics(ParsedObject(run));
+    };
+    const QJsonObject user = economics({});
+    EXPECT_EQ(user.value(QStringLiteral("Years")).toInt(), 20);
+    EXPECT_EQ(user.value(QStringLiteral("DiscountRate")).toDouble(), 8.5);
+    EXPECT_EQ(user.value(QStringLiteral("Escalation")).toDouble(), 2.0);
+    const QJsonObject builtIn = economics({QStringLiteral("--defaults")});
+    EXPECT_EQ(builtIn.value(QStringLiteral("Years")).toInt(), 10);
+    EXPECT_EQ(builtIn.value(QStringLiteral("DiscountRate")).toDouble(), 5.0);
+    const QJsonObject overridden = economics({QStringLiteral("--years"), QStringLiteral("7")});
+    EXPECT_EQ(overridden.value(QStringLiteral("Years")).toInt(), 7);
+    EXPECT_EQ(overridden.value(QStringLiteral("DiscountRate")).toDouble(), 8.5);
 }
 
 TEST_F(CliTest, ResultsUseTheUsersSettingsUnlessDefaultsAreAsked)

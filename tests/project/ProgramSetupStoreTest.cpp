@@ -374,3 +374,51 @@ TEST_F(ProgramSetupTest, StoredChoiceOutsideItsRangeLoadsAsTheDefault)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramSetupTest, EconomicsSettingsComeFromTheStoreWithinTheirLimits)
+{
+    setup_.ReloadAllFromStore();
+    EXPECT_EQ(setup_.Economics(), TEconomicsSettings{});
+
+    struct TStoredCase
+    {
+        const char *years;
+        const char *discount;
+        const char *escalation;
+        TEconomicsSettings expected;
+    };
+    const TStoredCase cases[] = {
+        {"25", "7.5", "-1.5", {25, 7.5, -1.5}},
+        // Whole years outside the range, or reals that are not a number: the defaults.
+        {"31", "60", "25", {10, 50, 20}},
+        {"0", "x", "", {10, 5, 2}},
+        {"12", "-3", "-30", {12, 0, -10}},
+    };
+    for (const TStoredCase &c : cases) {
+        SCOPED_TRACE(c.years);
+        store_.WriteString(Program, "ECY", QString::fromLatin1(c.years));
+        store_.WriteString(Program, "ECD", QString::fromLatin1(c.discount));
+        store_.WriteString(Program, "ECE", QString::fromLatin1(c.escalation));
+        setup_.ReloadAllFromStore();
+        EXPECT_EQ(setup_.Economics(), c.expected);
+        EXPECT_EQ(setup_.Controls.Economics, c.expected);
+    }
+}
+
+TEST_F(ProgramSetupTest, ApplyStoresEconomicsEvenWithAProjectsOwnSettings)
+{
+    setup_.ReloadAllFromStore();
+    project_.ProjectSettingsActive = true;
+    setup_.Controls.Economics = {15, 6.25, 45};
+    ASSERT_TRUE(setup_.ApplySettings());
+    EXPECT_EQ(setup_.Economics(), (TEconomicsSettings{15, 6.3, 20}));
+    EXPECT_EQ(store_.ReadString(Program, "ECY"), QStringLiteral("15"));
+    EXPECT_EQ(store_.ReadString(Program, "ECD"), QStringLiteral("6.3"));
+    EXPECT_EQ(store_.ReadString(Program, "ECE"), QStringLiteral("20.0"));
+    // Program settings, not the project's: the project stays unmodified.
+    EXPECT_FALSE(project_.Modified);
+}
+
+} // namespace

@@ -65,7 +65,8 @@ TEST(SettingsCatalog, DefaultsHaveTheirStoredForm)
             break;
         }
         case TSettingType::Real:
-            EXPECT_TRUE(entry.Project);
+            // A real bound to a parameter entry is a project setting.
+            EXPECT_TRUE(entry.Project || entry.Entry == ParameterId::None);
             EXPECT_EQ(text.size() - text.indexOf(u'.') - 1, entry.Decimals);
             break;
         case TSettingType::Text:

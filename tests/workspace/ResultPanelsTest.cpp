@@ -1,5 +1,8 @@
 #include "ResultPanelsFixture.h"
+#include "workspace/charts/ChartRendering.h"
+#include "workspace/results/LifeCycleGroup.h"
 #include "workspace/results/Step4OverviewPanel.h"
+#include "workspace/results/SystemCalculationPanel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -178,6 +181,39 @@ TEST_F(ResultPanelsTest, TheStaticHeadLineShowsOnlyForASystemWithOne)
     EXPECT_TRUE(line->isHidden());
     results->ResetResults();
     EXPECT_TRUE(line->isHidden());
+}
+
+// The project's figures in the overview and the shown system's in the system
+// calculation, each with its chart, as the results hold them.
+TEST_F(ResultPanelsTest, LifeCycleGroupsShowTheResultsFigures)
+{
+    AddSystem(10, 4000, TenLevels()).SetDrivePrice(3000);
+    AddSystem(20, 8000, TenLevels()).SetDrivePrice(500000);
+    ASSERT_TRUE(results->ShowResults(2));
+    const struct
+    {
+        TLifeCycleGroup *group;
+        const TLifeCycleView &view;
+        QWidget *panel;
+    } cases[] = {
+        {panels->ProjectLifeCycle(), results->ProjectLifeCycle(), panels->Overview()},
+        {panels->SystemLifeCycle(), results->SystemLifeCycle(), panels->SystemCalculation()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group->objectName().toStdString());
+        EXPECT_TRUE(c.panel->isAncestorOf(c.group));
+        EXPECT_EQ(c.group->title(), QStringLiteral("Life-Cycle Economics"));
+        EXPECT_EQ(c.group->Npv()->text(), c.view.npv);
+        EXPECT_EQ(c.group->Irr()->text(), c.view.irr);
+        EXPECT_EQ(c.group->DiscountedPayback()->text(), c.view.discountedPayback);
+        EXPECT_EQ(c.group->LifetimeEnergy()->text(), c.view.lifetimeEnergy);
+        EXPECT_EQ(c.group->LifetimeCo2()->text(), c.view.lifetimeCo2);
+        EXPECT_EQ(c.group->Settings()->text(), c.view.settings);
+        EXPECT_EQ(c.group->Chart()->Description(), c.view.chart);
+    }
+    // The second system's drive never pays for itself.
+    EXPECT_EQ(panels->SystemLifeCycle()->DiscountedPayback()->text(), QStringLiteral("> 10 Years"));
+    EXPECT_NE(results->SystemLifeCycle().npv, results->ProjectLifeCycle().npv);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "workspace/exchange/ResultsExport.h"
 
+#include "engine/LifeCycleEconomics.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystemFields.h"
 #include "project/ParameterDefinitions.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "workspace/exchange/SystemColumns.h"
 #include "workspace/exchange/SystemsCsv.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -99,6 +103,23 @@ TExportValue Years(double years)
     return std::isfinite(years) ? TExportValue::Number(years) : TExportValue();
 }
 
+// A figure that does not exist (no rate of return, no payback within the period) stays
+// empty.
+TExportValue Optional(const std::optional<double> &value)
+{
+    return value ? TExportValue::Number(*value) : TExportValue();
+}
+
+// The life-cycle columns that follow the simple payback: NPV, IRR, discounted payback.
+constexpr std::size_t LifeCycleColumnCount = 3;
+
+void AppendLifeCycle(TExportRow &row, const TLifeCycleEconomics &economics)
+{
+    row.push_back(TExportValue::Number(economics.Npv));
+    row.push_back(Optional(economics.Irr));
+    row.push_back(Optional(economics.DiscountedPayback));
+}
+
 std::vector<int> SlotOrder(const TExportedProject &exported)
 {
     std::vector<int> order;
@@ -142,6 +163,10 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
             {unit(ResultColumn::Co2Drive, units.weight), TColumnFormat::Energy, 0},
             {unit(ResultColumn::Co2Saved, units.weight), TColumnFormat::Energy, 0},
             {Unit(ResultColumn::Payback, QStringLiteral("years")), TColumnFormat::Years, 1},
+            {unit(ResultColumn::Npv, units.currency), TColumnFormat::Money, 2},
+            {Unit(ResultColumn::Irr, QStringLiteral("%")), TColumnFormat::Years, 1},
+            {Unit(ResultColumn::DiscountedPayback, QStringLiteral("years")), TColumnFormat::Years,
+             1},
         };
         sheet.columns.insert(sheet.columns.end(), results.begin(), results.end());
     }
@@ -154,6 +179,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
     };
 
     TNrxEnergyProjectAnalysis &analysis = *exported.analysis;
+    const TEconomicsSettings &economics = ProgramSetup().Economics();
     double demandTotal = 0;
     for (const int slot : SlotOrder(exported)) {
         analysis.ApplySystemParameters(slot);
@@ -172,6 +198,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
               system.AnnualCo2AllUnits(DriveMethod), system.Co2SavingsAllUnits(PresentMethod)})
             row.push_back(TExportValue::Number(value));
         row.push_back(Years(system.Payback(PresentMethod)));
+        AppendLifeCycle(row, SystemEconomics(system, economics));
         sheet.rows.push_back(std::move(row));
     }
 
@@ -179,7 +206,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
     TExportRow totals;
     lead(totals);
     totals.push_back(TExportValue::Text(QStringLiteral("Total")));
-    totals.resize(sheet.columns.size() - 10);
+    totals.resize(sheet.columns.size() - 10 - LifeCycleColumnCount);
     for (const double value :
          {analysis.AnnualEnergyTotal(PresentMethod), analysis.AnnualEnergyTotal(DriveMethod),
           analysis.EnergySavingsTotal(PresentMethod), analysis.CostSavingsTotal(PresentMethod),
@@ -188,6 +215,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
           analysis.Co2SavingsTotal(PresentMethod)})
         totals.push_back(TExportValue::Number(value));
     totals.push_back(Years(analysis.PaybackTotal(PresentMethod)));
+    AppendLifeCycle(totals, ProjectEconomics(analysis, economics));
     sheet.totalsRows.push_back(sheet.rows.size());
     sheet.rows.push_back(std::move(totals));
 }
@@ -195,6 +223,7 @@ void AppendSystemsRows(TSystemsSheet &sheet, const TExportedProject &exported, b
 void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported, bool projectColumn)
 {
     const QString currency = exported.project->CurrencySymbol();
+    const TEconomicsSettings &economics = ProgramSetup().Economics();
     if (sheet.columns.empty()) {
         // As in the systems table, several projects name their currency on each row.
         const auto money = [&](const QString &name) {
@@ -211,6 +240,9 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
         for (int year = 1; year <= 5; ++year)
             sheet.columns.push_back(money(QStringLiteral("Year %1").arg(year)));
         sheet.columns.push_back(money(QStringLiteral("Total")));
+        // The life-cycle flows beyond year 5 follow the five-year table's total.
+        for (int year = 6; year <= economics.Years; ++year)
+            sheet.columns.push_back(money(QStringLiteral("Year %1").arg(year)));
     }
     using TSystemGetter = double (TNrxEnergySystemAnalysis::*)(int, int) const;
     using TProjectGetter = double (TNrxEnergyProjectAnalysis::*)(int, int) const;
@@ -235,32 +267,60 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
          &TNrxEnergyProjectAnalysis::NetCashFlowTotal},
     };
     TNrxEnergyProjectAnalysis &analysis = *exported.analysis;
-    const auto append = [&](const QString &owner, const auto &value) {
+    const auto lead = [&](TExportRow &row, const QString &owner, const QString &item) {
+        if (projectColumn) {
+            row.push_back(TExportValue::Text(exported.label));
+            row.push_back(TExportValue::Text(currency));
+        }
+        row.push_back(TExportValue::Text(owner));
+        row.push_back(TExportValue::Text(item));
+    };
+    const auto append = [&](const QString &owner, const auto &value,
+                            const TLifeCycleEconomics &lifeCycle) {
         for (const TItem &item : items) {
             TExportRow row;
-            if (projectColumn) {
-                row.push_back(TExportValue::Text(exported.label));
-                row.push_back(TExportValue::Text(currency));
-            }
-            row.push_back(TExportValue::Text(owner));
-            row.push_back(TExportValue::Text(QString::fromUtf16(item.name)));
+            lead(row, owner, QString::fromUtf16(item.name));
             for (int column = FirstYearColumn; column <= TotalColumn; ++column)
                 row.push_back(TExportValue::Number(value(item, column)));
+            row.resize(sheet.columns.size());
             sheet.rows.push_back(std::move(row));
         }
+        // Year 0 under "Initial", years 1 to 5 under theirs, the sum of years 1 to N under
+        // "Total" and the later years after it.
+        const std::vector<double> &flows = lifeCycle.CashFlows;
+        TExportRow row;
+        lead(row, owner, QStringLiteral("Life-Cycle Cash Flow"));
+        double total = 0;
+        for (std::size_t t = 0; t < flows.size(); ++t) {
+            if (t > 0)
+                total += flows[t];
+            if (t <= 5)
+                row.push_back(TExportValue::Number(flows[t]));
+        }
+        row.resize(row.size() + (6 - std::min<std::size_t>(flows.size(), 6)));
+        row.push_back(TExportValue::Number(total));
+        for (std::size_t t = 6; t < flows.size(); ++t)
+            row.push_back(TExportValue::Number(flows[t]));
+        row.resize(std::max(row.size(), sheet.columns.size()));
+        sheet.rows.push_back(std::move(row));
     };
     for (const int slot : SlotOrder(exported)) {
         analysis.ApplySystemParameters(slot);
         const TNrxEnergySystemAnalysis &system = *analysis.System(slot);
         const QString name = QString::fromStdString(system.SystemName());
-        append(name.isEmpty() ? QStringLiteral("System %1").arg(slot) : name,
-               [&](const TItem &item, int column) {
-                   return (system.*item.system)(PresentMethod, column);
-               });
+        append(
+            name.isEmpty() ? QStringLiteral("System %1").arg(slot) : name,
+            [&](const TItem &item, int column) {
+                return (system.*item.system)(PresentMethod, column);
+            },
+            SystemEconomics(system, economics));
     }
-    append(QStringLiteral("Project"), [&](const TItem &item, int column) {
-        return (analysis.*item.project)(PresentMethod, column);
-    });
+    append(
+        QStringLiteral("Project"),
+        [&](const TItem &item, int column) {
+            return (analysis.*item.project)(PresentMethod, column);
+        },
+        ProjectEconomics(analysis, economics));
 }
 
 void AppendProjectRows(TProjectSheet &sheet, const TExportedProject &exported)

@@ -116,11 +116,12 @@ const TSystemColumn *FindSystemColumn(const QString &header)
 bool IsResultColumn(const QString &header)
 {
     static const QStringList names = {
-        ResultColumn::Project,       ResultColumn::Currency,      ResultColumn::Co2Unit,
-        ResultColumn::EnergyPresent, ResultColumn::EnergyDrive,   ResultColumn::EnergySaved,
-        ResultColumn::CostSavings,   ResultColumn::DemandSavings, ResultColumn::TotalSavings,
-        ResultColumn::Co2Present,    ResultColumn::Co2Drive,      ResultColumn::Co2Saved,
-        ResultColumn::Payback};
+        ResultColumn::Project,          ResultColumn::Currency,      ResultColumn::Co2Unit,
+        ResultColumn::EnergyPresent,    ResultColumn::EnergyDrive,   ResultColumn::EnergySaved,
+        ResultColumn::CostSavings,      ResultColumn::DemandSavings, ResultColumn::TotalSavings,
+        ResultColumn::Co2Present,       ResultColumn::Co2Drive,      ResultColumn::Co2Saved,
+        ResultColumn::Payback,          ResultColumn::Npv,           ResultColumn::Irr,
+        ResultColumn::DiscountedPayback};
     QString name = header.trimmed();
     if (const qsizetype unit = name.indexOf(QStringLiteral(" (")); unit > 0 && name.endsWith(u')'))
         name = name.left(unit);

@@ -45,6 +45,9 @@ inline const QString Co2Present = QStringLiteral("CO2 Present");
 inline const QString Co2Drive = QStringLiteral("CO2 Drive");
 inline const QString Co2Saved = QStringLiteral("CO2 Saved");
 inline const QString Payback = QStringLiteral("Simple Payback");
+inline const QString Npv = QStringLiteral("Net Present Value");
+inline const QString Irr = QStringLiteral("Internal Rate of Return");
+inline const QString DiscountedPayback = QStringLiteral("Discounted Payback");
 } // namespace ResultColumn
 
 // True for a header export writes that is no input: a result column with or without

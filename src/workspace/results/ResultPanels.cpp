@@ -2,12 +2,14 @@
 
 #include "workspace/charts/ChartRendering.h"
 #include "workspace/charts/ResultChartWidget.h"
+#include "workspace/results/LifeCycleGroup.h"
 #include "workspace/results/Results.h"
 #include "workspace/results/Step4OverviewPanel.h"
 #include "workspace/results/SystemCalculationPanel.h"
 #include "workspace/window/FanForm.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStackedWidget>
@@ -53,6 +55,7 @@ TResultPanels::TResultPanels(TResults &results, TFanForm &form)
     overview_->ProjectChartBar()->show();
     InstallCharts();
     ConnectChartViewButtons();
+    InstallLifeCycleGroups();
 
     connect(overview_, &TStep4OverviewPanel::SystemChartRequested, this,
             &TResultPanels::SystemChartRequested);
@@ -114,10 +117,27 @@ void TResultPanels::ConnectChartViewButtons()
     }
 }
 
+// Each group goes last among the visible parts of its panel, above the hidden labels
+// that end both panels.
+void TResultPanels::InstallLifeCycleGroups()
+{
+    projectLifeCycle_ = new TLifeCycleGroup(QStringLiteral("grpStp4_Over_LifeCycle"), overview_);
+    systemLifeCycle_ =
+        new TLifeCycleGroup(QStringLiteral("grpStp4_SystCalc_LifeCycle"), systemCalculation_);
+    for (auto [panel, group] :
+         {std::pair<QWidget *, TLifeCycleGroup *>{overview_, projectLifeCycle_},
+          {systemCalculation_, systemLifeCycle_}}) {
+        if (auto *layout = qobject_cast<QBoxLayout *>(panel->layout()))
+            layout->insertWidget(std::max(0, layout->count() - 1), group, 1);
+    }
+}
+
 void TResultPanels::Refresh()
 {
     overview_->Refresh(results_.Texts());
     systemCalculation_->Refresh(results_.Texts(), results_.YearlyRebateRowsVisible());
+    projectLifeCycle_->Refresh(results_.ProjectLifeCycle());
+    systemLifeCycle_->Refresh(results_.SystemLifeCycle());
     for (TResultChartWidget *chart : charts_)
         chart->Refresh();
 }

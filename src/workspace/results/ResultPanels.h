@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QPrinter;
 class TFanForm;
+class TLifeCycleGroup;
 class TResultChartWidget;
 class TResults;
 class TStep4OverviewPanel;
@@ -37,6 +38,10 @@ public:
 
     TStep4OverviewPanel *Overview() const { return overview_; }
     TSystemCalculationPanel *SystemCalculation() const { return systemCalculation_; }
+    // "Life-Cycle Economics" of the project (in the overview) and of the shown system (in
+    // the system calculation).
+    TLifeCycleGroup *ProjectLifeCycle() const { return projectLifeCycle_; }
+    TLifeCycleGroup *SystemLifeCycle() const { return systemLifeCycle_; }
     // The chart sheet of that chart's design name ("PowerChart1"), or nullptr.
     TResultChartWidget *ChartWidget(const QString &chartName) const;
     QComboBox *DefinedSystems() const;
@@ -71,11 +76,14 @@ signals:
 private:
     void InstallCharts();
     void ConnectChartViewButtons();
+    void InstallLifeCycleGroups();
 
     TResults &results_;
     TFanForm &form_;
     std::function<void()> previousChangedHook_;
     TStep4OverviewPanel *overview_ = nullptr;
     TSystemCalculationPanel *systemCalculation_ = nullptr;
+    TLifeCycleGroup *projectLifeCycle_ = nullptr;
+    TLifeCycleGroup *systemLifeCycle_ = nullptr;
     std::vector<TResultChartWidget *> charts_;
 };

@@ -3,6 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "workspace/results/ResultFormat.h"
 
@@ -86,6 +87,7 @@ bool TResults::ShowResults(int index)
     FillCo2Texts(system);
     FillMoneyTexts(system);
     FillCharts(system, inputs.projectName);
+    FillLifeCycle(system, inputs.projectName);
     Changed();
     return true;
 }
@@ -171,6 +173,17 @@ QString TResults::CarbonFootprintText(const TNrxEnergySystemAnalysis &system) co
                           "from ") +
            fuel + QStringLiteral(" at ") + NumberText(system.Co2Factor(), 3) +
            QStringLiteral(" of CO2/") + WeightName(Metric());
+}
+
+void TResults::FillLifeCycle(const TNrxEnergySystemAnalysis &system, const QString &projectName)
+{
+    const TEconomicsSettings &settings = ProgramSetup().Economics();
+    const TLifeCycleUnits units{project_.CurrencySymbol(), project_.Globals.AutoPowerUnit,
+                                Metric()};
+    systemLifeCycle_ = BuildLifeCycleView(SystemEconomics(system, settings), units,
+                                          QString::fromStdString(system.SystemName()));
+    projectLifeCycle_ =
+        BuildLifeCycleView(ProjectEconomics(analysis_, settings), units, projectName);
 }
 
 bool TResults::Metric() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/charts/ResultCharts.h"
+#include "workspace/results/LifeCycleView.h"
 #include "workspace/results/ResultTexts.h"
 #include "workspace/results/SystemDataPage.h"
 
@@ -66,6 +67,10 @@ public:
     // last showed has no say on paper.
     const TResultCharts &PrintedCharts() const { return printedCharts_; }
     const TSystemDataPage &SystemDataPage() const { return systemDataPage_; }
+    // The life-cycle economics of the shown system and of the project, with the program
+    // setup's economics settings.
+    const TLifeCycleView &SystemLifeCycle() const { return systemLifeCycle_; }
+    const TLifeCycleView &ProjectLifeCycle() const { return projectLifeCycle_; }
     // The system calculation's utility rebates of years 2 to 5: shown while the system
     // incentive is offered and the shown system's incentive is yearly.
     bool YearlyRebateRowsVisible() const { return yearlyRebateRows_; }
@@ -86,6 +91,7 @@ private:
     void FillCo2Texts(const TNrxEnergySystemAnalysis &system);
     void FillMoneyTexts(const TNrxEnergySystemAnalysis &system);
     void FillCharts(const TNrxEnergySystemAnalysis &system, const QString &projectName);
+    void FillLifeCycle(const TNrxEnergySystemAnalysis &system, const QString &projectName);
     QString CarbonFootprintText(const TNrxEnergySystemAnalysis &system) const;
     bool Metric() const;
     QString Currency(double value) const;
@@ -98,5 +104,7 @@ private:
     TResultCharts charts_;
     TResultCharts printedCharts_;
     TSystemDataPage systemDataPage_;
+    TLifeCycleView systemLifeCycle_;
+    TLifeCycleView projectLifeCycle_;
     bool yearlyRebateRows_ = false;
 };

@@ -1,11 +1,14 @@
 #include "workspace/exchange/ResultsExport.h"
 
 #include "ResultsWorld.h"
+#include "engine/LifeCycleEconomics.h"
 #include "engine/NrxEnergySystemFields.h"
+#include "project/ProgramSetup.h"
 #include "workspace/exchange/SystemColumns.h"
 #include "workspace/exchange/SystemsCsv.h"
 #include "workspace/exchange/SystemsImport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,7 +167,83 @@ TEST_F(ResultsExportTest, APaybackThatNeverHappensIsEmpty)
     world_.analysis.System(1)->SetHoursPerYear(0);
     world_.analysis.System(1)->SetHoursSelection(1);
     const TSystemsSheet sheet = Sheet();
-    EXPECT_EQ(sheet.rows.front().back().kind, TExportValue::TKind::Empty);
+    // The simple and the discounted payback, and the rate of return: none of them exist.
+    for (const QString &name :
+         {QStringLiteral("Simple Payback (years)"), QStringLiteral("Discounted Payback (years)"),
+          QStringLiteral("Internal Rate of Return (%)")}) {
+        const auto column = std::find_if(sheet.columns.begin(), sheet.columns.end(),
+                                         [&](const TExportColumn &c) { return c.header == name; });
+        ASSERT_NE(column, sheet.columns.end()) << name.toStdString();
+        const auto index = static_cast<std::size_t>(column - sheet.columns.begin());
+        EXPECT_EQ(sheet.rows.front().at(index).kind, TExportValue::TKind::Empty)
+            << name.toStdString();
+    }
+}
+
+// Restores the program's economics settings when a test ends.
+class TEconomicsGuard
+{
+public:
+    TEconomicsGuard() = default;
+    ~TEconomicsGuard() { ProgramSetup().SetEconomics(saved_); }
+    TEconomicsGuard(const TEconomicsGuard &) = delete;
+    TEconomicsGuard &operator=(const TEconomicsGuard &) = delete;
+
+private:
+    TEconomicsSettings saved_ = ProgramSetup().Economics();
+};
+
+TEST_F(ResultsExportTest, LifeCycleFiguresFollowTheSimplePayback)
+{
+    TEconomicsGuard guard;
+    const TEconomicsSettings settings{8, 4, 3};
+    ProgramSetup().SetEconomics(settings);
+    const TSystemsSheet sheet = Sheet();
+    const std::size_t count = sheet.columns.size();
+    EXPECT_EQ(sheet.columns[count - 4].header, QStringLiteral("Simple Payback (years)"));
+    EXPECT_EQ(sheet.columns[count - 3].header, QStringLiteral("Net Present Value ($)"));
+    EXPECT_EQ(sheet.columns[count - 2].header, QStringLiteral("Internal Rate of Return (%)"));
+    EXPECT_EQ(sheet.columns[count - 1].header, QStringLiteral("Discounted Payback (years)"));
+    const auto expectRow = [&](const TExportRow &row, const TLifeCycleEconomics &e) {
+        ASSERT_EQ(row.size(), count);
+        EXPECT_EQ(row[count - 3].number, e.Npv);
+        ASSERT_TRUE(e.Irr && e.DiscountedPayback);
+        EXPECT_EQ(row[count - 2].number, *e.Irr);
+        EXPECT_EQ(row[count - 1].number, *e.DiscountedPayback);
+    };
+    for (int slot = 1; slot <= 2; ++slot) {
+        SCOPED_TRACE(slot);
+        expectRow(sheet.rows.at(static_cast<std::size_t>(slot - 1)),
+                  SystemEconomics(*world_.analysis.System(slot), settings));
+    }
+    expectRow(sheet.rows.back(), ProjectEconomics(world_.analysis, settings));
+
+    // The cash flow sheet: the years past the fifth follow the five-year total.
+    TCashFlowSheet cashFlow;
+    AppendCashFlowRows(cashFlow, {QString(), &world_.project, &world_.analysis}, false);
+    QStringList headers;
+    for (const TExportColumn &column : cashFlow.columns)
+        headers << column.header;
+    EXPECT_EQ(headers.mid(2),
+              (QStringList{QStringLiteral("Initial ($)"), QStringLiteral("Year 1 ($)"),
+                           QStringLiteral("Year 2 ($)"), QStringLiteral("Year 3 ($)"),
+                           QStringLiteral("Year 4 ($)"), QStringLiteral("Year 5 ($)"),
+                           QStringLiteral("Total ($)"), QStringLiteral("Year 6 ($)"),
+                           QStringLiteral("Year 7 ($)"), QStringLiteral("Year 8 ($)")}));
+    const TExportRow &project = cashFlow.rows.back();
+    ASSERT_EQ(project.size(), headers.size());
+    EXPECT_EQ(project[0].text, QStringLiteral("Project"));
+    EXPECT_EQ(project[1].text, QStringLiteral("Life-Cycle Cash Flow"));
+    const std::vector<double> flows = ProjectEconomics(world_.analysis, settings).CashFlows;
+    double total = 0;
+    for (std::size_t t = 0; t <= 8; ++t) {
+        total += t > 0 ? flows[t] : 0;
+        const std::size_t column = t <= 5 ? 2 + t : 3 + t;
+        EXPECT_EQ(project[column].number, flows[t]) << "year " << t;
+    }
+    EXPECT_DOUBLE_EQ(project[8].number, total);
+    // The five-year items leave the later years empty.
+    EXPECT_EQ(cashFlow.rows.front().back().kind, TExportValue::TKind::Empty);
 }
 
 } // namespace
