@@ -1,6 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
+#include "engine/NrxEnergySystemAnalysis.h"
 
 void TChangeLog::Record(void *context, TNrxEnergySystem &, int code)
 {
@@ -39,4 +41,26 @@ TNrxAnalysisParameters WorkedParameters()
     block.Curve[0].fill(100.0);
     block.Curve[2].fill(0.8);
     return block;
+}
+
+bool SetUpTwoWorkedSystems(TNrxEnergyProjectAnalysis &project, int workedSlots)
+{
+    if (!project.SetStartupDefaults())
+        return false;
+    for (int point = 1; point <= 10; ++point) {
+        project.SetCurveValue(1, 1, 100, point);
+        project.SetCurveValue(1, 3, 0.8, point);
+    }
+    project.SetCarbonMode(3); // the custom factor, 1 at start
+    for (int k = 1; k <= workedSlots; ++k)
+        SetUpWorkedSystem(*project.System(k));
+    project.System(1)->SetNumberOfSystems(2);
+    TNrxEnergySystemAnalysis &second = *project.System(2);
+    second.SetNumberOfSystems(3);
+    second.SetDrivePrice(4000);
+    second.SetDriveInstallationCost(1000);
+    second.SetMotorPowerRebate(0);
+    second.SetDemandChargeRebate(0);
+    project.SetSystemCount(2);
+    return project.ApplyAllParameters();
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+class TNrxEnergyProjectAnalysis;
+
 class TNrxEnergySystem;
 class TNrxEnergySystemAnalysis;
 
@@ -41,6 +43,12 @@ struct TChangeLog
 // half, rate 0.125, demand charge 10 per kW and month, drive 8000, installation 2000,
 // a one-time rebate of 500 per system and a demand charge rebate of 50 per kW.
 void SetUpWorkedSystem(TNrxEnergySystem &system);
+
+// A project of two worked systems with flat curves (AFD 100 %, present control 0.8) and
+// the custom CO2 factor: slot 1 stands for 2 units with its rebates, slot 2 for 3 units
+// with a drive of 4000, installation 1000 and no rebates. Slots 1 to `workedSlots` hold
+// the worked system. False when the parameters could not be applied.
+bool SetUpTwoWorkedSystems(TNrxEnergyProjectAnalysis &project, int workedSlots = 2);
 
 // AFD efficiency 100 % at every point and a present-control curve of 0.8 (method 3).
 TNrxAnalysisParameters WorkedParameters();

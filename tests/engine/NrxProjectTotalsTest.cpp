@@ -25,23 +25,7 @@ protected:
         bool created = false;
         project = std::make_unique<TNrxEnergyProjectAnalysis>(created);
         ASSERT_TRUE(created);
-        ASSERT_TRUE(project->SetStartupDefaults());
-        for (int point = 1; point <= 10; ++point) {
-            project->SetCurveValue(1, 1, 100, point);
-            project->SetCurveValue(1, 3, 0.8, point);
-        }
-        project->SetCarbonMode(3); // the custom factor, 1 at start
-        for (int k = 1; k <= 3; ++k)
-            SetUpWorkedSystem(*project->System(k));
-        project->System(1)->SetNumberOfSystems(2);
-        TNrxEnergySystemAnalysis &second = *project->System(2);
-        second.SetNumberOfSystems(3);
-        second.SetDrivePrice(4000);
-        second.SetDriveInstallationCost(1000);
-        second.SetMotorPowerRebate(0);
-        second.SetDemandChargeRebate(0);
-        project->SetSystemCount(2);
-        ASSERT_TRUE(project->ApplyAllParameters());
+        ASSERT_TRUE(SetUpTwoWorkedSystems(*project, 3));
     }
 
     void ExpectRow(double (P::*total)(int, int) const, int method, const TRow &expected)
