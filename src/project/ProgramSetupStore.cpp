@@ -266,8 +266,7 @@ void TProgramSetup::ApplyEfficiencies()
     globals.Custom2Title = Controls.CustomTitle2.left(TitleLength);
     WriteString(Efficiency, "CUSTOM1TITLE", globals.Custom1Title);
     WriteString(Efficiency, "CUSTOM2TITLE", globals.Custom2Title);
-    if (OnMethodNames)
-        OnMethodNames(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
+    Q_EMIT MethodNamesChanged(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
 }
 
 void TProgramSetup::ApplyPreferences()

@@ -66,8 +66,8 @@ public:
     // System `system` becomes the current one and is loaded into the editor.
     void SelectSystem(int system);
     // System `system` into the editor (step 2 takes its incentive interval and demand
-    // charge unit) and its values into the fields; a slot without a system changes
-    // nothing.
+    // charge unit) and its values into the fields; an index that names no record
+    // changes nothing.
     void LoadSystemIntoEditor(int system);
 
 Q_SIGNALS:
