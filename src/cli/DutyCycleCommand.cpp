@@ -4,10 +4,14 @@
 #include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "ProjectSession.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ProgramSetup.h"
-#include "reports/model/StandaloneReportWorkspace.h"
 #include "workspace/dutylog/DutyLogRule.h"
+#include "workspace/editor/SystemEditor.h"
+#include "workspace/model/WorkspaceFlow.h"
+#include "workspace/model/WorkspaceModel.h"
+#include "workspace/utility/UtilityInfoStep.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -108,12 +112,12 @@ void WriteJson(const TDutyLogResult &result, QTextStream &out)
 int StoreThroughEditor(const TDutyLogResult &result, bool hours, int system,
                        TProjectDocument &document)
 {
-    TStandaloneReportWorkspace workspace(document.Project(), document.Setup().Analysis(),
-                                         document.Setup());
+    TProgramSetup &setup = document.Setup();
+    TWorkspaceModel workspace(document.Project(), setup.Analysis(), setup.Parameters(),
+                              setup.Store(), FeatureSwitches());
     workspace.Open(document.LoadedInfo());
     TUtilityInfoStep &utility = workspace.Flow().Utility();
-    TEditorUtilityLink link{utility.UtilityName(), utility.IncentiveOneTime(),
-                            utility.DemandChargeUnit()};
+    TEditorUtilityLink link = workspace.UtilityLink();
     TSystemEditor &editor = workspace.Editor();
     if (!editor.LoadSystemIntoEditor(system, link))
         return ExitRejected;

@@ -4,6 +4,7 @@
 #include "ExitStatus.h"
 #include "ProjectSession.h"
 #include "ReportLayoutOptions.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
@@ -13,7 +14,8 @@
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/ReportExportFormats.h"
-#include "reports/model/StandaloneReportWorkspace.h"
+#include "reports/model/ReportWorkspace.h"
+#include "workspace/model/WorkspaceModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,7 +116,8 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
         return ExitRejected;
     }
 
-    TStandaloneReportWorkspace workspace(project, analysis, ProgramSetup());
+    TWorkspaceModel workspace(project, analysis, ProgramSetup().Parameters(),
+                              ProgramSetup().Store(), FeatureSwitches());
     workspace.Open(session.Document().LoadedInfo());
     QString problem;
     const TReportLayoutChoices layout =
@@ -127,7 +130,7 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
     // Progress only for a person watching, never into a log file.
     const bool terminal = isatty(fileno(stderr)) != 0;
     const int systems = analysis.SystemCount();
-    TReportDataProvider provider(workspace.Parts());
+    TReportDataProvider provider(ReportWorkspaceOf(workspace, ProgramSetup()));
     provider.SetRtfExport(format == TExportFormat::Rtf);
     const TReportRunResult result =
         PrepareEnergyReport(provider, layout, [&err, terminal, systems](int records) {

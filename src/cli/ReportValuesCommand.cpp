@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "ProjectSession.h"
 #include "ReportLayoutOptions.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
@@ -13,7 +14,8 @@
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
-#include "reports/model/StandaloneReportWorkspace.h"
+#include "reports/model/ReportWorkspace.h"
+#include "workspace/model/WorkspaceModel.h"
 
 #include <QTextStream>
 
@@ -84,7 +86,8 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
         return ExitRejected;
     }
 
-    TStandaloneReportWorkspace workspace(project, analysis, ProgramSetup());
+    TWorkspaceModel workspace(project, analysis, ProgramSetup().Parameters(),
+                              ProgramSetup().Store(), FeatureSwitches());
     workspace.Open(session.Document().LoadedInfo());
     QString problem;
     const TReportLayoutChoices layout =
@@ -94,7 +97,7 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
         return ExitUsage;
     }
 
-    TReportDataProvider provider(workspace.Parts());
+    TReportDataProvider provider(ReportWorkspaceOf(workspace, ProgramSetup()));
     TJsonWriter json;
     json.BeginObject();
     json.Key(QStringLiteral("Records"));

@@ -5,13 +5,13 @@
 #include "JsonWriter.h"
 #include "ProjectSession.h"
 #include "TextsJson.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
-#include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "workspace/model/WorkspaceModel.h"
 #include "workspace/results/Results.h"
-#include "workspace/utility/UtilityInfoStep.h"
 
 #include <QTextStream>
 
@@ -31,26 +31,21 @@ int TTextsCommand::Execute(const QCommandLineParser & /*parser*/, const QString 
     if (!session.Open(file))
         return messages.Rejected();
 
-    TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
-    TParameterTable &parameters = ProgramSetup().Parameters();
-    // Step 2 as opening the project fills it; the results read its fields back.
-    TUtilityInfoStep utility(project, analysis, parameters);
-    utility.Load(session.Document().LoadedInfo());
-    TResultStepInputs inputs;
-    inputs.projectName = project.Customer.ProjectName;
-    inputs.oneTimeRebate = utility.IncentiveOneTime();
-    inputs.kvaKwIndex = utility.DemandChargeUnit();
+    // Steps 1 and 2 as opening the project fills them; the results read them back.
+    TWorkspaceModel workspace(ActiveProject(), analysis, ProgramSetup().Parameters(),
+                              ProgramSetup().Store(), FeatureSwitches());
+    workspace.Flow().LoadCustomerInfo(session.Document().LoadedInfo());
+    TResults &results = workspace.Results();
 
     TJsonWriter json;
     json.BeginObject();
     json.Key(QStringLiteral("Systems"));
     json.BeginArray();
     for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
-        // Each system from a fresh view, so that one that cannot be shown prints "N/A"
+        // Each system from a clear view, so that one that cannot be shown prints "N/A"
         // rather than the system before it.
-        TResults results(project, analysis, &parameters);
-        results.StepInputs = [&inputs] { return inputs; };
+        results.Clear();
         if (results.ShowResults(slot))
             results.ShowCategory(analysis.System(slot)->ApplicationType());
         json.BeginObject();

@@ -27,8 +27,9 @@ float ParseLocal(const QString &text, float fallback)
 } // namespace
 
 TProgramSetup::TProgramSetup(TProject &project, TNrxEnergyProjectAnalysis &analysis,
-                             TParameterTable &parameters, TReg &store)
-    : project_(project), analysis_(analysis), parameters_(parameters), store_(store)
+                             TParameterTable &parameters, TReg &store, QObject *parent)
+    : QObject(parent), project_(project), analysis_(analysis), parameters_(parameters),
+      store_(store)
 {
 }
 
@@ -270,16 +271,14 @@ void TProgramSetup::UpdateCurrencyStrings()
 
 void TProgramSetup::UpdatePowerUnitCaptions()
 {
-    if (OnPowerUnitCaptions)
-        OnPowerUnitCaptions();
+    Q_EMIT PowerUnitCaptionsChanged();
 }
 
 void TProgramSetup::UpdateWeightCaptions()
 {
     weightLabel_ =
         project_.Globals.DimensionMode == 1 ? QStringLiteral("Kg") : QStringLiteral("Lbs");
-    if (OnWeightCaptions)
-        OnWeightCaptions();
+    Q_EMIT WeightCaptionsChanged();
 }
 
 void TProgramSetup::ApplyFileSettings(const TStagedFileSettings &settings)

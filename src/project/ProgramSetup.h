@@ -4,6 +4,7 @@
 #include "project/ProgramSetupControls.h"
 
 #include <QAnyStringView>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -38,11 +39,13 @@ enum class TEfficiencySource
 // the resets and the field events. While the project's own settings are active
 // (ProjectSettingsActive) the values that belong to a project are never written to the
 // store.
-class TProgramSetup
+class TProgramSetup final : public QObject
 {
+    Q_OBJECT
+
 public:
     TProgramSetup(TProject &project, TNrxEnergyProjectAnalysis &analysis,
-                  TParameterTable &parameters, TReg &store);
+                  TParameterTable &parameters, TReg &store, QObject *parent = nullptr);
     TProgramSetup(const TProgramSetup &) = delete;
     TProgramSetup &operator=(const TProgramSetup &) = delete;
 
@@ -118,21 +121,23 @@ public:
     // The items of the workspace's motor-power-rebate unit combo.
     QStringList MotorPowerRebateUnitItems() const;
 
-    // Push captions into the workspace through the hooks below.
+    // Captions for the workspace; the last two announce theirs by the signals below.
     void UpdateCurrencyStrings();
     void UpdatePowerUnitCaptions();
     void UpdateWeightCaptions();
-
-    // Installed by the workspace.
-    std::function<void()> OnPowerUnitCaptions;
-    std::function<void()> OnWeightCaptions;
-    // The workspace's flow-control choices 2 and 3 take these texts.
-    std::function<void(const QString &custom1, const QString &custom2)> OnMethodNames;
 
     TProject &Project() const { return project_; }
     TNrxEnergyProjectAnalysis &Analysis() const { return analysis_; }
     TParameterTable &Parameters() const { return parameters_; }
     TReg &Store() const { return store_; }
+
+Q_SIGNALS:
+    // The power unit captions changed (UpdatePowerUnitCaptions).
+    void PowerUnitCaptionsChanged();
+    // The weight unit caption changed (UpdateWeightCaptions).
+    void WeightCaptionsChanged();
+    // The workspace's flow-control choices 2 and 3 take these texts.
+    void MethodNamesChanged(const QString &custom1, const QString &custom2);
 
 private:
     void LoadCarbonFootprint();

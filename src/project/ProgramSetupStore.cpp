@@ -283,8 +283,7 @@ void TProgramSetup::ApplyEfficiencies()
     globals.Custom2Title = Controls.CustomTitle2.left(TitleLength);
     WriteString(K::Custom1Title, globals.Custom1Title);
     WriteString(K::Custom2Title, globals.Custom2Title);
-    if (OnMethodNames)
-        OnMethodNames(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
+    Q_EMIT MethodNamesChanged(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
 }
 
 void TProgramSetup::ApplyPreferences()

@@ -116,7 +116,7 @@ protected:
         project.ProjectType = MultiSystemProject;
         project.ProjectActive = true;
         TWorkspaceWindow &workspace = shell->Workspace();
-        workspace.BuildSystemsTree();
+        workspace.Systems().BuildSystemsTree();
         workspace.Flow().Views().SetStep3View(TStep3View::Overview);
         return workspace;
     }
@@ -185,7 +185,7 @@ TEST_F(WorkspaceSessionTest, ProjectTotalsAfterAnImportCountEverySystem)
 
     // What a save and reopen would show: every system with its parameters.
     ASSERT_TRUE(analysis.ApplyAllParameters());
-    workspace.ShowResults(3);
+    workspace.Results().ShowResults(3);
     EXPECT_EQ(shown, workspace.Results().Texts().Text(u"Tot_Present_Kw3"_s));
     for (int point = 1; point <= TNrxEnergyProjectAnalysis::PointCount; ++point)
         analysis.SetCurveValue(Fan, InletVane, curve[static_cast<std::size_t>(point - 1)], point);

@@ -192,9 +192,10 @@ TEST_F(ProgramSetupTest, MethodNames)
 TEST_F(ProgramSetupTest, ApplyHandsTheCustomMethodNamesToTheWorkspace)
 {
     QStringList names;
-    setup_.OnMethodNames = [&](const QString &first, const QString &second) {
-        names = {first, second};
-    };
+    QObject::connect(&setup_, &TProgramSetup::MethodNamesChanged,
+                     [&](const QString &first, const QString &second) {
+                         names = {first, second};
+                     });
     setup_.Controls.CustomTitle1 = QStringLiteral("Blades");
     setup_.Controls.CustomTitle2.clear();
     setup_.ApplySettings();
@@ -313,8 +314,8 @@ TEST_F(ProgramSetupTest, CaptionsFollowPowerUnitCurrencyAndUnitSystem)
 {
     int powerCaptions = 0;
     int weightCaptions = 0;
-    setup_.OnPowerUnitCaptions = [&] { ++powerCaptions; };
-    setup_.OnWeightCaptions = [&] { ++weightCaptions; };
+    QObject::connect(&setup_, &TProgramSetup::PowerUnitCaptionsChanged, [&] { ++powerCaptions; });
+    QObject::connect(&setup_, &TProgramSetup::WeightCaptionsChanged, [&] { ++weightCaptions; });
     setup_.Controls.Kw = true;
     setup_.Controls.Metric = true;
     setup_.Controls.Currency = 2;

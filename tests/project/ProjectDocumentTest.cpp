@@ -175,15 +175,16 @@ TEST_F(ProjectDocumentTest, FailedLoadPassReloadsTheProgramSettings)
     // item that is never closed. Closing the active project, between the passes, reloads
     // the settings and with them the power unit captions.
     bool replaced = false;
-    setup_.OnPowerUnitCaptions = [&] {
-        if (!std::exchange(replaced, true))
-            WriteFixture(QStringLiteral("changing.KTRProj"),
-                         ProjectText(MultiSystemProject, 0, QStringLiteral("0")) +
-                             QStringLiteral("[SYSTEM ITEM START]\nAPP=Half\n"));
-    };
+    const QMetaObject::Connection hook =
+        QObject::connect(&setup_, &TProgramSetup::PowerUnitCaptionsChanged, [&] {
+            if (!std::exchange(replaced, true))
+                WriteFixture(QStringLiteral("changing.KTRProj"),
+                             ProjectText(MultiSystemProject, 0, QStringLiteral("0")) +
+                                 QStringLiteral("[SYSTEM ITEM START]\nAPP=Half\n"));
+        });
 
     EXPECT_EQ(document_.Open(file), TOpenResult::LoadFailed);
-    setup_.OnPowerUnitCaptions = nullptr;
+    QObject::disconnect(hook);
 
     ASSERT_TRUE(replaced);
     EXPECT_EQ(OnlyMessage(), QStringLiteral("ITEM NOT CLOSED ERROR !"));

@@ -4,7 +4,19 @@
 #include "project/ParameterTable.h"
 #include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
+#include "workspace/model/WorkspaceModel.h"
 #include "workspace/results/Results.h"
+
+TReportWorkspace ReportWorkspaceOf(TWorkspaceModel &model, const TProgramSetup &setup)
+{
+    return {model.Project(),
+            model.Analysis(),
+            model.Parameters(),
+            model.Editor(),
+            model.Results(),
+            model.Flow(),
+            setup};
+}
 
 void ShowSystemOnWorkspace(const TReportWorkspace &workspace, int slot)
 {

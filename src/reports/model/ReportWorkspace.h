@@ -10,11 +10,12 @@ class TProject;
 class TResults;
 class TSystemEditor;
 class TWorkspaceFlow;
+class TWorkspaceModel;
 
 // The parts of the estimation workspace that the report shows a system on and reads its
-// values from: the window hands over its own, the command line and the tests a workspace
-// without windows (TStandaloneReportWorkspace). The report reads what these show, so the
-// printed figures are the screen's.
+// values from: the window hands over its own, the command line and the tests those of a
+// workspace model of their own. The report reads what these show, so the printed figures
+// are the screen's.
 struct TReportWorkspace
 {
     TProject &project;
@@ -27,6 +28,9 @@ struct TReportWorkspace
     // Company information, who prepared the report, the logo and the option "L1".
     const TProgramSetup &setup;
 };
+
+// The parts of `model`, with `setup` for the company information.
+TReportWorkspace ReportWorkspaceOf(TWorkspaceModel &model, const TProgramSetup &setup);
 
 // Makes system `slot` the workspace's current one as selecting it does: it is loaded
 // into the system editor (step 2 takes its incentive interval and demand-charge unit),

@@ -9,15 +9,10 @@
 namespace Id = ParameterId;
 
 TSystemEditor::TSystemEditor(TParameterTable &parameters, TNrxEnergyProjectAnalysis &analysis,
-                             TProject &project, TNrxEnergySystem &scratch)
-    : parameters_(parameters), analysis_(analysis), project_(project), scratch_(scratch)
+                             TProject &project, TNrxEnergySystem &scratch, QObject *parent)
+    : QObject(parent), parameters_(parameters), analysis_(analysis), project_(project),
+      scratch_(scratch)
 {
-}
-
-void TSystemEditor::Notify(const std::function<void()> &hook)
-{
-    if (hook)
-        hook();
 }
 
 void TSystemEditor::Initialise()
@@ -31,7 +26,15 @@ void TSystemEditor::Initialise()
     Controls.FlowLabels.fill(QString());
     ApplyApplicationControls();
     SetHoursEntry(THoursEntry::PerDay);
-    Notify(OnControlsChanged);
+    Q_EMIT ControlsChanged();
+}
+
+void TSystemEditor::PrepareNewProject()
+{
+    Controls.AutoSearch = false;
+    Controls.Bypass_Option = false;
+    Controls.IncentiveOneTime = true;
+    Q_EMIT ControlsChanged();
 }
 
 void TSystemEditor::FillLists()
@@ -53,7 +56,7 @@ void TSystemEditor::SetCustomMethodNames(const QString &custom1, const QString &
         choice->SetTextOfCode(FlowTypeCode::Custom1, custom1);
         choice->SetTextOfCode(FlowTypeCode::Custom2, custom2);
     }
-    Notify(OnControlsChanged);
+    Q_EMIT ControlsChanged();
 }
 
 void TSystemEditor::RefreshIncentiveUnitTexts()
@@ -62,7 +65,7 @@ void TSystemEditor::RefreshIncentiveUnitTexts()
     for (const TCodedEntry &entry : IncentiveUnitEntries(
              TFeatureSwitches(), project_.CurrencySymbol(), analysis_.PowerUnitKw()))
         Controls.IncentiveUnit.SetTextOfCode(entry.code, entry.text);
-    Notify(OnControlsChanged);
+    Q_EMIT ControlsChanged();
 }
 
 TEditorUnits TSystemEditor::Units() const
@@ -117,7 +120,7 @@ bool TSystemEditor::SetApplicationControls(TApplicationControls state)
 {
     if (!application_.Request(state))
         return false;
-    Notify(OnApplicationControls);
+    Q_EMIT ApplicationControlsChanged();
     return true;
 }
 
@@ -125,7 +128,7 @@ bool TSystemEditor::SetHoursEntry(THoursEntry state)
 {
     if (!hours_.Request(state))
         return false;
-    Notify(OnHoursEntry);
+    Q_EMIT HoursEntryChanged();
     return true;
 }
 
@@ -163,7 +166,7 @@ bool TSystemEditor::ValidateDutyCycle(bool silent)
     display_.chart.barColour = BarColour(check);
     if (!IsDisabled(TFeature::DutyCycle))
         display_.chart = DescribeDutyChart(levels, check, FeatureSwitches());
-    Notify(OnDutyCycleDisplay);
+    Q_EMIT DutyCycleDisplayChanged();
     return check.Valid();
 }
 
@@ -188,7 +191,7 @@ void TSystemEditor::ResetDutyCycleMarkers()
     display_.duplicateMarker.clear();
     display_.total = QStringLiteral("100 %");
     display_.totalColour = TDutyCycleColour::Black;
-    Notify(OnDutyCycleDisplay);
+    Q_EMIT DutyCycleDisplayChanged();
 }
 
 void TSystemEditor::EstimateMotorDefaults()

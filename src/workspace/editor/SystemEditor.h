@@ -9,9 +9,9 @@
 #include "workspace/editor/SystemEditorStore.h"
 
 #include <QChar>
+#include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 class TNrxEnergyProjectAnalysis;
@@ -51,13 +51,15 @@ struct TDutyCycleDisplay
 // the duty-cycle check, the motor estimates, every handler that decides something, and
 // the load and store of a system through the parameter table. The window binds its
 // controls to Controls and to the table's fields, calls the handlers and redraws when a
-// hook fires. Feature switches are read from the process-wide set.
-class TSystemEditor
+// signal says so. Feature switches are read from the process-wide set.
+class TSystemEditor final : public QObject
 {
+    Q_OBJECT
+
 public:
     // `scratch` is the record a store gathers the editor in before comparing.
     TSystemEditor(TParameterTable &parameters, TNrxEnergyProjectAnalysis &analysis,
-                  TProject &project, TNrxEnergySystem &scratch);
+                  TProject &project, TNrxEnergySystem &scratch, QObject *parent = nullptr);
     TSystemEditor(const TSystemEditor &) = delete;
     TSystemEditor &operator=(const TSystemEditor &) = delete;
 
@@ -146,18 +148,22 @@ public:
     // The editor into system `index` when something differs; true when it was changed.
     bool StoreEditorIntoSystem(int index, const TEditorUtilityLink &step2);
 
-    // Told after a selector changed, after the duty-cycle check and after a load or a
-    // refill changed the controls.
-    std::function<void()> OnApplicationControls;
-    std::function<void()> OnHoursEntry;
-    std::function<void()> OnDutyCycleDisplay;
-    std::function<void()> OnControlsChanged;
+    // A new project's editor: "Automatic catalog reference" and "Bypass required"
+    // unchecked, the incentive "One-time".
+    void PrepareNewProject();
+
+Q_SIGNALS:
+    // After a selector changed, after the duty-cycle check and after a load or a refill
+    // changed the controls.
+    void ApplicationControlsChanged();
+    void HoursEntryChanged();
+    void DutyCycleDisplayChanged();
+    void ControlsChanged();
 
 private:
     float FieldValue(int id) const;
     void ShowFieldValue(int id, double value);
     void GatherScratch(const TNrxEnergySystem &system, const TEditorUtilityLink &step2);
-    static void Notify(const std::function<void()> &hook);
 
     TParameterTable &parameters_;
     TNrxEnergyProjectAnalysis &analysis_;

@@ -105,14 +105,11 @@ TSystemEditorPanel::TSystemEditorPanel(TSystemEditor &editor, QWidget *parent)
     MakeSwitchedOffFieldsReadOnly();
     ConnectControls();
     ConnectDutyCycle();
-    InstallHooks();
+    FollowEditor();
     Refresh();
 }
 
-TSystemEditorPanel::~TSystemEditorPanel()
-{
-    ReleaseHooks();
-}
+TSystemEditorPanel::~TSystemEditorPanel() = default;
 
 void TSystemEditorPanel::Build()
 {

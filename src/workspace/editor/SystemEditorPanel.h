@@ -108,8 +108,7 @@ private:
     void MakeSwitchedOffFieldsReadOnly();
 
     // Binding (SystemEditorPanelBinding.cpp).
-    void InstallHooks();
-    void ReleaseHooks();
+    void FollowEditor();
     void ConnectControls();
     void ConnectDutyCycle();
     void FillList(QComboBox *list, const TEditorChoice &choice);
@@ -119,10 +118,6 @@ private:
     bool RouteFocus(QObject *watched, QEvent *event);
 
     TSystemEditor &editor_;
-    std::function<void()> previousApplicationHook_;
-    std::function<void()> previousHoursHook_;
-    std::function<void()> previousDisplayHook_;
-    std::function<void()> previousControlsHook_;
 
     QVBoxLayout *leftColumn_ = nullptr;
     // Groups by panel name; rows and their labels by the name of the row's input.

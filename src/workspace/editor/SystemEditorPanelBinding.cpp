@@ -21,16 +21,6 @@
 
 namespace {
 
-// Runs the panel's refresh and then whatever hook the editor had before.
-std::function<void()> Chain(std::function<void()> previous, std::function<void()> own)
-{
-    return [previous = std::move(previous), own = std::move(own)] {
-        own();
-        if (previous)
-            previous();
-    };
-}
-
 // Focus that comes and goes with the window (another window activated, a pop-up) is not
 // the user entering or leaving a field.
 bool IsFieldChange(const QFocusEvent *event)
@@ -67,28 +57,19 @@ void SetText(QLineEdit *edit, const QString &text)
 
 } // namespace
 
-void TSystemEditorPanel::InstallHooks()
+void TSystemEditorPanel::FollowEditor()
 {
-    previousApplicationHook_ = editor_.OnApplicationControls;
-    previousHoursHook_ = editor_.OnHoursEntry;
-    previousDisplayHook_ = editor_.OnDutyCycleDisplay;
-    previousControlsHook_ = editor_.OnControlsChanged;
-    editor_.OnApplicationControls = Chain(previousApplicationHook_, [this] {
+    // With the panel as the context: whichever of panel and editor goes first, the
+    // connections go with it.
+    connect(&editor_, &TSystemEditor::ApplicationControlsChanged, this, [this] {
         RefreshLayout();
         // The application's own flow-control list is the one to read from now on.
         RefreshControls();
     });
-    editor_.OnHoursEntry = Chain(previousHoursHook_, [this] { RefreshHoursEntry(); });
-    editor_.OnDutyCycleDisplay = Chain(previousDisplayHook_, [this] { RefreshDutyCycleDisplay(); });
-    editor_.OnControlsChanged = Chain(previousControlsHook_, [this] { RefreshControls(); });
-}
-
-void TSystemEditorPanel::ReleaseHooks()
-{
-    editor_.OnApplicationControls = previousApplicationHook_;
-    editor_.OnHoursEntry = previousHoursHook_;
-    editor_.OnDutyCycleDisplay = previousDisplayHook_;
-    editor_.OnControlsChanged = previousControlsHook_;
+    connect(&editor_, &TSystemEditor::HoursEntryChanged, this, [this] { RefreshHoursEntry(); });
+    connect(&editor_, &TSystemEditor::DutyCycleDisplayChanged, this,
+            [this] { RefreshDutyCycleDisplay(); });
+    connect(&editor_, &TSystemEditor::ControlsChanged, this, [this] { RefreshControls(); });
 }
 
 void TSystemEditorPanel::ConnectControls()

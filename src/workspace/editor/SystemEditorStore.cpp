@@ -144,7 +144,7 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     values.SetValue(Id::UtilityRate, system->UtilityRate());
 
     autoSearchChanged_ = system->AutoSearchChanged();
-    Notify(OnControlsChanged);
+    Q_EMIT ControlsChanged();
     return true;
 }
 

@@ -34,11 +34,11 @@ enum class TNavigation
     Backward, // Go Back
 };
 
-// The estimation workspace without its window: which panels show, which step is active,
-// what guards a step change, what the show and the close do. The window binds its
-// controls to the operations here (named after the handlers they serve), shows what the
-// view selectors and the signals say, and answers the duty-cycle check and the other
-// parts' requests through IStepValidator and IWorkspaceParts.
+// The steps of the estimation workspace: which panels show, which step is active, what
+// guards a step change, what the show and the close do. The window binds its controls to
+// the operations here (named after the handlers they serve) and shows what the view
+// selectors and the signals say; the workspace model answers the duty-cycle check and
+// the other parts' requests through IStepValidator and IWorkspaceParts.
 class TWorkspaceFlow final : public QObject
 {
     Q_OBJECT

@@ -14,8 +14,8 @@ public:
 };
 
 // What the workspace flow asks of the other parts of the workspace: the system editor,
-// the systems tree and the results. The window implements it by handing each request to
-// the part's own model; a part not built yet answers with nothing.
+// the systems tree and the results. The workspace model (TWorkspaceModel) implements it by
+// handing each request to the part concerned; without one the requests do nothing.
 class IWorkspaceParts
 {
 public:

@@ -23,19 +23,11 @@ TProjectOverviewPanel::TProjectOverviewPanel(TSystemsTree &systems, TResults &re
     setObjectName(QStringLiteral("ProjectOverviewPanel"));
     Build();
     ConnectTree();
-    previousResultsHook_ = results_.OnChanged;
-    results_.OnChanged = [this] {
-        if (previousResultsHook_)
-            previousResultsHook_();
-        pages_->ShowResults(results_);
-    };
+    connect(&results_, &TResults::Changed, this, [this] { pages_->ShowResults(results_); });
     Refresh();
 }
 
-TProjectOverviewPanel::~TProjectOverviewPanel()
-{
-    results_.OnChanged = previousResultsHook_;
-}
+TProjectOverviewPanel::~TProjectOverviewPanel() = default;
 
 void TProjectOverviewPanel::Build()
 {

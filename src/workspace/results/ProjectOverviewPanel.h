@@ -21,7 +21,7 @@ class TSystemsTree;
 // the systems tree's handlers. The buttons and menu entries are announced as signals;
 // ConnectOverviewActions wires them to the systems tree, except Print, which belongs to
 // the report. The panel follows the systems tree's and the results' changes by itself
-// (it chains the results' OnChanged hook for as long as it lives).
+// (it follows the results' Changed signal for as long as both live).
 class TProjectOverviewPanel final : public QWidget
 {
     Q_OBJECT
@@ -64,7 +64,6 @@ private:
 
     TSystemsTree &systems_;
     TResults &results_;
-    std::function<void()> previousResultsHook_;
     TNrxTreeWidget *tree_ = nullptr;
     TNrxTreeView *treeView_ = nullptr;
     TSystemInfoPages *pages_ = nullptr;

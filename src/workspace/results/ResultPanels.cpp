@@ -77,19 +77,13 @@ TResultPanels::TResultPanels(TResults &results, TFanForm &form)
         return dialog.exec() == QDialog::Accepted;
     };
 
-    previousChangedHook_ = results_.OnChanged;
-    results_.OnChanged = [this] {
-        if (previousChangedHook_)
-            previousChangedHook_();
-        Refresh();
-    };
+    // With this object as the context: whichever of the two goes first, the connection
+    // goes with it.
+    connect(&results_, &TResults::Changed, this, &TResultPanels::Refresh);
     Refresh();
 }
 
-TResultPanels::~TResultPanels()
-{
-    results_.OnChanged = previousChangedHook_;
-}
+TResultPanels::~TResultPanels() = default;
 
 void TResultPanels::InstallCharts()
 {

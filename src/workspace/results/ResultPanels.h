@@ -20,9 +20,8 @@ struct TChartDescription;
 // system calculation, and the seven chart sheets of the two chart views, placed into the
 // window and kept up to date with the results.
 //
-// It takes the results' OnChanged hook for as long as it lives (calling any hook set
-// before it). The buttons are announced as signals, for the workspace flow to act on;
-// only "&Print Page" is handled here.
+// It follows the results' Changed signal for as long as both live. The buttons are announced as
+// signals, for the workspace flow to act on; only "&Print Page" is handled here.
 class TResultPanels final : public QObject
 {
     Q_OBJECT
@@ -80,7 +79,6 @@ private:
 
     TResults &results_;
     TFanForm &form_;
-    std::function<void()> previousChangedHook_;
     TStep4OverviewPanel *overview_ = nullptr;
     TSystemCalculationPanel *systemCalculation_ = nullptr;
     TLifeCycleGroup *projectLifeCycle_ = nullptr;

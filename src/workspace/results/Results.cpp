@@ -19,8 +19,8 @@ constexpr int DemandChargeRebateId = 13;
 } // namespace
 
 TResults::TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis,
-                   TParameterTable *parameters)
-    : project_(project), analysis_(analysis), parameters_(parameters),
+                   TParameterTable *parameters, QObject *parent)
+    : QObject(parent), project_(project), analysis_(analysis), parameters_(parameters),
       charts_(DesignResultCharts()), printedCharts_(charts_),
       systemDataPage_(BuildSystemDataPage(nullptr, FeatureSwitches()))
 {
@@ -88,14 +88,14 @@ bool TResults::ShowResults(int index)
     FillMoneyTexts(system);
     FillCharts(system, inputs.projectName);
     FillLifeCycle(system, inputs.projectName);
-    Changed();
+    Q_EMIT Changed();
     return true;
 }
 
 void TResults::ResetResults()
 {
     texts_.Reset();
-    Changed();
+    Q_EMIT Changed();
 }
 
 bool TResults::ShowSystemData(int index)
@@ -104,8 +104,18 @@ bool TResults::ShowSystemData(int index)
         return false;
     systemDataPage_ = BuildSystemDataPage(analysis_.System(index), FeatureSwitches());
     if (!ShowResults(index))
-        Changed();
+        Q_EMIT Changed();
     return true;
+}
+
+void TResults::Clear()
+{
+    texts_ = TResultTexts{};
+    charts_ = DesignResultCharts();
+    printedCharts_ = charts_;
+    systemDataPage_ = BuildSystemDataPage(nullptr, FeatureSwitches());
+    yearlyRebateRows_ = false;
+    Q_EMIT Changed();
 }
 
 void TResults::ShowCategory(int application)
@@ -123,14 +133,14 @@ void TResults::ShowCategory(int application)
     texts_.Set(QStringLiteral("lblApplTypeAggr_NumbOfSyst_Valu"), NumberText(count, 0));
     texts_.Set(QStringLiteral("lblApplTypeAggr_TotlPowr_Valu"),
                OneOrNoDecimalsText(power) + u' ' + unit);
-    Changed();
+    Q_EMIT Changed();
 }
 
 void TResults::SelectValues(const QString &chartName, int index)
 {
     if (TChartDescription *chart = charts_.Chart(chartName)) {
         SelectChartValues(*chart, index);
-        Changed();
+        Q_EMIT Changed();
     }
 }
 
@@ -138,7 +148,7 @@ void TResults::SelectYears(const QString &chartName, int index)
 {
     if (TChartDescription *chart = charts_.Chart(chartName)) {
         SelectChartYears(*chart, index);
-        Changed();
+        Q_EMIT Changed();
     }
 }
 
@@ -147,7 +157,7 @@ void TResults::ResetPaybackAxes()
     constexpr int FiveYears = 4;
     SelectChartYears(charts_.payback, FiveYears);
     SelectChartYears(charts_.projectPayback, FiveYears);
-    Changed();
+    Q_EMIT Changed();
 }
 
 QString TResults::CarbonFootprintText(const TNrxEnergySystemAnalysis &system) const
@@ -194,10 +204,4 @@ bool TResults::Metric() const
 QString TResults::Currency(double value) const
 {
     return CurrencyText(project_.CurrencySymbol(), value);
-}
-
-void TResults::Changed()
-{
-    if (OnChanged)
-        OnChanged();
 }

@@ -5,6 +5,7 @@
 #include "workspace/results/ResultTexts.h"
 #include "workspace/results/SystemDataPage.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -24,13 +25,15 @@ struct TResultStepInputs
 
 // The results of the workspace without widgets: every result label's text and colour,
 // the result charts and the step-3 system data page, as the last ShowResults left them.
-// The window copies them into its controls after each call (OnChanged tells when); the
+// The window copies them into its controls after each call (Changed tells when); the
 // report reads the same texts and paints the same charts.
 //
 // Every figure is a getter of the system or project analysis; this class chooses units,
 // scales and formats. Numbers use the locale separators of FormatNumber.
-class TResults
+class TResults final : public QObject
 {
+    Q_OBJECT
+
 public:
     // The methods the results compare: the present system against the drive.
     static constexpr int DriveMethod = 1;
@@ -38,13 +41,13 @@ public:
 
     // `parameters` holds the step-2 fields; without it a multi-system project's results
     // take no step-2 values.
-    TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, TParameterTable *parameters);
+    TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, TParameterTable *parameters,
+             QObject *parent = nullptr);
 
-    // Installed by the window. Without it the inputs come from the project: its name,
-    // the project analysis's rebate interval and the project's demand charge unit.
+    // Installed by the workspace model, which reads steps 1 and 2. Without it the inputs
+    // come from the project: its name, the project analysis's rebate interval and the
+    // project's demand charge unit.
     std::function<TResultStepInputs()> StepInputs;
-    // Called after anything shown changed.
-    std::function<void()> OnChanged;
 
     // Fills every result label and chart for system `index` and the project. In a
     // multi-system project the step-2 values are first copied into that system and the
@@ -56,6 +59,9 @@ public:
     // The step-3 "Main System Data: " page for a valid system: its rows by the system's
     // application and hours entry, then ShowResults. False for an invalid index.
     bool ShowSystemData(int index);
+    // Everything shown returns to what a results object shows before its first call, so
+    // that a system that cannot be shown is not read with the one shown before it.
+    void Clear();
     // The category page of an application: its number of systems and their total motor
     // power with the power unit.
     void ShowCategory(int application);
@@ -81,6 +87,10 @@ public:
     // Both payback charts' "X-axis Max:" lists show their fifth entry, "5 Years".
     void ResetPaybackAxes();
 
+Q_SIGNALS:
+    // Anything shown changed.
+    void Changed();
+
 private:
     TResultStepInputs CurrentStepInputs() const;
     void CopyStepValuesIntoSystem(int index, const TResultStepInputs &inputs);
@@ -95,7 +105,6 @@ private:
     QString CarbonFootprintText(const TNrxEnergySystemAnalysis &system) const;
     bool Metric() const;
     QString Currency(double value) const;
-    void Changed();
 
     TProject &project_;
     TNrxEnergyProjectAnalysis &analysis_;

@@ -116,7 +116,7 @@ void TNrxTreeModel::Clear()
     categories_.clear();
     root_ = cursor_ = selected_ = dragSource_ = NoTreeNode;
     state_ = NotUsable;
-    Tell([](INrxTreeModelListener &l) { l.TreeCleared(); });
+    Q_EMIT TreeCleared();
 }
 
 bool TNrxTreeModel::Create(const TNrxTreeViewSettings &settings)
@@ -124,7 +124,7 @@ bool TNrxTreeModel::Create(const TNrxTreeViewSettings &settings)
     state_ = Building;
     if (settings.RootText.isEmpty())
         return false;
-    Tell([](INrxTreeModelListener &l) { l.RedrawSuspended(true); });
+    Q_EMIT RedrawSuspended(true);
     Clear();
     state_ = Building;
 
@@ -132,7 +132,7 @@ bool TNrxTreeModel::Create(const TNrxTreeViewSettings &settings)
     Item(root_)->text = settings.RootText;
     Item(root_)->imageIndex = settings.RootImageIndex;
     Item(root_)->selectedImageIndex = settings.RootSelectedImageIndex;
-    Tell([this](INrxTreeModelListener &l) { l.NodeInserted(root_); });
+    Q_EMIT NodeInserted(root_);
     SetSelected(root_);
     for (const TNrxTreeCategory &category : settings.Categories) {
         const TNrxTreeNodeId node = NewNode(root_, static_cast<int>(Children(root_).size()));
@@ -140,11 +140,11 @@ bool TNrxTreeModel::Create(const TNrxTreeViewSettings &settings)
         Item(node)->imageIndex = category.ImageIndex;
         Item(node)->selectedImageIndex = category.SelectedImageIndex;
         categories_.push_back(node);
-        Tell([node](INrxTreeModelListener &l) { l.NodeInserted(node); });
+        Q_EMIT NodeInserted(node);
     }
     SetExpandedState(root_, true);
 
-    Tell([](INrxTreeModelListener &l) { l.RedrawSuspended(false); });
+    Q_EMIT RedrawSuspended(false);
     state_ = Ready;
     return true;
 }
@@ -160,7 +160,7 @@ TNrxTreeNodeId TNrxTreeModel::AddNode(const TNrxTreeNode &record)
     item->imageIndex = record.ImageIndex;
     item->selectedImageIndex = record.SelectedImageIndex;
     item->data = record.Data;
-    Tell([node](INrxTreeModelListener &l) { l.NodeInserted(node); });
+    Q_EMIT NodeInserted(node);
     if (record.Selected)
         SetSelected(node);
     return node;
@@ -191,7 +191,7 @@ void TNrxTreeModel::Remove(TNrxTreeNodeId node)
         break;
     }
 
-    Tell([node](INrxTreeModelListener &l) { l.NodeRemoving(node); });
+    Q_EMIT NodeRemoving(node);
     if (TItem *parent = Item(Parent(node))) {
         std::vector<TNrxTreeNodeId> &siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
@@ -316,7 +316,7 @@ void TNrxTreeModel::Write(TNrxTreeNodeId node, const TNrxTreeNode &record)
     write(item->selectedImageIndex, record.SelectedImageIndex);
     write(item->text, record.Text);
     if (changed)
-        Tell([node](INrxTreeModelListener &l) { l.NodeChanged(node); });
+        Q_EMIT NodeChanged(node);
     WriteSelected(node, record.Selected);
 }
 
@@ -391,7 +391,7 @@ bool TNrxTreeModel::DragDrop(TNrxTreeNodeId target)
     item->imageIndex = record.ImageIndex;
     item->selectedImageIndex = record.SelectedImageIndex;
     item->data = record.Data;
-    Tell([node](INrxTreeModelListener &l) { l.NodeInserted(node); });
+    Q_EMIT NodeInserted(node);
     SetSelected(node);
     Remove(source);
     return true;
@@ -419,7 +419,7 @@ void TNrxTreeModel::SetExpandedState(TNrxTreeNodeId node, bool expanded)
     if (item == nullptr || item->expanded == expanded)
         return;
     item->expanded = expanded;
-    Tell([node, expanded](INrxTreeModelListener &l) { l.NodeExpanded(node, expanded); });
+    Q_EMIT NodeExpanded(node, expanded);
 }
 
 void TNrxTreeModel::SetSelected(TNrxTreeNodeId node)
@@ -430,5 +430,5 @@ void TNrxTreeModel::SetSelected(TNrxTreeNodeId node)
     for (TNrxTreeNodeId ancestor = Parent(node); ancestor != NoTreeNode;
          ancestor = Parent(ancestor))
         SetExpandedState(ancestor, true);
-    Tell([node](INrxTreeModelListener &l) { l.SelectionChanged(node); });
+    Q_EMIT SelectionChanged(node);
 }

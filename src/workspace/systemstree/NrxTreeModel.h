@@ -2,6 +2,7 @@
 
 #include "workspace/systemstree/NrxTreeRecords.h"
 
+#include <QObject>
 #include <cstdint>
 #include <vector>
 
@@ -9,38 +10,18 @@
 using TNrxTreeNodeId = int;
 inline constexpr TNrxTreeNodeId NoTreeNode = 0;
 
-// Hears every change of a TNrxTreeModel, so that a tree control can show the same nodes.
-// Each call comes after the model changed, except NodeRemoving, which comes before.
-class INrxTreeModelListener
-{
-public:
-    virtual ~INrxTreeModelListener() = default;
-
-    // Every node is gone.
-    virtual void TreeCleared() = 0;
-    // `node` was added under its parent at its position there.
-    virtual void NodeInserted(TNrxTreeNodeId node) = 0;
-    // `node` and its children are about to go.
-    virtual void NodeRemoving(TNrxTreeNodeId node) = 0;
-    // Text, images or data of `node` changed.
-    virtual void NodeChanged(TNrxTreeNodeId node) = 0;
-    virtual void NodeExpanded(TNrxTreeNodeId node, bool expanded) = 0;
-    // The selected node is now `node` (NoTreeNode: none).
-    virtual void SelectionChanged(TNrxTreeNodeId node) = 0;
-    // Drawing stops while a tree is built and resumes afterwards.
-    virtual void RedrawSuspended(bool suspended) = 0;
-};
-
 // The systems tree as data: a root, one level of category nodes and the system nodes
 // under them, with texts, images, data, selection and expansion. It carries the tree
-// class's operations and states; a window shows it through the listener and hands the
-// user's clicks, collapses and drags back here, so that every decision is made and
+// class's operations and states; a window shows it by following its signals and hands
+// the user's clicks, collapses and drags back here, so that every decision is made and
 // tested without a tree control.
 //
 // Every operation but Clear and Create needs the ready state and otherwise does nothing
 // and reports failure.
-class TNrxTreeModel
+class TNrxTreeModel final : public QObject
 {
+    Q_OBJECT
+
 public:
     enum TState : std::uint8_t
     {
@@ -49,12 +30,9 @@ public:
         Ready = 2,
     };
 
-    TNrxTreeModel() = default;
+    explicit TNrxTreeModel(QObject *parent = nullptr) : QObject(parent) {}
     TNrxTreeModel(const TNrxTreeModel &) = delete;
     TNrxTreeModel &operator=(const TNrxTreeModel &) = delete;
-
-    // Not owned; nullptr: none.
-    void SetListener(INrxTreeModelListener *listener) { listener_ = listener; }
 
     TState State() const { return state_; }
     bool IsReady() const { return state_ == Ready; }
@@ -121,6 +99,22 @@ public:
     // The system nodes in display order.
     std::vector<TNrxTreeNodeId> SystemNodes() const;
 
+Q_SIGNALS:
+    // Each comes after the model changed, except NodeRemoving, which comes before.
+    // Every node is gone.
+    void TreeCleared();
+    // `node` was added under its parent at its position there.
+    void NodeInserted(TNrxTreeNodeId node);
+    // `node` and its children are about to go.
+    void NodeRemoving(TNrxTreeNodeId node);
+    // Text, images or data of `node` changed.
+    void NodeChanged(TNrxTreeNodeId node);
+    void NodeExpanded(TNrxTreeNodeId node, bool expanded);
+    // The selected node is now `node` (NoTreeNode: none).
+    void SelectionChanged(TNrxTreeNodeId node);
+    // Drawing stops while a tree is built and resumes afterwards.
+    void RedrawSuspended(bool suspended);
+
 private:
     struct TItem
     {
@@ -148,13 +142,6 @@ private:
     // The next system node after `node` in display order, or NoTreeNode.
     TNrxTreeNodeId SystemAfter(TNrxTreeNodeId node) const;
 
-    template <typename F> void Tell(F &&call)
-    {
-        if (listener_ != nullptr)
-            call(*listener_);
-    }
-
-    INrxTreeModelListener *listener_ = nullptr;
     TState state_ = NotUsable;
     std::vector<TItem> items_;
     TNrxTreeNodeId root_ = NoTreeNode;

@@ -82,18 +82,22 @@ TNrxTreeView::TNrxTreeView(TNrxTreeModel &model, QObject *parent) : QObject(pare
     };
     DragDropHandler = [this](TNrxTreeNodeId target) { return model_.DragDrop(target); };
     CollapsingHandler = [this](TNrxTreeNodeId node) { return model_.Collapsing(node); };
-    model_.SetListener(this);
+    // With the view as the context: whichever of model and view goes first, the
+    // connections go with it. A model that goes first takes the control's gestures along.
+    connect(&model_, &TNrxTreeModel::TreeCleared, this, &TNrxTreeView::TreeCleared);
+    connect(&model_, &TNrxTreeModel::NodeInserted, this, &TNrxTreeView::NodeInserted);
+    connect(&model_, &TNrxTreeModel::NodeRemoving, this, &TNrxTreeView::NodeRemoving);
+    connect(&model_, &TNrxTreeModel::NodeChanged, this, &TNrxTreeView::NodeChanged);
+    connect(&model_, &TNrxTreeModel::NodeExpanded, this, &TNrxTreeView::NodeExpanded);
+    connect(&model_, &TNrxTreeModel::SelectionChanged, this, &TNrxTreeView::SelectionChanged);
+    connect(&model_, &TNrxTreeModel::RedrawSuspended, this, &TNrxTreeView::RedrawSuspended);
+    connect(&model_, &QObject::destroyed, this, [this] { Release(); });
 }
 
-TNrxTreeView::~TNrxTreeView()
-{
-    model_.SetListener(nullptr);
-}
+TNrxTreeView::~TNrxTreeView() = default;
 
-void TNrxTreeView::Attach(TNrxTreeWidget *tree)
+void TNrxTreeView::Release()
 {
-    if (tree_ == tree)
-        return;
     if (tree_ != nullptr) {
         tree_->disconnect(this);
         tree_->MouseDownHandler = nullptr;
@@ -101,6 +105,15 @@ void TNrxTreeView::Attach(TNrxTreeWidget *tree)
         tree_->DropHandler = nullptr;
         tree_->DragCancelledHandler = nullptr;
     }
+    tree_ = nullptr;
+    items_.clear();
+}
+
+void TNrxTreeView::Attach(TNrxTreeWidget *tree)
+{
+    if (tree_ == tree)
+        return;
+    Release();
     tree_ = tree;
     if (tree_ != nullptr)
         ConnectTree();

@@ -13,7 +13,7 @@ class TNrxTreeWidget;
 // class's operations there. The model decides and keeps the nodes; this class mirrors
 // every change into the control and turns the user's clicks, folds and drags into model
 // operations (through the handlers below, which a workspace points at its own handlers).
-class TNrxTreeView final : public QObject, private INrxTreeModelListener
+class TNrxTreeView final : public QObject
 {
     Q_OBJECT
 
@@ -66,13 +66,16 @@ Q_SIGNALS:
     void ContextMenuRequested(const QPoint &globalPosition);
 
 private:
-    void TreeCleared() override;
-    void NodeInserted(TNrxTreeNodeId node) override;
-    void NodeRemoving(TNrxTreeNodeId node) override;
-    void NodeChanged(TNrxTreeNodeId node) override;
-    void NodeExpanded(TNrxTreeNodeId node, bool expanded) override;
-    void SelectionChanged(TNrxTreeNodeId node) override;
-    void RedrawSuspended(bool suspended) override;
+    // What the model says it changed.
+    void TreeCleared();
+    void NodeInserted(TNrxTreeNodeId node);
+    void NodeRemoving(TNrxTreeNodeId node);
+    void NodeChanged(TNrxTreeNodeId node);
+    void NodeExpanded(TNrxTreeNodeId node, bool expanded);
+    void SelectionChanged(TNrxTreeNodeId node);
+    void RedrawSuspended(bool suspended);
+    // The control no longer hands its gestures here, and its items are forgotten.
+    void Release();
 
     void Rebuild();
     void ShowAttributes(QTreeWidgetItem *item, TNrxTreeNodeId node) const;

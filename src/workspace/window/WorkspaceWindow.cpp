@@ -9,7 +9,6 @@
 #include "workspace/model/WorkspaceControlArrays.h"
 #include "workspace/results/ResultPanels.h"
 #include "workspace/systemstree/SystemsTree.h"
-#include "workspace/systemstree/WorkspaceTreeHost.h"
 #include "workspace/utility/UtilityStepPanel.h"
 #include "workspace/window/FanForm.h"
 
@@ -20,33 +19,20 @@
 #include <QLabel>
 
 TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
-    : QObject(parent), parameters_(parameters), form_(new TFanForm(parent)),
-      scratch_(scratchCreated_)
+    : QObject(parent), parameters_(parameters), form_(new TFanForm(parent))
 {
-    editor_ =
-        std::make_unique<TSystemEditor>(parameters_, ProjectAnalysis(), ActiveProject(), scratch_);
-    editorPanel_ = new TSystemEditorPanel(*editor_);
+    model_ = std::make_unique<TWorkspaceModel>(ActiveProject(), ProjectAnalysis(), parameters_,
+                                               store_, FeatureSwitches());
+    editorPanel_ = new TSystemEditorPanel(model_->Editor());
     form_->InstallSystemEditor(editorPanel_);
-
-    flow_ = std::make_unique<TWorkspaceFlow>(ActiveProject(), ProjectAnalysis(), parameters_,
-                                             store_, FeatureSwitches(), this);
-    flow_->SetStepValidator(this);
-    flow_->SetParts(this);
-    results_ = std::make_unique<TResults>(ActiveProject(), ProjectAnalysis(), &parameters_);
     BuildPanels();
     // Every numeric edit exists now, so the parameter table can find them by name.
     fieldSource_ = std::make_unique<TWidgetParameterFieldSource>(form_);
-    results_->StepInputs = [this] {
-        TResultStepInputs inputs;
-        inputs.projectName = ProjectName();
-        inputs.oneTimeRebate = flow_->Utility().IncentiveOneTime();
-        inputs.kvaKwIndex = flow_->Utility().DemandChargeUnit();
-        return inputs;
-    };
 
     BindViews();
     BindButtons();
     BindFlow();
+    BindModel();
     BindPanels();
     form_->installEventFilter(this);
 }
@@ -54,16 +40,13 @@ TWorkspaceWindow::TWorkspaceWindow(TParameterTable &parameters, QWidget *parent)
 TWorkspaceWindow::~TWorkspaceWindow()
 {
     form_->removeEventFilter(this);
-    // The panels refer to the models; the window goes first.
     resultPanels_.reset();
     delete form_;
 }
 
 void TWorkspaceWindow::Initialise()
 {
-    editor_->Initialise();
-    parameters_.PushValuesIntoFields();
-    editor_->ValidateDutyCycle(true);
+    model_->Initialise();
     editorPanel_->Refresh();
 }
 
@@ -72,47 +55,38 @@ void TWorkspaceWindow::SetLogFileChooser(std::function<QString(QWidget *)> choos
     editorPanel_->SetLogFileChooser(std::move(chooser));
 }
 
-TEditorUtilityLink TWorkspaceWindow::UtilityLink() const
+void TWorkspaceWindow::BindModel()
 {
-    TEditorUtilityLink link;
-    link.utilityName = flow_->Utility().UtilityName();
-    link.incentiveOneTime = flow_->Utility().IncentiveOneTime();
-    link.demandChargeUnit = flow_->Utility().DemandChargeUnit();
-    return link;
+    TSystemEditorPanel *editorPanel = editorPanel_;
+    TUtilityStepPanel *utilityPanel = utilityPanel_;
+    connect(model_.get(), &TWorkspaceModel::SystemLoaded, editorPanel,
+            [editorPanel] { editorPanel->Refresh(); });
+    connect(model_.get(), &TWorkspaceModel::SetupCaptionsChanged, editorPanel,
+            [editorPanel] { editorPanel->RefreshLayout(); });
+    connect(model_.get(), &TWorkspaceModel::SetupCaptionsChanged, utilityPanel,
+            [utilityPanel] { utilityPanel->RefreshCurrency(); });
 }
 
 // IEstimationWorkspace
 
 void TWorkspaceWindow::ClearInfo()
 {
-    flow_->Customer().Clear();
+    Flow().Customer().Clear();
 }
 
 void TWorkspaceWindow::LoadCustomerInfo()
 {
-    flow_->LoadCustomerInfo(ProjectDocument().LoadedInfo());
+    Flow().LoadCustomerInfo(ProjectDocument().LoadedInfo());
 }
 
 void TWorkspaceWindow::SelectSystem(int system)
 {
-    flow_->SetCurrentSystem(system);
-    LoadSystemIntoEditor(system);
-}
-
-void TWorkspaceWindow::LoadSystemIntoEditor(int system)
-{
-    TEditorUtilityLink link = UtilityLink();
-    if (editor_->LoadSystemIntoEditor(system, link)) {
-        flow_->Utility().SetIncentiveOneTime(link.incentiveOneTime);
-        flow_->Utility().SetDemandChargeUnit(link.demandChargeUnit);
-        parameters_.PushValuesIntoFields();
-        editorPanel_->Refresh();
-    }
+    model_->SelectSystem(system);
 }
 
 void TWorkspaceWindow::RefreshSystemCount()
 {
-    RefreshSystemCounter();
+    Systems().RefreshSystemCounter();
 }
 
 void TWorkspaceWindow::ShowWorkspace(bool existingProject)
@@ -129,109 +103,14 @@ void TWorkspaceWindow::ShowNewProject(const TNewProjectChoice &choice)
 
 void TWorkspaceWindow::ShowModally(const TWorkspaceShowRequest &show)
 {
-    flow_->ShowWorkspace(show);
+    Flow().ShowWorkspace(show);
     editorPanel_->Refresh();
     form_->exec();
 }
 
 QString TWorkspaceWindow::ProjectName() const
 {
-    return flow_->Customer().Text(TCustomerField::ProjectName);
-}
-
-// IStepValidator
-
-bool TWorkspaceWindow::ValidateDutyCycle(bool silent)
-{
-    return editor_->ValidateDutyCycle(silent);
-}
-
-// IWorkspaceParts
-
-void TWorkspaceWindow::ApplySetupCaptions()
-{
-    utilityPanel_->RefreshCurrency();
-    editor_->RefreshIncentiveUnitTexts();
-    editorPanel_->RefreshLayout();
-}
-
-void TWorkspaceWindow::ApplyApplicationControls()
-{
-    editor_->ApplyApplicationControls();
-}
-
-void TWorkspaceWindow::SelectApplication(int application)
-{
-    editor_->SelectApplication(application);
-}
-
-void TWorkspaceWindow::RestoreDutyCycleDefaults()
-{
-    editor_->RestoreDutyCycleDefaults();
-}
-
-void TWorkspaceWindow::PrepareNewProjectEditor()
-{
-    TSystemEditorControls &controls = editor_->Controls;
-    controls.AutoSearch = false;
-    controls.Bypass_Option = false;
-    controls.IncentiveOneTime = true;
-    editorPanel_->RefreshControls();
-}
-
-void TWorkspaceWindow::EstimateMotorDefaults()
-{
-    editor_->EstimateFullLoadCurrent();
-}
-
-void TWorkspaceWindow::PushValuesIntoFields()
-{
-    parameters_.PushValuesIntoFields();
-}
-
-void TWorkspaceWindow::StoreEditorIntoSystem(int system)
-{
-    editor_->StoreEditorIntoSystem(system, UtilityLink());
-}
-
-void TWorkspaceWindow::ClearDutyCycleMarks()
-{
-    editor_->ResetDutyCycleMarkers();
-}
-
-void TWorkspaceWindow::AddSystem()
-{
-    systems_->AddSystem();
-}
-
-void TWorkspaceWindow::UpdateSystem(int system)
-{
-    systems_->UpdateSystem(system);
-}
-
-void TWorkspaceWindow::BuildSystemsTree()
-{
-    systems_->BuildSystemsTree();
-}
-
-void TWorkspaceWindow::RefreshSystemCounter()
-{
-    systems_->RefreshSystemCounter();
-}
-
-void TWorkspaceWindow::ResetResults()
-{
-    results_->ResetResults();
-}
-
-void TWorkspaceWindow::ShowResults(int system)
-{
-    results_->ShowResults(system);
-}
-
-void TWorkspaceWindow::ResetPaybackAxes()
-{
-    results_->ResetPaybackAxes();
+    return model_->ProjectName();
 }
 
 QStringList TWorkspaceWindow::MissingControls() const
@@ -266,11 +145,11 @@ bool TWorkspaceWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == form_ && event->type() == QEvent::WindowDeactivate)
         parameters_.PullFieldsIntoValues();
     if (watched == form_ && event->type() == QEvent::Close) {
-        if (!flow_->CloseQuery()) {
+        if (!Flow().CloseQuery()) {
             event->ignore();
             return true;
         }
-        flow_->Closed();
+        Flow().Closed();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/NrxEnergySystem.h"
 #include "project/Reg.h"
 #include "widgets/WidgetParameterFieldSource.h"
-#include "workspace/editor/SystemEditor.h"
 #include "workspace/finalreport/FinalReportTexts.h"
-#include "workspace/model/WorkspaceFlow.h"
-#include "workspace/model/WorkspaceParts.h"
-#include "workspace/results/Results.h"
+#include "workspace/model/WorkspaceModel.h"
 #include "workspace/window/EstimationWorkspace.h"
 
 #include <QObject>
@@ -23,7 +19,6 @@ class TResultPanels;
 class TSystemEditorPanel;
 class TSystemsTree;
 class TUtilityStepPanel;
-class TWorkspaceTreeHost;
 
 // The program setup pages the workspace opens.
 enum class TSetupPage
@@ -33,12 +28,9 @@ enum class TSetupPage
 };
 
 // The estimation workspace as the main window uses it: the window TFanForm with its
-// panels, bound to the workspace's models (flow, editor, results). The models decide;
-// this class shows what they say and hands the window's events to them.
-class TWorkspaceWindow final : public QObject,
-                               public IEstimationWorkspace,
-                               public IStepValidator,
-                               public IWorkspaceParts
+// panels over the workspace model (flow, editor, systems tree, results). The model
+// decides; this class shows what its signals say and hands the window's events to it.
+class TWorkspaceWindow final : public QObject, public IEstimationWorkspace
 {
     Q_OBJECT
 
@@ -66,10 +58,11 @@ public:
     void ShowReportWait(TReportAction action, bool shown);
 
     TFanForm &Form() { return *form_; }
-    TWorkspaceFlow &Flow() { return *flow_; }
-    TSystemEditor &Editor() { return *editor_; }
-    TSystemsTree &Systems() { return *systems_; }
-    TResults &Results() { return *results_; }
+    TWorkspaceModel &Model() { return *model_; }
+    TWorkspaceFlow &Flow() { return model_->Flow(); }
+    TSystemEditor &Editor() { return model_->Editor(); }
+    TSystemsTree &Systems() { return model_->Systems(); }
+    TResults &Results() { return model_->Results(); }
 
     // IEstimationWorkspace
     IParameterFieldSource *FieldSource() override { return fieldSource_.get(); }
@@ -80,27 +73,6 @@ public:
     void ShowWorkspace(bool existingProject) override;
     void ShowNewProject(const TNewProjectChoice &choice) override;
     QString ProjectName() const override;
-
-    // IStepValidator
-    bool ValidateDutyCycle(bool silent) override;
-
-    // IWorkspaceParts
-    void ApplySetupCaptions() override;
-    void ApplyApplicationControls() override;
-    void SelectApplication(int application) override;
-    void RestoreDutyCycleDefaults() override;
-    void PrepareNewProjectEditor() override;
-    void EstimateMotorDefaults() override;
-    void PushValuesIntoFields() override;
-    void StoreEditorIntoSystem(int system) override;
-    void ClearDutyCycleMarks() override;
-    void AddSystem() override;
-    void UpdateSystem(int system) override;
-    void BuildSystemsTree() override;
-    void RefreshSystemCounter() override;
-    void ResetResults() override;
-    void ShowResults(int system) override;
-    void ResetPaybackAxes() override;
 
 Q_SIGNALS:
     // What the main window does for the workspace.
@@ -132,24 +104,16 @@ private:
     void BindViews();
     void BindButtons();
     void BindFlow();
+    void BindModel();
     void BuildPanels();
     void BindPanels();
-    TEditorUtilityLink UtilityLink() const;
-    // The system into the editor's fields, with its step-2 choices.
-    void LoadSystemIntoEditor(int system);
 
     TParameterTable &parameters_;
     TFanForm *form_;
     TReg store_;
     std::unique_ptr<TWidgetParameterFieldSource> fieldSource_;
-    bool scratchCreated_ = false;
-    TNrxEnergySystem scratch_;
-    std::unique_ptr<TSystemEditor> editor_;
+    std::unique_ptr<TWorkspaceModel> model_;
     TSystemEditorPanel *editorPanel_ = nullptr;
-    std::unique_ptr<TWorkspaceFlow> flow_;
-    std::unique_ptr<TResults> results_;
-    std::unique_ptr<TSystemsTree> systems_;
-    std::unique_ptr<TWorkspaceTreeHost> treeHost_;
     std::unique_ptr<TResultPanels> resultPanels_;
     TCustomerStepPanel *customerPanel_ = nullptr;
     TUtilityStepPanel *utilityPanel_ = nullptr;

@@ -67,7 +67,7 @@ void Click(QObject *root, const char16_t *name, QObject *context, std::function<
 
 void TWorkspaceWindow::BindViews()
 {
-    TWorkspaceViews &views = flow_->Views();
+    TWorkspaceViews &views = Flow().Views();
     TFanForm *form = form_;
     connect(&views, &TWorkspaceViews::TopViewChanged, form,
             [form](TTopView view) { ShowPage(form->TopView(), PageOf(view)); });
@@ -105,7 +105,7 @@ void TWorkspaceWindow::BindViews()
 
 void TWorkspaceWindow::BindButtons()
 {
-    TWorkspaceFlow *flow = flow_.get();
+    TWorkspaceFlow *flow = &Flow();
     Click(form_, u"Continue", this, [flow] { flow->ContinueClick(); });
     Click(form_, u"GoBack", this, [flow] { flow->GoBackClick(); });
     Click(form_, u"CloseButton", this, [flow] { flow->CloseClick(); });
@@ -116,7 +116,7 @@ void TWorkspaceWindow::BindButtons()
     Click(form_, u"bibUpdateSystem", this, [flow] { flow->UpdateSystemClick(); });
     Click(form_, u"BitBtn11", this, [flow] { flow->UpdateSystemGoBackClick(); });
     Click(form_, u"BitBtn4", this, [this] { Q_EMIT HelpRequested(QStringLiteral("NEW_PROJECT")); });
-    Click(form_, u"HelpButton", this, [this] { Q_EMIT HelpRequested(flow_->HelpTopic()); });
+    Click(form_, u"HelpButton", this, [this] { Q_EMIT HelpRequested(Flow().HelpTopic()); });
     Click(form_, u"CalculatorButton", this, [this] { Q_EMIT CalculatorRequested(); });
 
     if (auto *intro = Find<QCheckBox>(form_, u"IntroScreen"))
@@ -139,7 +139,7 @@ void TWorkspaceWindow::BindButtons()
 
 void TWorkspaceWindow::BindFlow()
 {
-    TWorkspaceFlow *flow = flow_.get();
+    TWorkspaceFlow *flow = &Flow();
     TFanForm *form = form_;
     connect(flow, &TWorkspaceFlow::StepActivated, form, [form](int step) {
         const QSignalBlocker blocker(form->Steps());

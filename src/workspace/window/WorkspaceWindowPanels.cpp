@@ -17,7 +17,6 @@
 #include "workspace/results/ProjectOverviewPanel.h"
 #include "workspace/results/ResultPanels.h"
 #include "workspace/systemstree/SystemsTree.h"
-#include "workspace/systemstree/WorkspaceTreeHost.h"
 #include "workspace/utility/UtilityStepPanel.h"
 #include "workspace/window/FanForm.h"
 #include "workspace/window/WorkspaceWindow.h"
@@ -29,33 +28,28 @@ void TWorkspaceWindow::BuildPanels()
 {
     TProject &project = ActiveProject();
     const TFeatureSwitches &switches = FeatureSwitches();
-    customerPanel_ = new TCustomerStepPanel(flow_->Customer());
+    TWorkspaceFlow &flow = Flow();
+    customerPanel_ = new TCustomerStepPanel(flow.Customer());
     form_->InstallPanel(QStringLiteral("Step1"), customerPanel_);
-    utilityPanel_ = new TUtilityStepPanel(flow_->Utility(), parameters_, project, switches);
+    utilityPanel_ = new TUtilityStepPanel(flow.Utility(), parameters_, project, switches);
     form_->InstallPanel(QStringLiteral("Step2"), utilityPanel_);
-    reportPanel_ = new TFinalReportPanel(flow_->ReportLayout());
+    reportPanel_ = new TFinalReportPanel(flow.ReportLayout());
     form_->InstallPanel(QStringLiteral("Step5"), reportPanel_);
 
-    systems_ = std::make_unique<TSystemsTree>(project, ProjectAnalysis(), *flow_, switches);
-    treeHost_ = std::make_unique<TWorkspaceTreeHost>(
-        *this, *results_, [this](int system) { LoadSystemIntoEditor(system); });
-    systems_->SetHost(treeHost_.get());
-    overviewPanel_ = new TProjectOverviewPanel(*systems_, *results_);
+    overviewPanel_ = new TProjectOverviewPanel(Systems(), Results());
     form_->InstallPanel(QStringLiteral("pnlStp3_ProjMgmt"), overviewPanel_);
-    ConnectOverviewActions(*overviewPanel_, *systems_);
+    ConnectOverviewActions(*overviewPanel_, Systems());
 
-    resultPanels_ = std::make_unique<TResultPanels>(*results_, *form_);
-    BindDefinedSystemsList(resultPanels_->DefinedSystems(), *systems_);
+    resultPanels_ = std::make_unique<TResultPanels>(Results(), *form_);
+    BindDefinedSystemsList(resultPanels_->DefinedSystems(), Systems());
 }
 
 void TWorkspaceWindow::BindPanels()
 {
-    TWorkspaceFlow *flow = flow_.get();
-    TSystemsTree *systems = systems_.get();
+    TWorkspaceFlow *flow = &Flow();
+    TSystemsTree *systems = &Systems();
     connect(customerPanel_, &TCustomerStepPanel::EditContactInformationRequested, this,
             [this] { Q_EMIT ProgramSetupRequested(TSetupPage::ReportLayout); });
-    connect(&flow->Customer(), &TCustomerInfoStep::ProjectNameLeft, systems,
-            [systems] { systems->ProjectNameExit(); });
     connect(&ProjectDocument(), &TProjectDocument::SystemsChanged, systems,
             [systems] { systems->SystemsReplaced(); });
 
@@ -132,14 +126,14 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
         return false;
     // The utility is the project's: step 2 shows what the file changes before the new
     // systems' results are shown with it.
-    flow_->Utility().Commit();
+    Flow().Utility().Commit();
     TUtilityInfo utility = ActiveProject().Utility;
     QStringList warnings = result.warnings;
     warnings += TakeImportedUtility(result.utility, utility, true);
-    flow_->Utility().TakeUtility(utility);
+    Flow().Utility().TakeUtility(utility);
     if (!warnings.isEmpty())
         UserMessages().Show(TMessageKind::Warning, warnings.join(u'\n'));
-    if (!systems_->AddImportedSystems(result.systems))
+    if (!Systems().AddImportedSystems(result.systems))
         return false;
     ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
     return true;

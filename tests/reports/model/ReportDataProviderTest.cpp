@@ -37,7 +37,7 @@ TEST_F(ReportDataProviderTest, ReportsTheSystemsInTheOrderOfTheSystemsTree)
     std::vector<int> shown;
     provider->ShowSystem = [this, &shown](int slot) {
         shown.push_back(slot);
-        ShowSystemOnWorkspace(workspace->Parts(), slot);
+        ShowSystemOnWorkspace(Parts(), slot);
     };
     const std::vector<TRecordAnswers> records = Run();
     ASSERT_EQ(records.size(), 3u);

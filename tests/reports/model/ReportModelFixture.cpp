@@ -29,8 +29,9 @@ ReportModelFixture::ReportModelFixture() : analysis(ResetAnalysis())
     store = std::make_unique<TReg>(storeDir.filePath(QStringLiteral("store.ini")));
     setup = std::make_unique<TProgramSetup>(project, analysis, parameters, *store);
     setup->Controls.L1 = true;
-    workspace = std::make_unique<TStandaloneReportWorkspace>(project, analysis, *setup);
-    provider = std::make_unique<TReportDataProvider>(workspace->Parts());
+    workspace =
+        std::make_unique<TWorkspaceModel>(project, analysis, parameters, *store, FeatureSwitches());
+    provider = std::make_unique<TReportDataProvider>(Parts());
 }
 
 ReportModelFixture::~ReportModelFixture()

@@ -12,8 +12,9 @@
 #include "project/TextParameterFieldSource.h"
 #include "reports/model/ReportChartPictures.h"
 #include "reports/model/ReportDataProvider.h"
-#include "reports/model/StandaloneReportWorkspace.h"
+#include "reports/model/ReportWorkspace.h"
 #include "workspace/charts/ChartDescription.h"
+#include "workspace/model/WorkspaceModel.h"
 
 #include <QMap>
 #include <QStringList>
@@ -82,6 +83,8 @@ protected:
     // and opens the workspace on them.
     void OpenProject(const std::vector<TTestSystem> &systems);
     TNrxEnergySystem &System(int slot) { return *analysis.System(slot); }
+    // The workspace's parts as the report reads them.
+    TReportWorkspace Parts() { return ReportWorkspaceOf(*workspace, *setup); }
 
     // A whole run as the engine drives it: per record every text object's BeforePrint,
     // then every variable's Value.
@@ -102,6 +105,6 @@ protected:
     QTemporaryDir storeDir;
     std::unique_ptr<TReg> store;
     std::unique_ptr<TProgramSetup> setup;
-    std::unique_ptr<TStandaloneReportWorkspace> workspace;
+    std::unique_ptr<TWorkspaceModel> workspace;
     std::unique_ptr<TReportDataProvider> provider;
 };

@@ -149,7 +149,7 @@ TEST_F(EnergyReportTest, ActionRefusesAProjectWithoutSystems)
         asked = true;
         return QString();
     };
-    RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr, request);
+    RunEnergyReportAction(TReportActionCode::Export, Parts(), nullptr, request);
     EXPECT_FALSE(asked);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown().front().text, ReportActionText::NoSystems);
@@ -167,7 +167,7 @@ TEST_F(EnergyReportTest, ExportWritesThePdfWhereTheUserChoseAndAsksBeforeReplaci
         proposed = baseName;
         return chosen;
     };
-    RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr, ask);
+    RunEnergyReportAction(TReportActionCode::Export, Parts(), nullptr, ask);
     EXPECT_EQ(proposed, QStringLiteral("Plant"));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -179,7 +179,7 @@ TEST_F(EnergyReportTest, ExportWritesThePdfWhereTheUserChoseAndAsksBeforeReplaci
     file.write("kept");
     file.close();
     messages.QueueAnswer(TMessageAnswer::No);
-    RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr, ask);
+    RunEnergyReportAction(TReportActionCode::Export, Parts(), nullptr, ask);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("kept"));
     ASSERT_EQ(messages.Shown().size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(EnergyReportTest, EmailAttachesTheReportFromTheTemporaryFolder)
     TReportActionHooks hooks;
     hooks.showWait = [&waits](bool wait) { waits.push_back(wait); };
     hooks.emailWindow = window;
-    RunEnergyReportAction(TReportActionCode::Email, workspace->Parts(), &mainWindow, hooks);
+    RunEnergyReportAction(TReportActionCode::Email, Parts(), &mainWindow, hooks);
 
     EXPECT_EQ(waits, (std::vector<bool>{true, false}));
     EXPECT_TRUE(shown);

@@ -27,7 +27,7 @@ protected:
         hooks.askPath = [&](const QString &, TExportFormat) { return path; };
         // A replacement asked about is accepted.
         messages.QueueAnswer(TMessageAnswer::Yes);
-        RunEnergyReportAction(TReportActionCode::Export, workspace->Parts(), nullptr, hooks);
+        RunEnergyReportAction(TReportActionCode::Export, Parts(), nullptr, hooks);
         return Errors();
     }
 

@@ -19,16 +19,18 @@ QStringList Names(std::initializer_list<const char *> names)
 }
 
 // Counts what a tree control would be told.
-class TCountingListener final : public INrxTreeModelListener
+class TCountingListener final
 {
 public:
-    void TreeCleared() override { ++cleared; }
-    void NodeInserted(TNrxTreeNodeId) override { ++inserted; }
-    void NodeRemoving(TNrxTreeNodeId) override { ++removed; }
-    void NodeChanged(TNrxTreeNodeId) override { ++changed; }
-    void NodeExpanded(TNrxTreeNodeId, bool) override {}
-    void SelectionChanged(TNrxTreeNodeId node) override { selections.push_back(node); }
-    void RedrawSuspended(bool) override {}
+    void Follow(TNrxTreeModel &tree)
+    {
+        QObject::connect(&tree, &TNrxTreeModel::TreeCleared, [this] { ++cleared; });
+        QObject::connect(&tree, &TNrxTreeModel::NodeInserted, [this] { ++inserted; });
+        QObject::connect(&tree, &TNrxTreeModel::NodeRemoving, [this] { ++removed; });
+        QObject::connect(&tree, &TNrxTreeModel::NodeChanged, [this] { ++changed; });
+        QObject::connect(&tree, &TNrxTreeModel::SelectionChanged,
+                         [this](TNrxTreeNodeId node) { selections.push_back(node); });
+    }
 
     int cleared = 0;
     int inserted = 0;
@@ -44,7 +46,7 @@ class NrxTreeModelTest : public ::testing::Test
 protected:
     NrxTreeModelTest()
     {
-        tree.SetListener(&listener);
+        listener.Follow(tree);
         TNrxTreeViewSettings settings;
         settings.RootText = QStringLiteral("North Plant");
         settings.RootImageIndex = settings.RootSelectedImageIndex = 0;

@@ -341,7 +341,7 @@ TEST(ResultsTexts, AnInvalidSystemLeavesEverythingAsItWas)
     const TResultTexts texts = world.results->Texts();
     const TResultCharts charts = world.results->Charts();
     int changes = 0;
-    world.results->OnChanged = [&changes] { ++changes; };
+    QObject::connect(world.results.get(), &TResults::Changed, [&changes] { ++changes; });
     EXPECT_FALSE(world.results->ShowResults(0));
     EXPECT_FALSE(world.results->ShowResults(2));
     // Parameters that cannot be applied: an application without curves.

@@ -97,7 +97,7 @@ TEST_F(SystemEditorTest, RestoreBringsBackTheApplicationsProfile)
     SetDutyCycle({100, 100, 0, 0, 0, 0, 0, 0, 0, 0}, {50, 40, 0, 0, 0, 0, 0, 0, 0, 0});
     editor.ValidateDutyCycle(true);
     int shown = 0;
-    editor.OnDutyCycleDisplay = [&shown] { ++shown; };
+    QObject::connect(&editor, &TSystemEditor::DutyCycleDisplayChanged, [&shown] { ++shown; });
     editor.RestoreButtonClick();
     for (int level = 1; level <= 10; ++level) {
         EXPECT_EQ(Text(Id::FlowPercent(level)), QString::number(StandardFlows[level - 1]));
@@ -120,7 +120,8 @@ TEST_F(SystemEditorTest, RestoreWithoutApplicationDoesNothing)
 TEST_F(SystemEditorTest, ApplicationControlsIgnoreARepeatedRequest)
 {
     int applied = 0;
-    editor.OnApplicationControls = [&applied] { ++applied; };
+    QObject::connect(&editor, &TSystemEditor::ApplicationControlsChanged,
+                     [&applied] { ++applied; });
     EXPECT_FALSE(editor.SetApplicationControls(TApplicationControls::Fan));
     editor.AppTypeChange(1);
     EXPECT_EQ(editor.ApplicationControls(), TApplicationControls::Pump);
@@ -145,7 +146,7 @@ TEST_F(SystemEditorTest, WetBulbColumnOnlyForCoolingTowers)
 TEST_F(SystemEditorTest, HoursChoice)
 {
     int shown = 0;
-    editor.OnHoursEntry = [&shown] { ++shown; };
+    QObject::connect(&editor, &TSystemEditor::HoursEntryChanged, [&shown] { ++shown; });
     editor.YearSelect2Click();
     editor.YearSelect2Click();
     EXPECT_EQ(editor.HoursEntry(), THoursEntry::PerYear);
