@@ -13,6 +13,7 @@ const QString FullOption = QStringLiteral("full");
 const QString NoSystemDataOption = QStringLiteral("no-system-data");
 const QString NoChartsOption = QStringLiteral("no-charts");
 const QString ChartsOption = QStringLiteral("charts");
+const QString EconomicsOption = QStringLiteral("economics");
 
 // The chart numbers of LIST; none when an entry is not a number from 1 to 6.
 std::optional<std::vector<int>> ChartList(const QString &list)
@@ -45,6 +46,9 @@ void AddReportLayoutOptions(QCommandLineParser &parser)
         QStringLiteral("The charts on the chart pages: 1 Payback, 2 Duty Cycle, 3 Power Required, "
                        "4 Annual Energy Usage, 5 CO2 Emissions, 6 Annual Energy Savings."),
         QStringLiteral("LIST")));
+    parser.addOption(QCommandLineOption(
+        EconomicsOption,
+        QStringLiteral("Add the Life-Cycle Economics page after the summary page.")));
 }
 
 QString CheckReportLayoutOptions(const QCommandLineParser &parser)
@@ -75,6 +79,8 @@ TReportLayoutChoices ApplyReportLayoutOptions(const QCommandLineParser &parser,
         choices.systemData = false;
     if (parser.isSet(NoChartsOption))
         choices.chartPages = false;
+    if (parser.isSet(EconomicsOption))
+        choices.economics = true;
     if (const std::optional<std::vector<int>> charts = ChartList(parser.value(ChartsOption));
         parser.isSet(ChartsOption) && charts) {
         choices.charts.fill(false);

@@ -8,8 +8,9 @@
 class TFinalReportLayout;
 
 // The report-layout options that the report commands share: --summary | --full,
-// --no-system-data, --no-charts and --charts LIST (chart numbers 1 to 6, separated by
-// commas). Without them a command follows the user's stored step-5 choices.
+// --no-system-data, --no-charts, --charts LIST (chart numbers 1 to 6, separated by
+// commas) and --economics (the Life-Cycle Economics page). Without them a command follows the
+// user's stored step-5 choices.
 void AddReportLayoutOptions(QCommandLineParser &parser);
 
 // Why the options cannot be used; empty when they can.

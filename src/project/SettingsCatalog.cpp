@@ -134,6 +134,7 @@ constexpr std::array Catalog{
     Bool(K::FullReport, Report, "PR2", true),
     Bool(K::SystemDataPages, Report, "PR2B", true),
     Bool(K::ChartPages, Report, "PR2C", true),
+    Bool(K::EconomicsPage, Report, "PR3", false),
     // Carbon footprint.
     Real(K::Co2FactorUserDefined, Carbon, "CBFPCONV", "1.000", 3, P::Co2FactorUserDefined),
     Real(K::Co2FactorCoal, Carbon, "CBFPCONV1", "0.705", 3, P::Co2FactorCoal),

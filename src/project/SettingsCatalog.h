@@ -61,6 +61,7 @@ enum class TSettingKey : int
     FullReport,      // PR2
     SystemDataPages, // PR2B
     ChartPages,      // PR2C
+    EconomicsPage,   // PR3
     // "CARBONFP2".
     Co2FactorUserDefined, // CBFPCONV
     Co2FactorCoal,        // CBFPCONV1

@@ -4,6 +4,7 @@
 #include "reports/ReportGraphic.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportEconomicsPage.h"
 
 namespace {
 
@@ -106,8 +107,13 @@ void TEnergyReportSession::BeforePrint(TReportPrintObject &object, TReportRun &r
 void TEnergyReportSession::ApplyPages(TReportRun &run) const
 {
     for (const TReportPage &page : layout_.pages) {
-        if (!provider_.PageVisible(page.name) && run.PageVisible(page.name))
+        const bool visible = provider_.PageVisible(page.name);
+        if (!visible && run.PageVisible(page.name))
             run.SetPageVisible(page.name, false);
+        // The economics page is hidden in the layout, so that a report prints it only when
+        // its choice asks for it.
+        if (visible && IsEconomicsPage(page.name) && !run.PageVisible(page.name))
+            run.SetPageVisible(page.name, true);
     }
 }
 

@@ -28,7 +28,8 @@ private:
 
 // The Energy Savings Estimation Report's dataset and before-print callback, answered by
 // the data provider: every object takes the provider's visibility, text and picture, and
-// the pages the provider hides are hidden in the run. Charts are painted straight from
+// the pages the provider hides are hidden in the run (the economics page, hidden in the
+// layout, is shown while the provider asks for it). Charts are painted straight from
 // their descriptions, so they stay vectors with real text; their files are written for
 // the record and decide whether the picture shows.
 class TEnergyReportSession final : public IReportDataset

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -81,6 +82,10 @@ TEST_F(ReportCommandTest, PagesFollowTheLayoutChoices)
         {{QStringLiteral("--full")}, 1 + 2 * 4},
         {{QStringLiteral("--full"), QStringLiteral("--no-charts")}, 1 + 2 * 1},
         {{QStringLiteral("--full"), QStringLiteral("--charts"), QStringLiteral("1,3")}, 1 + 2 * 2},
+        // The economics page once, after the summary page.
+        {{QStringLiteral("--summary"), QStringLiteral("--economics")}, 2},
+        {{QStringLiteral("--full"), QStringLiteral("--no-charts"), QStringLiteral("--economics")},
+         2 + 2 * 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -105,6 +110,32 @@ TEST_F(ReportCommandTest, PdfHoldsTheProjectAndItsResults)
     // The project's yearly energy figures as the results show them.
     EXPECT_TRUE(text.contains(QStringLiteral("398,612 kWh")));
     EXPECT_TRUE(text.contains(QStringLiteral("239,726 kWh")));
+}
+
+TEST_F(ReportCommandTest, EconomicsPageFollowsTheSummaryPageOnlyWhenAskedFor)
+{
+    const QString project = WriteProject(QStringLiteral("Plant A.KTRProj"), TwoSystems);
+    const QString with = dir_.filePath(QStringLiteral("with.pdf"));
+    const QString without = dir_.filePath(QStringLiteral("without.pdf"));
+    ASSERT_EQ(Run({project, QStringLiteral("-o"), with, QStringLiteral("--economics")}), 0);
+    ASSERT_EQ(Run({project, QStringLiteral("-o"), without}), 0);
+
+    QProcess secondPage;
+    secondPage.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                      QStringLiteral("2"), with, QStringLiteral("-")});
+    secondPage.waitForFinished(60000);
+    const QString page = QString::fromUtf8(secondPage.readAllStandardOutput());
+    EXPECT_TRUE(page.contains(QStringLiteral("Life-Cycle Economics"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Net present value:")));
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\$ -?[0-9,]+\\n"))));
+    EXPECT_TRUE(page.contains(QStringLiteral("discount rate 5.0 %")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Cumulative Discounted Cash Flow: ")));
+
+    const QString plain = Tool(QStringLiteral("pdftotext"), without);
+    EXPECT_FALSE(plain.contains(QStringLiteral("Life-Cycle Economics")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Net present value")));
+    EXPECT_EQ(PageCount(with), PageCount(without) + 1);
 }
 
 TEST_F(ReportCommandTest, SeveralProjectsGiveOnePdfEachInTheFolder)

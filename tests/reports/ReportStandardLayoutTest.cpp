@@ -63,15 +63,18 @@ protected:
     TReportLayout layout;
 };
 
-TEST_F(ReportStandardLayoutTest, FiveLetterPagesWithTenMillimetreMargins)
+TEST_F(ReportStandardLayoutTest, LetterPagesWithTenMillimetreMargins)
 {
-    ASSERT_EQ(layout.pages.size(), 5U);
-    for (int i = 0; i < 5; ++i) {
+    // The optional economics page follows the summary page, so that it prints once before
+    // the systems' pages; hidden unless a report asks for it.
+    const QStringList names = Names({"Page1", "PageEconomics", "Page2", "Page3", "Page4", "Page5"});
+    ASSERT_EQ(layout.pages.size(), static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
         const TReportPage &page = layout.pages[static_cast<std::size_t>(i)];
-        EXPECT_EQ(page.name, QStringLiteral("Page%1").arg(i + 1));
+        EXPECT_EQ(page.name, names[i]);
         EXPECT_EQ(page.paperSize, QSizeF(215.9, 279.4));
         EXPECT_EQ(page.margins, QMarginsF(10, 10, 10, 10));
-        EXPECT_TRUE(page.visible);
+        EXPECT_EQ(page.visible, page.name != QStringLiteral("PageEconomics"));
         for (const TReportObject &object : page.objects) {
             if (object.kind == TReportObjectKind::Text) {
                 EXPECT_EQ(object.font.family, QStringLiteral("Liberation Sans"));

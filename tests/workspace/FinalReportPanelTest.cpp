@@ -41,6 +41,22 @@ TEST_F(FinalReportPanelTest, OneSectionStaysChecked)
     EXPECT_EQ(messages.Shown().front().text, u"At least one report section has to be selected."_s);
 }
 
+// Offered with either layout, and kept by the layout model, not by the box.
+TEST_F(FinalReportPanelTest, EconomicsPageIsChosenBesideEitherLayout)
+{
+    QCheckBox *economics = Box(u"Page_R3"_s);
+    EXPECT_EQ(economics->text(), u"Life-Cycle Economics Page"_s);
+    EXPECT_FALSE(economics->isChecked());
+    Click(u"Page_R1"_s);
+    EXPECT_TRUE(economics->isEnabled());
+    Click(u"Page_R3"_s);
+    EXPECT_TRUE(reportLayout->EconomicsPage());
+    Click(u"Page_R2"_s);
+    EXPECT_TRUE(economics->isChecked());
+    reportLayout->SetEconomicsPage(false);
+    EXPECT_FALSE(economics->isChecked());
+}
+
 TEST_F(FinalReportPanelTest, DetailsAreEnabledOnlyForTheFullReport)
 {
     const QStringList details{u"Page_R2b"_s, u"Page_R2c"_s, u"G1"_s, u"G2"_s,

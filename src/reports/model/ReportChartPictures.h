@@ -9,6 +9,9 @@ struct TChartDescription;
 // 7 the project payback.
 inline constexpr int ChartPictureCount = 7;
 inline constexpr int ProjectPaybackPicture = 7;
+// The project's cumulative discounted cash flow of the optional economics page. Painted
+// from its chart only: it has no file, as it prints on one page once.
+inline constexpr int EconomicsPicture = ChartPictureCount + 1;
 
 // The file of chart picture `number` in this run's temporary folder ("001WMR.svg" to
 // "007WMR.svg"); empty for other numbers or without a temporary folder.

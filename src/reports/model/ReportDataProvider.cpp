@@ -4,6 +4,7 @@
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "reports/model/ReportChartPictures.h"
+#include "reports/model/ReportEconomicsPage.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 #include "workspace/results/Results.h"
@@ -37,7 +38,7 @@ bool IsPictureObject(const QString &name)
     return Named(name, QLatin1StringView("Company_Logo_Field")) ||
            Named(name, QLatin1StringView("Summary_Page_Total_Payback_Chart")) ||
            Named(name, QLatin1StringView("fpvSummary_PaybackPerYear")) ||
-           EnergyPictureNumber(name) > 0;
+           Named(name, EconomicsChartObject) || EnergyPictureNumber(name) > 0;
 }
 
 } // namespace
@@ -63,6 +64,7 @@ void TReportDataProvider::StartRun(const TReportLayoutChoices &layout)
     workspace_.project.BuildSystemOrder(workspace_.analysis);
     layout_ = layout;
     pageVisible_.fill(true);
+    economicsPrinted_ = false;
     First();
 }
 
@@ -111,6 +113,8 @@ void TReportDataProvider::WriteChartPictures()
 
 const TChartDescription *TReportDataProvider::ChartPicture(int number) const
 {
+    if (number == EconomicsPicture)
+        return &workspace_.results.ProjectLifeCycle().chart;
     if (number < 1 || number > ChartPictureCount)
         return nullptr;
     return workspace_.results.PrintedCharts().ReportCharts()[static_cast<std::size_t>(number - 1)];
@@ -133,6 +137,12 @@ TReportObjectFill TReportDataProvider::BeforePrint(const QString &objectName)
     if (objectName.isEmpty())
         return fill;
     fill.visible = Visibility(objectName);
+    if (IsEconomicsObject(objectName)) {
+        ServeRecord();
+        // The page is hidden while it prints: it completes, and later records leave it out.
+        economicsPrinted_ = true;
+        fill.text = EconomicsObjectText(objectName, workspace_);
+    }
     if (const TReportTextObject *object = FindReportTextObject(objectName)) {
         ServeRecord();
         fill.text = ReportTextObjectText(*object, workspace_);
@@ -180,6 +190,10 @@ std::optional<TReportPicture> TReportDataProvider::Picture(const QString &name)
             pictures_->Write(ProjectPaybackPicture, *ChartPicture(ProjectPaybackPicture));
         return TReportPicture{ProjectPaybackPicture, {}};
     }
+    if (Named(name, EconomicsChartObject)) {
+        ServeRecord();
+        return TReportPicture{EconomicsPicture, {}};
+    }
     if (const int n = EnergyPictureNumber(name); n > 0) {
         const int chart = EnergyPictureChart(n, layout_);
         if (chart == 0)
@@ -203,6 +217,8 @@ void TReportDataProvider::ApplyPageRules()
 
 bool TReportDataProvider::PageVisible(const QString &pageName) const
 {
+    if (IsEconomicsPage(pageName))
+        return layout_.economics && !economicsPrinted_;
     const int page = ReportPageNumber(pageName);
     return page == 0 || PageVisible(page);
 }

@@ -16,7 +16,8 @@ struct TChartDescription;
 struct TReportPicture
 {
     // 1 to 7: chart picture `chart` (ChartPictureFileName; its description is
-    // TReportDataProvider::ChartPicture). 0: the image file `file`.
+    // TReportDataProvider::ChartPicture); EconomicsPicture: the economics page's chart,
+    // which has no file. 0: the image file `file`.
     int chart = 0;
     QString file;
 
@@ -85,13 +86,13 @@ public:
     // EnergyReportBeforePrint: what to do to the object `objectName` now; also applies the
     // page rules. An empty name is an absent object and changes nothing.
     TReportObjectFill BeforePrint(const QString &objectName);
-    // Whether a page ("Page1" to "Page5", without regard to case) prints when it starts
-    // now; names that are not pages are not the provider's to hide.
+    // Whether a page ("Page1" to "Page5" or the economics page, without regard to case)
+    // prints when it starts now; names that are not pages are not the provider's to hide.
     bool PageVisible(const QString &pageName) const;
     bool PageVisible(int page) const;
 
-    // The chart description behind chart picture `number` (1 to 7), as the workspace
-    // shows it for the system last served; nullptr for other numbers.
+    // The chart description behind chart picture `number` (1 to 7 and EconomicsPicture),
+    // as the workspace shows it for the system last served; nullptr for other numbers.
     const TChartDescription *ChartPicture(int number) const;
 
     // The run state.
@@ -115,5 +116,6 @@ private:
     int record_ = 0;
     int lastServed_ = -1;
     int served_ = 0;
+    bool economicsPrinted_ = false;
     std::array<bool, ReportPageCount> pageVisible_{true, true, true, true, true};
 };

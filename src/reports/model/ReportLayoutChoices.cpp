@@ -19,6 +19,7 @@ TReportLayoutChoices ReportLayoutChoices(const TFinalReportLayout &layout)
     choices.fullReport = layout.FullReport();
     choices.systemData = layout.Section(TReportSection::SystemData);
     choices.chartPages = layout.Section(TReportSection::ChartPages);
+    choices.economics = layout.EconomicsPage();
     for (int chart = 1; chart <= ReportChartCount; ++chart)
         choices.charts[static_cast<std::size_t>(chart - 1)] = layout.Chart(chart);
     return choices;

@@ -17,6 +17,8 @@ struct TReportLayoutChoices
     bool systemData = true;      // Page_R2b
     bool chartPages = true;      // Page_R2c
     std::array<bool, ReportChartCount> charts{true, true, true, true, true, true};
+    // The "Life-Cycle Economics" page after the summary page (PR3); off unless asked for.
+    bool economics = false;
 
     // The numbers (1 to 6) of the chosen charts, in option order.
     std::vector<int> ChosenCharts() const;

@@ -74,6 +74,12 @@ void TFinalReportLayout::SetSection(TReportSection section, bool checked)
         UserMessages().Show(TMessageKind::Information, FinalReportText::OneSectionRequired);
 }
 
+void TFinalReportLayout::SetEconomicsPage(bool checked)
+{
+    economicsPage_ = checked;
+    Q_EMIT Changed();
+}
+
 bool TFinalReportLayout::Chart(int chart) const
 {
     return ValidChart(chart) && charts_[ChartSlot(chart)];
@@ -106,6 +112,7 @@ void TFinalReportLayout::Load(const TReg &store)
     chartPages_ = store.ReadBool(TSettingKey::ChartPages);
     if (!systemData_ && !chartPages_)
         systemData_ = true;
+    economicsPage_ = store.ReadBool(TSettingKey::EconomicsPage);
     for (int chart = 1; chart <= ReportChartCount; ++chart) {
         const bool off = chart == DutyCycleChart && DutyCycleChartOff();
         charts_[ChartSlot(chart)] = !off && store.ReadBool(ReportChartKey(chart));
@@ -122,5 +129,6 @@ void TFinalReportLayout::Save(TReg &store) const
     store.WriteBool(TSettingKey::FullReport, fullReport_);
     store.WriteBool(TSettingKey::SystemDataPages, systemData_);
     store.WriteBool(TSettingKey::ChartPages, chartPages_);
+    store.WriteBool(TSettingKey::EconomicsPage, economicsPage_);
     store.ClosePathKey();
 }

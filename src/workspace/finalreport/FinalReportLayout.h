@@ -39,6 +39,11 @@ public:
     // other one again and tells "At least one report section has to be selected.".
     void SetSection(TReportSection section, bool checked);
 
+    // The "Life-Cycle Economics" page after the summary page; offered with either
+    // layout.
+    bool EconomicsPage() const { return economicsPage_; }
+    void SetEconomicsPage(bool checked);
+
     // G1 to G6; false for other numbers.
     bool Chart(int chart) const;
     // The duty-cycle chart (G2) stays unchecked while the duty-cycle displays are off.
@@ -64,5 +69,6 @@ private:
     bool fullReport_ = true;
     bool systemData_ = true;
     bool chartPages_ = true;
+    bool economicsPage_ = false;
     std::array<bool, ReportChartCount> charts_{true, true, true, true, true, true};
 };

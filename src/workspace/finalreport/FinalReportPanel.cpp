@@ -185,6 +185,10 @@ QGroupBox *TFinalReportPanel::BuildLayoutGroup()
         details->addWidget(box, chart + 1, 1, Qt::AlignLeft);
     }
     layout->addLayout(details);
+    // With either layout: the page follows the summary page.
+    economicsPage_ =
+        CheckBox(FinalReportControl::EconomicsPage, FinalReportText::EconomicsPage, group);
+    layout->addWidget(economicsPage_, 0, Qt::AlignLeft);
     return group;
 }
 
@@ -227,6 +231,8 @@ void TFinalReportPanel::Connect()
             [this](bool checked) { layout_.SetSection(TReportSection::SystemData, checked); });
     connect(chartPages_, &QCheckBox::clicked, this,
             [this](bool checked) { layout_.SetSection(TReportSection::ChartPages, checked); });
+    connect(economicsPage_, &QCheckBox::clicked, this,
+            [this](bool checked) { layout_.SetEconomicsPage(checked); });
     for (std::size_t i = 0; i < charts_.size(); ++i) {
         const int chart = static_cast<int>(i) + 1;
         connect(charts_[i], &QCheckBox::clicked, this,
@@ -288,6 +294,7 @@ void TFinalReportPanel::Refresh()
     chartPages_->setChecked(layout_.Section(TReportSection::ChartPages));
     systemData_->setEnabled(details);
     chartPages_->setEnabled(details);
+    economicsPage_->setChecked(layout_.EconomicsPage());
     for (std::size_t i = 0; i < charts_.size(); ++i) {
         const int chart = static_cast<int>(i) + 1;
         charts_[i]->setChecked(layout_.Chart(chart));

@@ -65,6 +65,7 @@ private:
     QRadioButton *fullReport_ = nullptr;
     QCheckBox *systemData_ = nullptr;
     QCheckBox *chartPages_ = nullptr;
+    QCheckBox *economicsPage_ = nullptr;
     std::array<QCheckBox *, ReportChartCount> charts_{};
     QPushButton *save_ = nullptr;
     QPushButton *saveAs_ = nullptr;

@@ -52,6 +52,7 @@ inline constexpr QLatin1StringView EstimationPage{"Page_R1"};
 inline constexpr QLatin1StringView FullReport{"Page_R2"};
 inline constexpr QLatin1StringView SystemData{"Page_R2b"};
 inline constexpr QLatin1StringView ChartPages{"Page_R2c"};
+inline constexpr QLatin1StringView EconomicsPage{"Page_R3"};
 inline constexpr QLatin1StringView ExportSelection{"ExportSelection"};
 inline constexpr QLatin1StringView Save{"BitBtn15"};
 inline constexpr QLatin1StringView SaveAs{"SaveButton"};
@@ -69,6 +70,7 @@ inline const QString EstimationPage = QStringLiteral("Energy Savings Estimation 
 inline const QString FullReport = QStringLiteral("Full Energy Savings Estimation Report");
 inline const QString SystemData = QStringLiteral("System Data");
 inline const QString ChartPages = QStringLiteral("Chart Page(s)");
+inline const QString EconomicsPage = QStringLiteral("Life-Cycle Economics Page");
 inline const QString OneSectionRequired =
     QStringLiteral("At least one report section has to be selected.");
 inline const QString SaveGroup = QStringLiteral("Save Project");

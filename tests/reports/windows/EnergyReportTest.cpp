@@ -77,6 +77,11 @@ TEST_F(EnergyReportTest, PagesFollowThePageRulesOverEverySystem)
     noCharts.chartPages = false;
     TReportLayoutChoices twoCharts;
     twoCharts.charts = {true, false, false, false, true, false};
+    TReportLayoutChoices summaryEconomics = summary;
+    summaryEconomics.economics = true;
+    TReportLayoutChoices economics;
+    economics.economics = true;
+    economics.chartPages = false;
     // The summary page once; per system the data page and the chart pages.
     const struct
     {
@@ -88,6 +93,9 @@ TEST_F(EnergyReportTest, PagesFollowThePageRulesOverEverySystem)
         {"full", {}, "Page1 Page2 Page3 Page4 Page5 Page2 Page3 Page4 Page5"},
         {"no charts", noCharts, "Page1 Page2 Page2"},
         {"charts 1 and 5", twoCharts, "Page1 Page2 Page3 Page2 Page3"},
+        // The economics page once, right after the summary page, with either layout.
+        {"summary and economics", summaryEconomics, "Page1 PageEconomics"},
+        {"full and economics", economics, "Page1 PageEconomics Page2 Page2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +124,40 @@ TEST_F(EnergyReportTest, ChartsAreWrittenAsFilesAndPaintedIntoTheirObjects)
         EXPECT_TRUE(ShowsPicture(result.report.pages[2], object)) << object;
     // Without a company logo its object stays hidden.
     EXPECT_FALSE(result.report.pages[0].Printed(QStringLiteral("Company_Logo_Field")));
+}
+
+TEST_F(EnergyReportTest, EconomicsPageShowsTheProjectFiguresAndItsChart)
+{
+    OpenProject({Fan("F1"), Fan("F2")});
+    TReportLayoutChoices choices;
+    choices.economics = true;
+    const TReportRunResult result = PrepareEnergyReport(*provider, choices);
+    ASSERT_TRUE(result.Prepared()) << result.error.toStdString();
+    ASSERT_GE(result.report.pages.size(), 2u);
+    const TPreparedPage &page = result.report.pages[1];
+    ASSERT_EQ(page.pageName, QStringLiteral("PageEconomics"));
+
+    // The project's figures, whichever system the report showed last.
+    const TLifeCycleView &project = workspace->Results().ProjectLifeCycle();
+    ASSERT_FALSE(project.npv.isEmpty());
+    const struct
+    {
+        const char *object;
+        QString text;
+    } values[] = {
+        {"Economics_Npv", project.npv},
+        {"Economics_Irr", project.irr},
+        {"Economics_DiscountedPayback", project.discountedPayback},
+        {"Economics_LifetimeEnergy", project.lifetimeEnergy},
+        {"Economics_LifetimeCo2", project.lifetimeCo2},
+        {"Economics_Settings", project.settings},
+    };
+    for (const auto &value : values) {
+        const TPreparedText *text = page.Text(QLatin1StringView(value.object));
+        ASSERT_NE(text, nullptr) << value.object;
+        EXPECT_EQ(text->text, value.text) << value.object;
+    }
+    EXPECT_TRUE(ShowsPicture(page, "Economics_Chart"));
 }
 
 // The chart picture files are a by-product: when they cannot be written (a full temporary

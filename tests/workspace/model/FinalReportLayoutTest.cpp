@@ -31,6 +31,8 @@ TEST_F(FinalReportLayoutTest, AnEmptyStoreGivesTheFullReportWithEverything)
     EXPECT_TRUE(all.DetailsEnabled());
     EXPECT_TRUE(all.Section(TReportSection::SystemData));
     EXPECT_TRUE(all.Section(TReportSection::ChartPages));
+    // The economics page is asked for, never given by default.
+    EXPECT_FALSE(all.EconomicsPage());
     for (int chart = 1; chart <= ReportChartCount; ++chart)
         EXPECT_TRUE(all.Chart(chart)) << chart;
     EXPECT_FALSE(all.Chart(0));
@@ -43,6 +45,7 @@ TEST_F(FinalReportLayoutTest, ChoicesSurviveSaveAndLoad)
     all.SetSection(TReportSection::ChartPages, false);
     all.SetChart(1, false);
     all.SetChart(6, false);
+    all.SetEconomicsPage(true);
     all.Save(store);
 
     TFinalReportLayout loaded{TFeatureSwitches{}};
@@ -57,6 +60,8 @@ TEST_F(FinalReportLayoutTest, ChoicesSurviveSaveAndLoad)
     EXPECT_FALSE(loaded.Chart(6));
     EXPECT_FALSE(store.ReadBool(SettingSection::Report, "PR2"));
     EXPECT_TRUE(store.ReadBool(SettingSection::Report, "PR1"));
+    EXPECT_TRUE(loaded.EconomicsPage());
+    EXPECT_TRUE(store.ReadBool(SettingSection::Report, "PR3"));
 }
 
 TEST_F(FinalReportLayoutTest, TheDetailsAreEnabledExactlyWithTheFullReport)
