@@ -3,6 +3,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -43,6 +44,43 @@ double ValueAt(const std::vector<double> &flows, double r)
     return sum;
 }
 
+// The rates the search tries, the same for every series: worked out once, as the search
+// runs for every system shown and for the project.
+const std::array<double, SearchSteps + 1> &SearchRates()
+{
+    static const std::array<double, SearchSteps + 1> rates = [] {
+        std::array<double, SearchSteps + 1> r{};
+        const double lowLog = std::log(LowestFactor);
+        const double step = (std::log(HighestFactor) - lowLog) / SearchSteps;
+        for (int i = 0; i < SearchSteps; ++i)
+            r[static_cast<std::size_t>(i)] = std::exp(lowLog + i * step) - 1;
+        r[SearchSteps] = HighestFactor - 1;
+        return r;
+    }();
+    return rates;
+}
+
+// (1 + e)^(t-1) for t = 1..N, at index t.
+std::vector<double> Growth(const TEconomicsSettings &s)
+{
+    std::vector<double> growth(static_cast<std::size_t>(s.Years) + 1);
+    const double factor = 1 + s.Escalation / 100;
+    for (int t = 1; t <= s.Years; ++t)
+        growth[static_cast<std::size_t>(t)] = std::pow(factor, t - 1);
+    return growth;
+}
+
+// The flows of `inputs` with the growth of Growth(); its size gives the years.
+std::vector<double> FlowsWith(const TCashFlowInputs &inputs, const std::vector<double> &growth)
+{
+    std::vector<double> flows(growth.size());
+    // A yearly rebate belongs to years 1..N; only the rest of year 1's rebates is one-time.
+    flows[0] = -inputs.Costs + inputs.FirstYearRebates - inputs.YearlyRebates;
+    for (std::size_t t = 1; t < flows.size(); ++t)
+        flows[t] = inputs.Savings * growth[t] + inputs.YearlyRebates;
+    return flows;
+}
+
 double Bisect(const std::vector<double> &flows, double low, double high, double lowValue)
 {
     for (int i = 0; i < 200 && (high - low) * 100 > IrrTolerance / 4; ++i) {
@@ -74,14 +112,7 @@ TEconomicsSettings TEconomicsSettings::Clamped() const
 
 std::vector<double> CashFlows(const TCashFlowInputs &inputs, const TEconomicsSettings &settings)
 {
-    const TEconomicsSettings s = settings.Clamped();
-    std::vector<double> flows(static_cast<std::size_t>(s.Years) + 1);
-    // A yearly rebate belongs to years 1..N; only the rest of year 1's rebates is one-time.
-    flows[0] = -inputs.Costs + inputs.FirstYearRebates - inputs.YearlyRebates;
-    const double growth = 1 + s.Escalation / 100;
-    for (int t = 1; t <= s.Years; ++t)
-        flows[t] = inputs.Savings * std::pow(growth, t - 1) + inputs.YearlyRebates;
-    return flows;
+    return FlowsWith(inputs, Growth(settings.Clamped()));
 }
 
 double NetPresentValue(const std::vector<double> &flows, double ratePercent)
@@ -93,13 +124,12 @@ std::optional<double> InternalRateOfReturn(const std::vector<double> &flows)
 {
     if (std::all_of(flows.begin(), flows.end(), [](double f) { return f == 0; }))
         return std::nullopt;
-    const double lowLog = std::log(LowestFactor);
-    const double step = (std::log(HighestFactor) - lowLog) / SearchSteps;
+    const std::array<double, SearchSteps + 1> &rates = SearchRates();
     double previousRate = 0;
     double previousValue = 0;
     bool havePrevious = false;
     for (int i = 0; i <= SearchSteps; ++i) {
-        const double rate = i == SearchSteps ? HighestFactor - 1 : std::exp(lowLog + i * step) - 1;
+        const double rate = rates[static_cast<std::size_t>(i)];
         const double value = ValueAt(flows, rate);
         if (std::isnan(value))
             return std::nullopt;
@@ -152,7 +182,7 @@ TLifeCycleEconomics LifeCycleEconomics(const std::vector<double> &flows,
 namespace {
 
 std::vector<double> SystemFlows(const TNrxEnergySystemAnalysis &system,
-                                const TEconomicsSettings &settings)
+                                const std::vector<double> &growth)
 {
     TCashFlowInputs inputs;
     inputs.Costs = system.EquipmentAndInstallationColumnAllUnits(PresentMethod, FirstYear);
@@ -160,7 +190,7 @@ std::vector<double> SystemFlows(const TNrxEnergySystemAnalysis &system,
                      system.DemandSavingsColumnAllUnits(PresentMethod, FirstYear);
     inputs.FirstYearRebates = system.RebatesColumnAllUnits(PresentMethod, FirstYear);
     inputs.YearlyRebates = system.RebatesColumnAllUnits(PresentMethod, SecondYear);
-    return CashFlows(inputs, settings);
+    return FlowsWith(inputs, growth);
 }
 
 } // namespace
@@ -168,7 +198,7 @@ std::vector<double> SystemFlows(const TNrxEnergySystemAnalysis &system,
 TLifeCycleEconomics SystemEconomics(const TNrxEnergySystemAnalysis &system,
                                     const TEconomicsSettings &settings)
 {
-    return LifeCycleEconomics(SystemFlows(system, settings), settings,
+    return LifeCycleEconomics(SystemFlows(system, Growth(settings.Clamped())), settings,
                               system.EnergySavingsAllUnits(PresentMethod),
                               system.Co2SavingsAllUnits(PresentMethod));
 }
@@ -181,10 +211,11 @@ TLifeCycleEconomics ProjectEconomics(const TNrxEnergyProjectAnalysis &analysis,
     TCashFlowInputs incentive;
     incentive.FirstYearRebates = analysis.IncentiveRebateColumn(PresentMethod, FirstYear);
     incentive.YearlyRebates = analysis.IncentiveRebateColumn(PresentMethod, SecondYear);
-    std::vector<double> flows = CashFlows(incentive, settings);
+    const std::vector<double> growth = Growth(settings.Clamped());
+    std::vector<double> flows = FlowsWith(incentive, growth);
     for (int k = 1; k <= analysis.SystemCount(); ++k) {
         if (const TNrxEnergySystemAnalysis *system = analysis.System(k)) {
-            const std::vector<double> own = SystemFlows(*system, settings);
+            const std::vector<double> own = SystemFlows(*system, growth);
             for (std::size_t t = 0; t < flows.size(); ++t)
                 flows[t] += own[t];
         }

@@ -95,6 +95,8 @@ bool TResults::ShowResults(int index)
 void TResults::ResetResults()
 {
     texts_.Reset();
+    systemLifeCycle_ = {};
+    projectLifeCycle_ = {};
     Q_EMIT Changed();
 }
 
@@ -115,6 +117,8 @@ void TResults::Clear()
     printedCharts_ = charts_;
     systemDataPage_ = BuildSystemDataPage(nullptr, FeatureSwitches());
     yearlyRebateRows_ = false;
+    systemLifeCycle_ = {};
+    projectLifeCycle_ = {};
     Q_EMIT Changed();
 }
 

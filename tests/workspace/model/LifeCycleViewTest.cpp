@@ -79,4 +79,23 @@ TEST(LifeCycleView, ResultsFollowTheProgramSettings)
               SystemEconomics(*world.analysis.System(2), {7, 3, 1}).CashFlows);
 }
 
+// Cleared results show no figures of the project they were shown for.
+TEST(LifeCycleView, ResetAndClearDropTheFigures)
+{
+    TResultsWorld world;
+    world.AddSystem(10, 4000, 2);
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "Clear" : "ResetResults");
+        ASSERT_TRUE(world.results->ShowResults(1));
+        ASSERT_FALSE(world.results->ProjectLifeCycle().npv.isEmpty());
+        if (clear)
+            world.results->Clear();
+        else
+            world.results->ResetResults();
+        EXPECT_TRUE(world.results->ProjectLifeCycle().npv.isEmpty());
+        EXPECT_TRUE(world.results->SystemLifeCycle().npv.isEmpty());
+        EXPECT_TRUE(world.results->ProjectLifeCycle().economics.CashFlows.empty());
+    }
+}
+
 } // namespace
