@@ -5,6 +5,7 @@
 #include "workspace/results/SystemCalculationPanel.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -185,6 +186,20 @@ TEST_F(ResultPanelsTest, TheStaticHeadLineShowsOnlyForASystemWithOne)
 
 // The project's figures in the overview and the shown system's in the system
 // calculation, each with its chart, as the results hold them.
+// A hidden group leaves its chart for later and draws it when it is shown.
+TEST_F(ResultPanelsTest, AHiddenLifeCycleChartIsDrawnWhenShown)
+{
+    AddSystem(10, 4000, TenLevels()).SetDrivePrice(3000);
+    ASSERT_TRUE(results->ShowResults(1));
+    TLifeCycleGroup group(QStringLiteral("grpLifeCycle"));
+    auto *drawn = dynamic_cast<TResultChart *>(group.findChild<QChartView *>()->chart());
+    ASSERT_NE(drawn, nullptr);
+    group.Refresh(results->SystemLifeCycle());
+    EXPECT_FALSE(drawn->Description() == results->SystemLifeCycle().chart);
+    group.show();
+    EXPECT_TRUE(drawn->Description() == results->SystemLifeCycle().chart);
+}
+
 TEST_F(ResultPanelsTest, LifeCycleGroupsShowTheResultsFigures)
 {
     AddSystem(10, 4000, TenLevels()).SetDrivePrice(3000);

@@ -64,6 +64,25 @@ void TLifeCycleGroup::Refresh(const TLifeCycleView &view)
     energy_->setText(view.lifetimeEnergy);
     co2_->setText(view.lifetimeCo2);
     settings_->setText(view.settings);
-    if (!(chart_->Description() == view.chart))
-        chart_->Show(view.chart);
+    shownChart_ = view.chart;
+    if (isVisible())
+        UpdateChart();
+}
+
+TResultChart *TLifeCycleGroup::Chart()
+{
+    UpdateChart();
+    return chart_;
+}
+
+void TLifeCycleGroup::showEvent(QShowEvent *event)
+{
+    UpdateChart();
+    QGroupBox::showEvent(event);
+}
+
+void TLifeCycleGroup::UpdateChart()
+{
+    if (!(chart_->Description() == shownChart_))
+        chart_->Show(shownChart_);
 }

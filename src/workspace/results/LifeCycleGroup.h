@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/charts/ChartDescription.h"
+
 #include <QGroupBox>
 
 class QChartView;
@@ -24,9 +26,18 @@ public:
     QLabel *LifetimeEnergy() const { return energy_; }
     QLabel *LifetimeCo2() const { return co2_; }
     QLabel *Settings() const { return settings_; }
-    TResultChart *Chart() const { return chart_; }
+    // The chart, brought up to the last view first.
+    TResultChart *Chart();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Redrawing the chart is the dear part of a refresh: a hidden group draws it when it
+    // is shown.
+    void UpdateChart();
+
+    TChartDescription shownChart_;
     QLabel *npv_ = nullptr;
     QLabel *irr_ = nullptr;
     QLabel *payback_ = nullptr;
