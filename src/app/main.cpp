@@ -5,6 +5,8 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/LocaleSeparators.h"
+#include "project/ProgramSetup.h"
+#include "project/Reg.h"
 #include "update/UpdateVersion.h"
 #include "widgets/MessageBoxUserMessages.h"
 
@@ -32,6 +34,11 @@ int main(int argc, char *argv[])
     auto *splash = new TLoading(QCoreApplication::arguments());
     splash->ShowAndPaint();
 
+    {
+        // The windows offer the inputs of the stored input set from their creation on.
+        TReg store;
+        UseInputSet(StoredInputSet(store));
+    }
     TApplicationShell shell(*splash);
     if (!shell.CreateWindows())
         return EXIT_FAILURE;

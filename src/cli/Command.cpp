@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "ExitStatus.h"
+#include "engine/FeatureSwitches.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -9,6 +10,18 @@ namespace {
 
 const QString HelpOption = QStringLiteral("help");
 const QString DefaultsOption = QStringLiteral("defaults");
+const QString AdvancedOption = QStringLiteral("advanced");
+
+// The command runs with the input set its options ask for; the process goes back to the
+// shipped set afterwards, so that one command's choice never carries into the next.
+class TInputSetScope
+{
+public:
+    explicit TInputSetScope(TInputSet inputs) { UseInputSet(inputs); }
+    ~TInputSetScope() { UseInputSet(TInputSet::Basic); }
+    TInputSetScope(const TInputSetScope &) = delete;
+    TInputSetScope &operator=(const TInputSetScope &) = delete;
+};
 
 } // namespace
 
@@ -36,6 +49,9 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The project file."));
     parser.addOption(QCommandLineOption(
         DefaultsOption, QStringLiteral("Use the built-in program settings, not the user's.")));
+    parser.addOption(QCommandLineOption(
+        AdvancedOption, QStringLiteral("Read, compute and write the advanced inputs (demand "
+                                       "charges, alternate rates, rebates, units, ...).")));
     AddOptions(parser);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), HelpOption},
                                         QStringLiteral("Show this help.")));
@@ -67,6 +83,8 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
             return ExitUsage;
         }
     }
+    const TInputSetScope inputs(parser.isSet(AdvancedOption) ? TInputSet::Advanced
+                                                             : TInputSet::Basic);
     return Execute(parser, files.first(), parser.isSet(DefaultsOption), out, err);
 }
 

@@ -13,7 +13,8 @@ namespace {
 void StartUp()
 {
     static const bool started = [] {
-        DisableStartupFeatures();
+        // The run-time switches, keeping the input set that the command chose.
+        UseInputSet(CurrentInputSet());
         InitLocaleSeparators();
         return InitProjectAnalysis();
     }();

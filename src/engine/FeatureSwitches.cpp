@@ -35,6 +35,16 @@ constexpr std::array<TFeature, 5> StartupDisabled{CustomControls, FlowPercentInp
                                                   NumberOfSystems, CumulativePaybackChoice,
                                                   SeparateCityStateZip};
 
+// What "Advanced inputs" adds: cooling towers, drive-motor efficiency, flow-point labels
+// and percentages, rewinds, the number of units, the alternate rate, demand charges and
+// their rebate, the project's utility rebate (one-time or yearly) and incentives per system.
+constexpr std::array<TFeature, 13> AdvancedInputs{
+    CoolingTower,       DriveMotorEfficiency,    FlowPointLabels,
+    FlowPercentInputs,  EfficiencyLostPerRewind, TimesRewound,
+    NumberOfSystems,    AlternateRate,           DemandCharge,
+    DemandChargeRebate, UtilityRebate,           UtilityRebateInterval,
+    RebatePerSystem};
+
 } // namespace
 
 TFeatureSwitches TFeatureSwitches::Initial()
@@ -66,6 +76,16 @@ TFeatureSwitches TFeatureSwitches::RunTime()
     TFeatureSwitches set = Initial();
     for (TFeature n : StartupDisabled)
         set.Disable(n);
+    return set;
+}
+
+TFeatureSwitches TFeatureSwitches::RunTime(TInputSet inputs)
+{
+    TFeatureSwitches set = RunTime();
+    if (inputs == TInputSet::Advanced) {
+        for (TFeature n : AdvancedInputs)
+            set.Enable(n);
+    }
     return set;
 }
 
@@ -132,4 +152,23 @@ void DisableStartupFeatures()
 {
     for (TFeature n : StartupDisabled)
         DisableFeature(n);
+}
+
+std::span<const TFeature> AdvancedInputFeatures()
+{
+    return AdvancedInputs;
+}
+
+void UseInputSet(TInputSet inputs)
+{
+    FeatureSwitches() = TFeatureSwitches::RunTime(inputs);
+}
+
+TInputSet CurrentInputSet()
+{
+    for (TFeature n : AdvancedInputs) {
+        if (FeatureSwitches().IsDisabled(n))
+            return TInputSet::Basic;
+    }
+    return TInputSet::Advanced;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 // The numbered feature switches (0..47) that decide which inputs, choices and
 // calculation variants this build offers. Each name says what the switch offers while
@@ -51,6 +52,15 @@ enum class TFeature : int
     RebatePerSystem = 41,         // the incentive given per system as well as per unit
 };
 
+// Which inputs the program offers: the shipped set, or with "Advanced inputs" on the
+// shipped set plus demand charges, off-peak rates, rebates, units, editable flow points,
+// drive-motor efficiency, rewinds and cooling towers.
+enum class TInputSet
+{
+    Basic,
+    Advanced,
+};
+
 class TFeatureSwitches
 {
 public:
@@ -60,6 +70,8 @@ public:
     static TFeatureSwitches Initial();
     // The set while the program runs: Initial() after the start-up step.
     static TFeatureSwitches RunTime();
+    // RunTime() with, for the advanced set, every switch of AdvancedInputFeatures() enabled.
+    static TFeatureSwitches RunTime(TInputSet inputs);
     static TFeatureSwitches FromList(std::initializer_list<TFeature> disabled);
 
     // True when switch n or a switch it depends on is disabled.
@@ -75,6 +87,9 @@ private:
     std::uint64_t bits_ = 0;
 };
 
+// The switches that "Advanced inputs" enables; every other switch keeps its run-time state.
+std::span<const TFeature> AdvancedInputFeatures();
+
 // The process-wide set. Read-only once start-up has run; tests may replace it.
 TFeatureSwitches &FeatureSwitches();
 
@@ -83,3 +98,9 @@ bool IsDisabled(TFeature n);
 void DisableFeature(TFeature n);
 // The start-up step that runs before the first window: disables 5, 14, 24, 27, 33.
 void DisableStartupFeatures();
+// Makes the process-wide set RunTime(inputs): the program calls it at start-up and when
+// the setting changes, the command line for each command.
+void UseInputSet(TInputSet inputs);
+// The set the process-wide switches answer for: Advanced when every switch of
+// AdvancedInputFeatures() is enabled.
+TInputSet CurrentInputSet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FeatureSwitches.h"
 #include "project/MultEfficiencySettings.h"
 #include "project/ProgramSetupControls.h"
 
@@ -130,6 +131,8 @@ public:
     TNrxEnergyProjectAnalysis &Analysis() const { return analysis_; }
     TParameterTable &Parameters() const { return parameters_; }
     TReg &Store() const { return store_; }
+    // The input set the stored "Advanced inputs" setting asks for.
+    TInputSet InputSet() const;
 
 Q_SIGNALS:
     // The power unit captions changed (UpdatePowerUnitCaptions).
@@ -138,6 +141,8 @@ Q_SIGNALS:
     void WeightCaptionsChanged();
     // The workspace's flow-control choices 2 and 3 take these texts.
     void MethodNamesChanged(const QString &custom1, const QString &custom2);
+    // "Advanced inputs" was turned on or off and stored.
+    void InputSetChanged(TInputSet inputs);
 
 private:
     void LoadCarbonFootprint();
@@ -189,3 +194,6 @@ public:
 private:
     TProgramSetup *previous_;
 };
+
+// The input set the "Advanced inputs" setting of `store` asks for.
+TInputSet StoredInputSet(TReg &store);

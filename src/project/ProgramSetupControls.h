@@ -15,12 +15,13 @@ struct TProgramSetupControls
     static constexpr int NoChoice = -1;
 
     // "Preferences".
-    bool L1 = false;  // "Welcome message"
-    bool L2 = false;  // "Project introduction screen"
-    bool L3 = true;   // "Display payback values per year cumulative"
-    bool L4 = false;  // "Automatic power unit selection kW / MW "
-    bool L50 = false; // "Check for updates"
-    bool Kw = false;  // radio "kW" checked; otherwise "HP"
+    bool L1 = false;             // "Welcome message"
+    bool L2 = false;             // "Project introduction screen"
+    bool L3 = true;              // "Display payback values per year cumulative"
+    bool L4 = false;             // "Automatic power unit selection kW / MW "
+    bool L50 = false;            // "Check for updates"
+    bool AdvancedInputs = false; // "Advanced inputs"
+    bool Kw = false;             // radio "kW" checked; otherwise "HP"
     // Radio "Metric Units ..." checked; otherwise "Imperial / English Units ...".
     bool Metric = false;
     int Currency = NoChoice; // Cur001..Cur004 as 0..3: Euro, Dollar, Pound Sterling, user defined

@@ -195,6 +195,7 @@ void TProgramSetup::LoadPreferences()
     Controls.L4 = store_.ReadBool(K::AutoPowerUnit);
     project_.Globals.AutoPowerUnit = Controls.L4;
     Controls.L50 = store_.ReadBool(K::UpdateCheck);
+    Controls.AdvancedInputs = store_.ReadBool(K::AdvancedInputs);
 }
 
 void TProgramSetup::LoadEconomics()
@@ -297,6 +298,20 @@ void TProgramSetup::ApplyPreferences()
         store_.WriteBool(K::CumulativePayback, Controls.L3);
     }
     store_.WriteBool(K::UpdateCheck, Controls.L50);
+    const bool advancedBefore = store_.ReadBool(K::AdvancedInputs);
+    store_.WriteBool(K::AdvancedInputs, Controls.AdvancedInputs);
+    if (Controls.AdvancedInputs != advancedBefore)
+        Q_EMIT InputSetChanged(InputSet());
+}
+
+TInputSet TProgramSetup::InputSet() const
+{
+    return StoredInputSet(store_);
+}
+
+TInputSet StoredInputSet(TReg &store)
+{
+    return store.ReadBool(K::AdvancedInputs) ? TInputSet::Advanced : TInputSet::Basic;
 }
 
 void TProgramSetup::ApplyEconomics()

@@ -101,6 +101,8 @@ constexpr std::array Catalog{
     Text(K::ProjectPath, Program, "PROJECTPATH"),
     Bool(K::WelcomeMessage, Program, "L1", true),
     Bool(K::IntroScreen, Program, "L2", true),
+    // The advanced input set (demand charges, off-peak rates, rebates, units, ...).
+    Bool(K::AdvancedInputs, Program, "ADVIN", false),
     Gated(Bool(K::CumulativePayback, Program, "L3", true), TFeature::CumulativePaybackChoice, true),
     Bool(K::AutoPowerUnit, Program, "L4", false),
     Bool(K::UpdateCheck, Program, "L50", false),

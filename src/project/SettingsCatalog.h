@@ -32,6 +32,7 @@ enum class TSettingKey : int
     ProjectPath,           // PROJECTPATH
     WelcomeMessage,        // L1
     IntroScreen,           // L2
+    AdvancedInputs,        // ADVIN
     CumulativePayback,     // L3
     AutoPowerUnit,         // L4
     UpdateCheck,           // L50

@@ -106,3 +106,18 @@ TEST(DebugMessageTest, EmptyTextIsNotSent)
 }
 
 } // namespace
+
+TEST_F(FeatureSwitchesTest, AdvancedInputsEnableTheirThirteenSwitchesAndNoOther)
+{
+    const std::set<int> advancedDisabled{2, 3, 5, 13, 18, 19, 20, 21, 22, 27, 30, 32, 33};
+    EXPECT_EQ(DisabledOf(TFeatureSwitches::RunTime(TInputSet::Advanced)), advancedDisabled);
+    EXPECT_EQ(TFeatureSwitches::RunTime(TInputSet::Basic), TFeatureSwitches::RunTime());
+
+    UseInputSet(TInputSet::Advanced);
+    EXPECT_EQ(CurrentInputSet(), TInputSet::Advanced);
+    EXPECT_FALSE(IsDisabled(TFeature::DemandCharge));
+    UseInputSet(TInputSet::Basic);
+    EXPECT_EQ(CurrentInputSet(), TInputSet::Basic);
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime());
+    EXPECT_TRUE(messages_.empty());
+}
