@@ -14,6 +14,7 @@ constexpr int UtilityRateId = 4;
 constexpr int AlternateRateId = 5;
 constexpr int DemandChargeId = 6;
 constexpr int IncentiveRebateId = 7;
+// The editor's field of the demand charge rebate: read with the others, never copied.
 constexpr int DemandChargeRebateId = 13;
 
 } // namespace
@@ -39,7 +40,9 @@ TResultStepInputs TResults::CurrentStepInputs() const
 
 // The step-2 values are held once for the project but stored per system, so the shown
 // system takes them before its results are read. Through the setters, so that its
-// cached results are dropped; the project is not marked modified.
+// cached results are dropped; the project is not marked modified. The demand charge
+// rebate is each system's own: its field holds whichever system the editor loaded last,
+// and copying it would give the shown system another's rebate, and save it so.
 void TResults::CopyStepValuesIntoSystem(int index, const TResultStepInputs &inputs)
 {
     analysis_.SetIncentiveRebateInterval(inputs.oneTimeRebate ? 1 : 0);
@@ -53,7 +56,6 @@ void TResults::CopyStepValuesIntoSystem(int index, const TResultStepInputs &inpu
         if (system != nullptr) {
             system->SetUtilityAlternateRate(parameters.Value(AlternateRateId));
             system->SetDemandCharge(parameters.Value(DemandChargeId));
-            system->SetDemandChargeRebate(parameters.Value(DemandChargeRebateId));
         }
     }
     if (system == nullptr)

@@ -367,6 +367,22 @@ TEST(ResultsTexts, GermanSeparators)
                                          "electricity produced from Coal at 2,000 of CO2/Lbs"}});
 }
 
+// The demand charge rebate is each system's own. Its field holds the system the editor
+// loaded last; showing another system must neither use nor store that one's rebate.
+TEST(ResultsTexts, ShownSystemKeepsItsOwnDemandChargeRebate)
+{
+    TResultsWorld world;
+    world.project.ProjectType = MultiSystemProject;
+    world.AddSystem(100.0f, 4000).SetDemandChargeRebate(45.0f);
+    world.AddSystem(100.0f, 4000).SetDemandChargeRebate(30.0f);
+    world.parameters.Field(13)->SetText(QStringLiteral("30.00"));
+    world.project.Modified = false;
+    ASSERT_TRUE(world.results->ShowResults(1));
+    EXPECT_FLOAT_EQ(world.analysis.System(1)->DemandChargeRebate(), 45.0f);
+    EXPECT_FLOAT_EQ(world.analysis.System(2)->DemandChargeRebate(), 30.0f);
+    EXPECT_FALSE(world.project.Modified);
+}
+
 // A multi-system project shows a system with the step-2 values first: the fields as
 // typed (read with the locale's rules), the one-time choice and the demand charge unit.
 TEST(ResultsTexts, MultiSystemProjectTakesTheStepTwoValuesFirst)
