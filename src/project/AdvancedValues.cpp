@@ -268,14 +268,12 @@ QString SaveNeedsAdvancedInputsText(const TAdvancedValuesLoss &loss)
 
 QString AdvancedValuesDroppedWarning(const TAdvancedValuesLoss &loss)
 {
-    QStringList parts;
-    if (!loss.Project.empty())
-        parts += QStringLiteral("values saved only with --advanced: ") +
-                 AdvancedValueNames(loss.Project);
-    if (!loss.File.empty())
-        parts += QStringLiteral("values of the file read only with --advanced: ") +
-                 AdvancedValueNames(loss.File);
-    return QStringLiteral("Warning: the project is written without %1. Run with --advanced to "
+    // One list: which values the written file lacks matters here, not when they were lost.
+    TItemKeyList keys = loss.Project;
+    for (const TItemKey key : loss.File)
+        AddItemKey(keys, key);
+    return QStringLiteral("Warning: the project is written without these values, which only "
+                          "--advanced reads and writes: %1. Run the command with --advanced to "
                           "keep them.")
-        .arg(parts.join(QStringLiteral("; and without ")));
+        .arg(AdvancedValueNames(keys));
 }

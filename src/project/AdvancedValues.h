@@ -59,5 +59,6 @@ QString AdvancedValueNames(const TItemKeyList &keys);
 QString SaveWithoutAdvancedValuesQuestion(const TAdvancedValuesLoss &loss);
 // Why a save that would lose a cooling tower is not done.
 QString SaveNeedsAdvancedInputsText(const TAdvancedValuesLoss &loss);
-// The command line's one warning line (without its end) for a save that loses `loss`.
+// The command line's one warning line (without its end) for a save that loses `loss`:
+// both lists as one.
 QString AdvancedValuesDroppedWarning(const TAdvancedValuesLoss &loss);
