@@ -164,7 +164,7 @@ bool TForm1::MaySaveWithoutAdvancedValues()
     if (loss.Empty())
         return true;
     if (loss.Unsavable()) {
-        UserMessages().Show(TMessageKind::Warning, SaveNeedsAdvancedInputsText(loss));
+        UserMessages().Show(TMessageKind::Warning, SaveNeedsAdvancedInputsText());
         return false;
     }
     return UserMessages().Ask(TMessageKind::Warning, SaveWithoutAdvancedValuesQuestion(loss),

@@ -246,34 +246,35 @@ QString AdvancedValueNames(const TItemKeyList &keys)
 QString SaveWithoutAdvancedValuesQuestion(const TAdvancedValuesLoss &loss)
 {
     QString text;
+    // The writer writes every key, so the project's values reach the file; it is reading
+    // it while the set is basic that gives them up.
     if (!loss.Project.empty())
-        text += QStringLiteral("This project holds values that are saved only with %1 on %2: "
-                               "%3.\n")
+        text += QStringLiteral("This project holds values that are kept only with %1 on %2: %3. "
+                               "While it is off, the saved file opens without them.\n")
                     .arg(AdvancedInputs, WhereToTurnOn, AdvancedValueNames(loss.Project));
     if (!loss.File.empty())
         text += QStringLiteral("The file's values of %1 were left out when it was opened with %2 "
                                "off; saving now removes them from the file.\n")
                     .arg(AdvancedValueNames(loss.File), AdvancedInputs);
-    return text + QStringLiteral("\nSave the project without them?");
+    return text + QStringLiteral("\nSave the project anyway?");
 }
 
-QString SaveNeedsAdvancedInputsText(const TAdvancedValuesLoss &loss)
+QString SaveNeedsAdvancedInputsText()
 {
-    return QStringLiteral("This project cannot be saved while %1 is off: it holds values that "
-                          "are saved only with %1 on %2: %3.\nA file without its Cooling Tower "
-                          "systems would not open again. Turn on %1 and save again; nothing "
-                          "has been saved.")
-        .arg(AdvancedInputs, WhereToTurnOn, AdvancedValueNames(loss.Project));
+    return QStringLiteral("This project cannot be saved while %1 is off %2: it holds a Cooling "
+                          "Tower system, and the saved file would not open. Turn on %1 and save "
+                          "again; nothing has been saved.")
+        .arg(AdvancedInputs, WhereToTurnOn);
 }
 
 QString AdvancedValuesDroppedWarning(const TAdvancedValuesLoss &loss)
 {
-    // One list: which values the written file lacks matters here, not when they were lost.
+    // One list: the values of the project are lost when the file written is read without
+    // --advanced, those of the input file were not read.
     TItemKeyList keys = loss.Project;
     for (const TItemKey key : loss.File)
         AddItemKey(keys, key);
-    return QStringLiteral("Warning: the project is written without these values, which only "
-                          "--advanced reads and writes: %1. Run the command with --advanced to "
-                          "keep them.")
+    return QStringLiteral("Warning: without --advanced these values are lost: %1. Run the command "
+                          "with --advanced to keep them.")
         .arg(AdvancedValueNames(keys));
 }

@@ -58,7 +58,7 @@ QString AdvancedValueNames(const TItemKeyList &keys);
 // The question before a save that loses `loss` (not empty, not Unsavable).
 QString SaveWithoutAdvancedValuesQuestion(const TAdvancedValuesLoss &loss);
 // Why a save that would lose a cooling tower is not done.
-QString SaveNeedsAdvancedInputsText(const TAdvancedValuesLoss &loss);
+QString SaveNeedsAdvancedInputsText();
 // The command line's one warning line (without its end) for a save that loses `loss`:
 // both lists as one.
 QString AdvancedValuesDroppedWarning(const TAdvancedValuesLoss &loss);
