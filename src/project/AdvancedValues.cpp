@@ -8,6 +8,7 @@
 #include "project/ProjectFileText.h"
 #include "project/ProjectInfo.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -245,18 +246,19 @@ QString AdvancedValueNames(const TItemKeyList &keys)
 
 QString SaveWithoutAdvancedValuesQuestion(const TAdvancedValuesLoss &loss)
 {
-    QString text;
+    QStringList paragraphs;
     // The writer writes every key, so the project's values reach the file; it is reading
     // it while the set is basic that gives them up.
     if (!loss.Project.empty())
-        text += QStringLiteral("This project holds values that are kept only with %1 on %2: %3. "
-                               "While it is off, the saved file opens without them.\n")
-                    .arg(AdvancedInputs, WhereToTurnOn, AdvancedValueNames(loss.Project));
+        paragraphs += QStringLiteral("This project holds values that are kept only with %1 on "
+                                     "%2: %3. While it is off, the saved file opens without them.")
+                          .arg(AdvancedInputs, WhereToTurnOn, AdvancedValueNames(loss.Project));
     if (!loss.File.empty())
-        text += QStringLiteral("The file's values of %1 were left out when it was opened with %2 "
-                               "off; saving now removes them from the file.\n")
-                    .arg(AdvancedValueNames(loss.File), AdvancedInputs);
-    return text + QStringLiteral("\nSave the project anyway?");
+        paragraphs += QStringLiteral("The file's values of %1 were left out when it was opened "
+                                     "with %2 off; saving now removes them from the file.")
+                          .arg(AdvancedValueNames(loss.File), AdvancedInputs);
+    paragraphs += QStringLiteral("Save the project anyway?");
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString SaveNeedsAdvancedInputsText()
