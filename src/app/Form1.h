@@ -115,6 +115,15 @@ private:
     // Saving (Form1Lifecycle.cpp).
     // The checks Save and Save As share; false when saving is refused.
     bool MaySave();
+    // Before a write that loses values only "Advanced inputs" keeps: names them and asks
+    // whether to save without them. False when the user declines, or when the file would
+    // not open again (a cooling tower), which is said instead.
+    bool MaySaveWithoutAdvancedValues();
+    // Save and Save As; false only when the user declined to lose values, so that a close
+    // does not go on. A save refused or failed otherwise has been reported and lets the
+    // caller go on, as the question "Save active project?" always did.
+    bool SaveProject();
+    bool SaveProjectAs();
     // After a successful write: the dialogs' folder and "Project Saved!".
     void ProjectWritten(const QString &fileName);
     QString ProjectNameText() const;

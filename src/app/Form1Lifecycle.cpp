@@ -6,6 +6,7 @@
 #include "app/StatusPanel.h"
 #include "app/StatusTexts.h"
 #include "engine/FeatureSwitches.h"
+#include "project/AdvancedValues.h"
 #include "project/FileFilters.h"
 #include "project/Project.h"
 #include "project/ProjectDocument.h"
@@ -36,9 +37,9 @@ bool TForm1::QuerySaveProject()
     case TMessageAnswer::Cancel:
         return false;
     case TMessageAnswer::Yes:
-        // The caller goes on whether or not the save happened.
-        btnSaveClick();
-        return true;
+        // The caller goes on whether or not the save happened, unless the user chose to
+        // keep values the save would lose.
+        return SaveProject();
     default:
         return true;
     }
@@ -157,26 +158,57 @@ void TForm1::ProjectWritten(const QString &fileName)
     UserMessages().Show(TMessageKind::Information, ShellText::ProjectSaved);
 }
 
+bool TForm1::MaySaveWithoutAdvancedValues()
+{
+    const TAdvancedValuesLoss loss = ProjectDocument().AdvancedValuesLostOnSave();
+    if (loss.Empty())
+        return true;
+    if (loss.Unsavable()) {
+        UserMessages().Show(TMessageKind::Warning, SaveNeedsAdvancedInputsText());
+        return false;
+    }
+    return UserMessages().Ask(TMessageKind::Warning, SaveWithoutAdvancedValuesQuestion(loss),
+                              TMessageButtons::YesNo, TMessageAnswer::No) == TMessageAnswer::Yes;
+}
+
 void TForm1::btnSaveClick()
 {
+    SaveProject();
+}
+
+bool TForm1::SaveProject()
+{
     if (!MaySave())
-        return;
+        return true;
     TProjectDocument &document = ProjectDocument();
-    if (document.FileName().isEmpty()) {
-        SaveAsClick();
-        return;
+    if (document.FileName().isEmpty())
+        return SaveProjectAs();
+    if (!MaySaveWithoutAdvancedValues()) {
+        UpdateStatusPanels();
+        return false;
     }
     // A failed write has shown "File Error."; the project then stays modified and is not
     // reported as saved.
     if (document.Save())
         ProjectWritten(document.FileName());
     UpdateStatusPanels();
+    return true;
 }
 
 void TForm1::SaveAsClick()
 {
+    SaveProjectAs();
+}
+
+bool TForm1::SaveProjectAs()
+{
     if (!MaySave())
-        return;
+        return true;
+    // Asked before the name is, so that declining costs no dialog.
+    if (!MaySaveWithoutAdvancedValues()) {
+        UpdateStatusPanels();
+        return false;
+    }
     TProjectDocument &document = ProjectDocument();
     TFileDialogRequest request;
     request.Title = ShellText::SaveDialogTitle;
@@ -186,7 +218,7 @@ void TForm1::SaveAsClick()
     const QString chosen = TFileDialog::Instance().GetSaveFileName(this, request);
     if (chosen.isEmpty()) {
         UpdateStatusPanels();
-        return;
+        return true;
     }
     const TSaveAsTarget target = ProjectSaveTarget(chosen);
     if (target.ExtensionReplaced)
@@ -197,13 +229,14 @@ void TForm1::SaveAsClick()
                                ShellText::ReplaceQuestion,
                            TMessageButtons::YesNo, TMessageAnswer::No) != TMessageAnswer::Yes) {
         UpdateStatusPanels();
-        return;
+        return true;
     }
     if (document.SaveAs(target.FileName)) {
         ProjectWritten(target.FileName);
         AddRecentProject(target.FileName);
     }
     UpdateStatusPanels();
+    return true;
 }
 
 void TForm1::CloseProjectClick()

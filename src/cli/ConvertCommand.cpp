@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 
+#include "AdvancedValuesWarning.h"
 #include "CliUserMessages.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
@@ -56,6 +57,7 @@ int TConvertCommand::Execute(const QCommandLineParser &parser, const QString &fi
         messages.Show(TMessageKind::Confirmation, SaveRefusalText(check));
         return ExitRejected;
     }
+    WarnOfAdvancedValuesDropped(document, err);
     // A failed write has shown "File Error." or why the file would not open again, and
     // left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))

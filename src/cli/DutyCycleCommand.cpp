@@ -1,5 +1,6 @@
 #include "DutyCycleCommand.h"
 
+#include "AdvancedValuesWarning.h"
 #include "CliUserMessages.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
@@ -160,6 +161,7 @@ int ApplyToProject(const TDutyLogResult &result, const QCommandLineParser &parse
     if (const int status = StoreThroughEditor(result, parser.isSet(HoursOption), system, document);
         status != ExitSuccess)
         return status;
+    WarnOfAdvancedValuesDropped(document, err);
     // A failed write has shown "File Error." and left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))
         return ExitRejected;

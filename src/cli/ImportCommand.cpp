@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include "AdvancedValuesWarning.h"
 #include "CliUserMessages.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
@@ -100,6 +101,7 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
          AppendImportedSystems(result, analysis, document.Project().Utility, intoProject))
         err << warning << Qt::endl;
     document.MarkModified();
+    WarnOfAdvancedValuesDropped(document, err);
     // A failed write has shown "File Error." and left an existing OUT as it was.
     if (!document.SaveAs(parser.value(OutputOption)))
         return ExitRejected;

@@ -189,11 +189,13 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
     if (!loaded) {
         // Nothing is open, so nothing is unsaved, whatever the applied settings marked.
         project_.Modified = false;
+        skippedAtOpen_.clear();
         Setup().ReloadAllFromStore();
         return TOpenResult::LoadFailed;
     }
 
     TakeLoadedInfo(read.Loaded);
+    skippedAtOpen_ = read.Skipped;
     TNrxEnergyProjectAnalysis &analysis = Setup().Analysis();
     const int limit = project_.IsMultiSystem() ? MaxSystems : 1;
     analysis.SetSystemCount(std::min(analysis.SystemCount(), limit));
@@ -230,6 +232,7 @@ void TProjectDocument::StartNewProject(const std::function<void()> &clearFields)
     Setup().Analysis().SetSystemCount(0);
     project_.ProjectActive = true;
     project_.ProjectFileName.clear();
+    skippedAtOpen_.clear();
     project_.Customer = TCustomerInfo{};
     if (clearFields)
         clearFields();
@@ -249,6 +252,7 @@ void TProjectDocument::CloseInBatch()
         systemsChanged_ = true;
     project_.Modified = false;
     project_.ProjectFileName.clear();
+    skippedAtOpen_.clear();
     project_.ProjectActive = false;
     // Also ends the project's own settings (ProjectSettingsActive).
     Setup().ReloadAllFromStore();
@@ -282,7 +286,23 @@ bool TProjectDocument::SaveAs(const QString &fileName)
     TBatch batch(*this);
     project_.ProjectFileName = fileName;
     project_.Modified = false;
+    skippedAtOpen_.clear();
     return true;
+}
+
+TAdvancedValuesLoss TProjectDocument::AdvancedValuesLostOnSave() const
+{
+    TAdvancedValuesLoss loss;
+    if (!project_.ProjectActive)
+        return loss;
+    const TProgramSetup &setup = Setup();
+    loss.Project = ValuesDroppedOnSave(project_, setup.Analysis(), setup.Parameters());
+    for (const TItemKey key : skippedAtOpen_) {
+        if (KeptByAdvancedInputs(key) &&
+            std::find(loss.Project.begin(), loss.Project.end(), key) == loss.Project.end())
+            loss.File.push_back(key);
+    }
+    return loss;
 }
 
 bool TProjectDocument::Save()

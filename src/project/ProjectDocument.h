@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/AdvancedValues.h"
 #include "project/Project.h"
 #include "project/ProjectInfo.h"
 
@@ -77,6 +78,15 @@ public:
     // editor's rebate choices, which have no home in the project.
     const TLoadedProjectInfo &LoadedInfo() const { return loaded_; }
 
+    // The keys whose values the file of the open project holds but the reader left out
+    // when it was opened (TProjectFileReadResult::Skipped). Empty for a new project, after
+    // a close, and after a save, which wrote the file without them.
+    const TItemKeyList &SkippedAtOpen() const { return skippedAtOpen_; }
+    // What a save under the process-wide switches loses that "Advanced inputs" keeps: the
+    // open project's own values, and the values of its file that were left out at opening.
+    // Empty without an active project.
+    TAdvancedValuesLoss AdvancedValuesLostOnSave() const;
+
     // The check pass alone; changes nothing.
     bool Check(const QString &fileName);
     // Opens `fileName`: the check pass; then, with an active project closed and the
@@ -142,6 +152,7 @@ private:
     TProgramSetup *setup_;
     IProjectListener *previousListener_;
     TLoadedProjectInfo loaded_;
+    TItemKeyList skippedAtOpen_;
 
     // Open operations nested; while one runs, changes are gathered and announced at its end.
     int batchDepth_ = 0;

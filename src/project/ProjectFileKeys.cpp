@@ -106,7 +106,12 @@ bool IsListKey(TItemKeyFormat format)
 
 bool IsItemKeySkipped(const TItemKeyInfo &info)
 {
-    return IsDisabled(info.SkipSwitch) || IsDisabled(info.SkipSwitch2);
+    return IsItemKeySkipped(info, FeatureSwitches());
+}
+
+bool IsItemKeySkipped(const TItemKeyInfo &info, const TFeatureSwitches &switches)
+{
+    return switches.IsDisabled(info.SkipSwitch) || switches.IsDisabled(info.SkipSwitch2);
 }
 
 bool IsAddedItemKey(TItemKey key)

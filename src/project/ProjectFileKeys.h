@@ -108,6 +108,8 @@ const TItemKeyInfo *ItemKeyOfField(TSystemField field);
 bool IsListKey(TItemKeyFormat format);
 // True when a disabled feature switch makes the reader skip the key.
 bool IsItemKeySkipped(const TItemKeyInfo &info);
+// The same under `switches` in place of the process-wide set.
+bool IsItemKeySkipped(const TItemKeyInfo &info, const TFeatureSwitches &switches);
 // Keys added after the forty (whole numbers): written only when their value is not 0, so
 // that a file that does not use them is the same as ever; not counted towards
 // MaxFieldsPerItem, which other readers of the format still apply to the forty; and

@@ -63,12 +63,12 @@ TProjectFileReadResult TProjectFileReader::Parse(const QByteArray &bytes)
     // A handler that stops without saying why stops silently.
     if (!(read && Finish()) && !error_)
         error_ = TProjectFileError{TMessageKind::Error, QString(), lineNumber_};
-    return TProjectFileReadResult{error_, itemCount_, staged_, loaded_};
+    return TProjectFileReadResult{error_, itemCount_, staged_, loaded_, skipped_};
 }
 
 TProjectFileReadResult TProjectFileReader::Refused(TMessageKind kind, const QString &text)
 {
-    return TProjectFileReadResult{TProjectFileError{kind, text, 0}, 0, staged_, loaded_};
+    return TProjectFileReadResult{TProjectFileError{kind, text, 0}, 0, staged_, loaded_, skipped_};
 }
 
 void TProjectFileReader::Reset()
@@ -90,6 +90,8 @@ void TProjectFileReader::Reset()
     for (QStringList &points : legacyPoints_)
         points = QStringList(TNrxEnergySystem::PointCount, QStringLiteral("0"));
     loaded_ = TLoadedProjectInfo{};
+    skippedInItem_.clear();
+    skipped_.clear();
     record_.SetDefaults();
 }
 
@@ -110,6 +112,7 @@ bool TProjectFileReader::OpenSection(TFileSection section)
         insideItem_ = true;
         record_.SetDefaults();
         fieldsInItem_ = 0;
+        skippedInItem_.clear();
         break;
     case TFileSection::SystemItemEnd:
         insideItem_ = false;
@@ -147,6 +150,7 @@ bool TProjectFileReader::CloseItem()
         return false;
     if (fieldsInItem_ > MaxFieldsPerItem)
         return Fail(QLatin1StringView("Item Information"));
+    NoteSkippedValues();
     // A cooling tower has no static head: a share in its item is read and dropped, in
     // whichever order the item gives type and share.
     record_.SetStaticHeadShare(record_.EffectiveStaticHeadShare());
@@ -155,6 +159,15 @@ bool TProjectFileReader::CloseItem()
             slot->Assign(&record_);
     }
     return true;
+}
+
+void TProjectFileReader::NoteSkippedValues()
+{
+    for (const auto &[info, value] : skippedInItem_) {
+        if (SkippedValueMatters(*info, value, record_, setup_.Parameters()))
+            AddItemKey(skipped_, info->Key);
+    }
+    skippedInItem_.clear();
 }
 
 bool TProjectFileReader::Finish()
@@ -168,6 +181,7 @@ bool TProjectFileReader::Finish()
     } else if (seenPower_ && seenCurrency_ && !seenDimension_) {
         // Single-system files: the one system was read outside an item.
         itemCount_ = 1;
+        NoteSkippedValues();
         if (load_) {
             staging_->ProjectType = SingleSystemProject;
             staged_.DimensionMode = DimensionEnglish;

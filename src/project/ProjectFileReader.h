@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/AdvancedValues.h"
 #include "project/ProjectFileKeys.h"
 #include "project/ProjectFileSections.h"
 #include "project/ProjectFileStagedSettings.h"
@@ -13,6 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TNrxEnergySystem;
 class TProgramSetup;
@@ -47,6 +50,9 @@ struct TProjectFileReadResult
     TStagedFileSettings Settings;
     // Customer, utility and rebate values and the project type.
     TLoadedProjectInfo Loaded;
+    // The keys that a disabled feature switch made the read skip although some item gave
+    // them a value that matters (SkippedValueMatters): the file holds more than was read.
+    TItemKeyList Skipped;
 
     bool Ok() const { return !Error; }
 };
@@ -104,6 +110,8 @@ private:
     bool StoreCo2Factor(int index, const QString &value, bool checked);
     void StoreSelected(bool custom2, const QString &value);
 
+    // Notes the skipped keys of the item just read whose values matter.
+    void NoteSkippedValues();
     bool Finish();
     // Stops the read with "<label> Error: LINE n.".
     bool Fail(QLatin1StringView label);
@@ -132,4 +140,8 @@ private:
     // Values of the legacy parameter section gathered until their last point arrives:
     // the duty cycle, then the five efficiency tables.
     std::array<QStringList, 1 + EfficiencyTableCount> legacyPoints_;
+    // The skipped key lines of the current item, judged when the item is complete (the
+    // drive motor efficiency against the motor's, which comes later).
+    std::vector<std::pair<const TItemKeyInfo *, QString>> skippedInItem_;
+    TItemKeyList skipped_;
 };

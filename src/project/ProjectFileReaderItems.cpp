@@ -89,8 +89,10 @@ bool TProjectFileReader::HandleKeyLine(const QString &raw, const QString &line)
 bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text,
                                   const QString &value, bool checked)
 {
-    if (IsItemKeySkipped(info))
+    if (IsItemKeySkipped(info)) {
+        skippedInItem_.emplace_back(&info, value);
         return true;
+    }
     switch (info.Format) {
     case TItemKeyFormat::Text:
         if (info.Field)

@@ -93,7 +93,8 @@ void Form1Fixture::StartNewProject(int type)
 
 namespace {
 
-// A fan with a duty cycle, as the system editor would store it.
+// A fan with a duty cycle, as the system editor would store it. Its drive motor efficiency
+// input is not offered, so that stays 0 ("as the motor").
 void FillSystem(TNrxEnergySystem &system, int slot)
 {
     system.SetSystemName("System " + std::to_string(slot));
@@ -103,7 +104,7 @@ void FillSystem(TNrxEnergySystem &system, int slot)
     system.SetMotorEfficiency(93.5f);
     system.SetMotorFla(60);
     system.SetMotorRpm(1750);
-    system.SetDriveMotorEfficiency(95);
+    system.SetDriveMotorEfficiency(0);
     system.SetDrivePrice(5000);
     system.SetDriveInstallationCost(1000);
     system.SetNumberOfSystems(1);

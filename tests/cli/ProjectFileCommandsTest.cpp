@@ -158,4 +158,33 @@ TEST_F(ProjectFileCommandsTest, FileTooLargeForAProjectIsRefusedWithItsReason)
     EXPECT_EQ(run.err, ProjectFileTooLargeText() + u'\n');
 }
 
+// Writing a project without --advanced names, on one line, what only --advanced keeps;
+// the command succeeds either way.
+TEST_F(ProjectFileCommandsTest, WritingCommandsWarnOfValuesOnlyAdvancedKeeps)
+{
+    QString withDemandCharge = YearlyHours;
+    withDemandCharge.replace(QStringLiteral("URT=0.10\n"), QStringLiteral("URT=0.10\nDCH=7.50\n"));
+    const QString project = Write(QStringLiteral("demand.KTRProj"), withDemandCharge);
+    const QString survey =
+        Write(QStringLiteral("survey.csv"), QStringLiteral("Name;Type;Power\nF2;Fan;15\n"));
+    const QString out = Path(QStringLiteral("out.KTRProj"));
+    const QString warning = QStringLiteral("Warning: without --advanced these values are lost: "
+                                           "Demand Charge. Run the command with --advanced to "
+                                           "keep them.\n");
+    const std::vector<QStringList> commands = {
+        {QStringLiteral("convert"), project},
+        {QStringLiteral("import"), survey, QStringLiteral("--into"), project},
+    };
+    for (const QStringList &command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const TCliRun basic = Run(command + QStringList{QStringLiteral("-o"), out});
+        EXPECT_EQ(basic.exitCode, 0);
+        EXPECT_EQ(basic.err, warning);
+        const TCliRun advanced =
+            Run(command + QStringList{QStringLiteral("--advanced"), QStringLiteral("-o"), out});
+        EXPECT_EQ(advanced.exitCode, 0);
+        EXPECT_EQ(advanced.err, QString());
+    }
+}
+
 } // namespace
