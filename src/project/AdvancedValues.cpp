@@ -231,9 +231,37 @@ bool TAdvancedValuesLoss::Unsavable() const
 
 QString AdvancedValueName(TItemKey key)
 {
-    if (key == TItemKey::ATP)
+    // The names of the window's inputs rather than the file's labels ("Is Peak").
+    switch (key) {
+    case TItemKey::ATP:
         return QStringLiteral("Cooling Tower application");
-    return QString(ItemKeyInfo(key).Label);
+    case TItemKey::DME:
+        return QStringLiteral("Drive Motor Efficiency");
+    case TItemKey::PRS:
+        return QStringLiteral("Alt. rate points");
+    case TItemKey::FTC:
+        return QStringLiteral("Flow Percentages");
+    case TItemKey::FPL:
+        return QStringLiteral("Flow Point Labels");
+    case TItemKey::MEL:
+        return QStringLiteral("Efficiency Lost per Rewind");
+    case TItemKey::MNR:
+        return QStringLiteral("Times Rewound");
+    case TItemKey::ART:
+        return QStringLiteral("Alternate Rate");
+    case TItemKey::DCH:
+        return QStringLiteral("Demand Charge");
+    case TItemKey::DMR:
+        return QStringLiteral("Demand Charge Rebate");
+    case TItemKey::URB:
+        return QStringLiteral("Utility Rebate");
+    case TItemKey::URI:
+        return QStringLiteral("Yearly Utility Rebate");
+    case TItemKey::URP:
+        return QStringLiteral("Incentive per System");
+    default:
+        return QString(ItemKeyInfo(key).Label);
+    }
 }
 
 QString AdvancedValueNames(const TItemKeyList &keys)

@@ -125,7 +125,7 @@ TEST_F(AdvancedValuesTest, TheDocumentKeepsWhatTheFileLostAtOpeningUntilItIsSave
     EXPECT_TRUE(loss.Project.empty());
     EXPECT_EQ(loss.File, (TItemKeyList{TItemKey::FPL, TItemKey::DCH}));
     EXPECT_TRUE(SaveWithoutAdvancedValuesQuestion(loss).contains(
-        QStringLiteral("The file's values of Flow Percent Label, Demand Charge were left out")));
+        QStringLiteral("The file's values of Flow Point Labels, Demand Charge were left out")));
 
     ASSERT_TRUE(document_.SaveAs(Path(QStringLiteral("new.KTRProj"))));
     EXPECT_TRUE(document_.AdvancedValuesLostOnSave().Empty());
