@@ -11,7 +11,6 @@
 #include "app/Multip.h"
 #include "app/ProgramFolders.h"
 #include "app/ProgramSetupBinding.h"
-#include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
@@ -99,10 +98,6 @@ bool TApplicationShell::CreateWindows()
     binding_ = std::make_unique<TProgramSetupBinding>(*multip_, nullptr, parameters_.get());
     if (!binding_->IsValid())
         return false;
-    // A changed "Advanced inputs" setting holds for the next file read or written and the
-    // next project shown.
-    QObject::connect(&ProgramSetup(), &TProgramSetup::InputSetChanged, form1_.get(),
-                     [](TInputSet inputs) { UseInputSet(inputs); });
     lazyWorkspace_ = std::make_unique<TLazyWorkspace>(*this);
     clg_ = new TCLg(form1_.get());
     multip_->OnSelectLogo = [this](const QString &current) { return clg_->Choose(current); };

@@ -110,6 +110,7 @@ void TMultip::ControlsToSetup() const
     c.L3 = L3->isChecked();
     c.L4 = L4->isChecked();
     c.L50 = L50->isChecked();
+    c.AdvancedInputs = AdvancedInputs->isChecked();
     c.Kw = Kw->isChecked();
     c.Metric = Metric->isChecked();
     c.Currency = CheckedChoice(currencyGroup_);
@@ -140,6 +141,7 @@ void TMultip::SetupToControls()
     L3->setChecked(c.L3);
     L4->setChecked(c.L4);
     L50->setChecked(c.L50);
+    AdvancedInputs->setChecked(c.AdvancedInputs);
     (c.Kw ? Kw : Hp)->setChecked(true);
     (c.Metric ? Metric : English)->setChecked(true);
     CheckChoice(currencyGroup_, c.Currency);

@@ -142,6 +142,7 @@ private:
     QCheckBox *L3 = nullptr;
     QCheckBox *L4 = nullptr;
     QCheckBox *L50 = nullptr;
+    QCheckBox *AdvancedInputs = nullptr;
     QRadioButton *Kw = nullptr;
     QRadioButton *Hp = nullptr;
     QRadioButton *Metric = nullptr;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -146,6 +147,22 @@ QWidget *TMultip::BuildPreferencesPage()
     auto *checks = new QVBoxLayout;
     for (QCheckBox *check : {L1, L2, L3, L4, L50})
         checks->addWidget(check);
+    AdvancedInputs =
+        NewCheck(QStringLiteral("AdvancedInputs"), QStringLiteral("Advanced inputs"), page);
+    checks->addWidget(AdvancedInputs);
+    auto *advancedNote =
+        NewLabel(QStringLiteral("Demand charges, off-peak rates, rebates, units, flow points and "
+                                "cooling towers; takes effect for the next project you open or "
+                                "create."),
+                 page);
+    advancedNote->setObjectName(QStringLiteral("lblAdvancedInputs"));
+    advancedNote->setWordWrap(true);
+    // Under the caption, not under the box, so that it reads as the box's explanation.
+    const QStyle *style = AdvancedInputs->style();
+    advancedNote->setContentsMargins(style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+                                     0, 0, 0);
+    checks->addWidget(advancedNote);
 
     QGroupBox *power =
         NewHeading(QStringLiteral("grpPowerUnits"), QStringLiteral("Power Units"), true);

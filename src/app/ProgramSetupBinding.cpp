@@ -1,6 +1,7 @@
 #include "app/ProgramSetupBinding.h"
 
 #include "app/Multip.h"
+#include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
@@ -19,6 +20,10 @@ TProgramSetupBinding::TProgramSetupBinding(TMultip &window, IParameterFieldSourc
     setup_ =
         std::make_unique<TProgramSetup>(ActiveProject(), ProjectAnalysis(), parameters_, store_);
     previous_ = SetProgramSetup(setup_.get());
+    // A changed "Advanced inputs" setting holds at once for the next file read or written
+    // and the next project shown.
+    QObject::connect(setup_.get(), &TProgramSetup::InputSetChanged, setup_.get(),
+                     [](TInputSet inputs) { UseInputSet(inputs); });
 }
 
 TProgramSetupBinding::~TProgramSetupBinding()

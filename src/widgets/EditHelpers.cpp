@@ -22,6 +22,20 @@ bool MakeEditDisplayOnly(QLineEdit *edit)
     return true;
 }
 
+bool MakeEditEditable(QLineEdit *edit, const QString &hint)
+{
+    if (edit == nullptr || !edit->isReadOnly())
+        return false;
+    edit->setFrame(true);
+    edit->setCursor(Qt::IBeamCursor);
+    // An empty palette resolves nothing: the edit takes its parent's again.
+    edit->setPalette(QPalette());
+    edit->setReadOnly(false);
+    edit->setToolTip(hint);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    return true;
+}
+
 void SetEditsText(QWidget *panel, const QString &text)
 {
     if (panel == nullptr)

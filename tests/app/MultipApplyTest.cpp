@@ -109,6 +109,35 @@ TEST_F(MultipApplyTest, OkWithActiveProjectChangesOnlyTheProject)
     EXPECT_TRUE(store.ReadBool(u"PROGRAM", u"L50", false));
 }
 
+// "Advanced inputs" is a preference: "&Ok" stores it and the program runs with the advanced
+// input set from then on; "&Cancel" leaves both as they were.
+TEST_F(MultipApplyTest, AdvancedInputsChangeTheInputSetOnOkOnly)
+{
+    CreateWindow(TFeatureSwitches::RunTime());
+    ActiveProject().ProjectActive = true;
+    ActiveProject().ProjectSettingsActive = true;
+    Open(TMultipPage::Preferences, true);
+    EXPECT_FALSE(Checked(QStringLiteral("AdvancedInputs")));
+    Check(QStringLiteral("AdvancedInputs"));
+    Click(QStringLiteral("bibCancel"));
+    EXPECT_FALSE(TReg().ReadBool(u"PROGRAM", u"ADVIN", false));
+    EXPECT_EQ(CurrentInputSet(), TInputSet::Basic);
+
+    Open(TMultipPage::Preferences, true);
+    EXPECT_FALSE(Checked(QStringLiteral("AdvancedInputs")));
+    Check(QStringLiteral("AdvancedInputs"));
+    Click(QStringLiteral("SelectBtn"));
+    EXPECT_TRUE(TReg().ReadBool(u"PROGRAM", u"ADVIN", false));
+    EXPECT_EQ(CurrentInputSet(), TInputSet::Advanced);
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime(TInputSet::Advanced));
+
+    Open(TMultipPage::Preferences, true);
+    EXPECT_TRUE(Checked(QStringLiteral("AdvancedInputs")));
+    Check(QStringLiteral("AdvancedInputs"));
+    Click(QStringLiteral("SelectBtn"));
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime());
+}
+
 TEST_F(MultipApplyTest, CancelKeepsUnappliedEditsForTheNextOpening)
 {
     CreateWindow({});

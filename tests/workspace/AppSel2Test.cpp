@@ -77,6 +77,36 @@ TEST_F(AppSel2Test, ListOffersTheApplicationsTheSwitchesAllow)
     }
 }
 
+// The dialog is created once; each showing offers what the input set of the moment does.
+TEST_F(AppSel2Test, EveryShowingOffersTheApplicationsOfTheInputSetThen)
+{
+    FeatureSwitches() = TFeatureSwitches::RunTime();
+    dialog = std::make_unique<TAppSel2>();
+    struct TCase
+    {
+        TInputSet inputs;
+        QStringList texts;
+    };
+    const QStringList basic{QStringLiteral("Fan"), QStringLiteral("Pump")};
+    const TCase cases[] = {
+        {TInputSet::Advanced, basic + QStringList{QStringLiteral("Cooling Tower")}},
+        {TInputSet::Basic, basic},
+    };
+    for (const TCase &c : cases) {
+        UseInputSet(c.inputs);
+        dialog->show();
+        QStringList texts;
+        for (int i = 0; i < List()->count(); ++i)
+            texts << List()->itemText(i);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(List()->currentIndex(), 0);
+        List()->setCurrentIndex(List()->count() - 1);
+        Click(QStringLiteral("BitBtn1"));
+        ASSERT_TRUE(dialog->Choice());
+        EXPECT_EQ(dialog->Choice()->Application, static_cast<int>(c.texts.size()) - 1);
+    }
+}
+
 TEST_F(AppSel2Test, ListIsHiddenWithoutApplicationChoice)
 {
     Create({TFeature::ApplicationChoice});

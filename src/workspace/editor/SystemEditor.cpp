@@ -50,6 +50,27 @@ void TSystemEditor::FillLists()
     Controls.VoltageClass.SetEntries(VoltageClassEntries());
 }
 
+void TSystemEditor::RefillLists()
+{
+    std::array<TEditorChoice *, 5> choices{&Controls.AppType, &Controls.FanFlowControl,
+                                           &Controls.PumpFlowControl, &Controls.IncentiveUnit,
+                                           &Controls.VoltageClass};
+    std::array<std::optional<int>, 5> codes{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i]->HasSelection())
+            codes[i] = choices[i]->SelectedCode(0);
+    }
+    FillLists();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (codes[i])
+            choices[i]->SelectCode(*codes[i]);
+        if (!choices[i]->HasSelection())
+            choices[i]->SelectIndex(0);
+    }
+    ApplyApplicationControls();
+    Q_EMIT ControlsChanged();
+}
+
 void TSystemEditor::SetCustomMethodNames(const QString &custom1, const QString &custom2)
 {
     for (TEditorChoice *choice : {&Controls.FanFlowControl, &Controls.PumpFlowControl}) {

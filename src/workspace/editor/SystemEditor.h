@@ -69,6 +69,10 @@ public:
     // the selected application and shows the hours per day.
     void Initialise();
     void FillLists();
+    // The feature switches changed: the lists are filled again, each keeping the entry of
+    // the code it had selected, or taking its first entry when that is no longer offered;
+    // the application's controls follow.
+    void RefillLists();
     // The program setup renamed the custom flow-control methods.
     void SetCustomMethodNames(const QString &custom1, const QString &custom2);
     // The currency or the power unit changed: the incentive units are renamed.

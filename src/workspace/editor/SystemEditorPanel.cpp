@@ -102,7 +102,7 @@ TSystemEditorPanel::TSystemEditorPanel(TSystemEditor &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("SystemEditor"));
     Build();
-    MakeSwitchedOffFieldsReadOnly();
+    ApplyFieldLooks();
     ConnectControls();
     ConnectDutyCycle();
     FollowEditor();

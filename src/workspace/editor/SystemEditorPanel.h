@@ -53,6 +53,9 @@ public:
     void RefreshLayout();
     // The duty-cycle total, its colour, the duplicate marker and the chart.
     void RefreshDutyCycleDisplay();
+    // The feature switches changed (the editor has refilled its lists): the flow and time
+    // fields take the look their switches give them, then everything is shown again.
+    void RefreshSwitches();
 
     // What "From Log…" asks the log file with (empty: cancelled); by default a plain
     // file dialog. The program hands in its own.
@@ -105,7 +108,7 @@ private:
     QWidget *BuildChartColumn(QWidget *parent);
     QWidget *NewColumn(const QString &name, QWidget *title, QWidget *parent);
     void ApplyDutyCycleColumns();
-    void MakeSwitchedOffFieldsReadOnly();
+    void ApplyFieldLooks();
 
     // Binding (SystemEditorPanelBinding.cpp).
     void FollowEditor();

@@ -130,6 +130,12 @@ void TSystemEditorPanel::Refresh()
     RefreshDutyCycleDisplay();
 }
 
+void TSystemEditorPanel::RefreshSwitches()
+{
+    ApplyFieldLooks();
+    Refresh();
+}
+
 void TSystemEditorPanel::RefreshLayout()
 {
     const std::vector<TEditorGroup> groups = editor_.Groups();

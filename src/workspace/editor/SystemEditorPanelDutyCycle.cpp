@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -248,13 +249,18 @@ void TSystemEditorPanel::ApplyDutyCycleColumns()
 }
 
 // Switched-off inputs keep showing their values as plain text, lined up with the fields
-// that can still be typed in.
-void TSystemEditorPanel::MakeSwitchedOffFieldsReadOnly()
+// that can still be typed in; switched on again, they are ordinary fields.
+void TSystemEditorPanel::ApplyFieldLooks()
 {
     const TDutyCycleColumns columns = editor_.DutyColumns();
     for (const TDutyRowWidgets &row : dutyRows_) {
-        for (QLineEdit *field : {columns.flowReadOnly ? row.flow : nullptr,
-                                 columns.timeReadOnly ? row.time : nullptr}) {
+        for (auto [field, readOnly, hint] :
+             {std::tuple{row.flow, columns.flowReadOnly, DutyCycleText::FlowHint},
+              std::tuple{row.time, columns.timeReadOnly, DutyCycleText::TimeHint}}) {
+            if (!readOnly) {
+                MakeEditEditable(field, hint);
+                continue;
+            }
             if (!MakeEditDisplayOnly(field))
                 continue;
             // A group box paints its inside lighter than the window colour: let it show

@@ -59,6 +59,7 @@ public:
     TUtilityInfoStep &Utility() { return utility_; }
     TFinalReportLayout &ReportLayout() { return reportLayout_; }
     const TFeatureSwitches &Switches() const { return switches_; }
+    void SetSwitches(const TFeatureSwitches &switches) { switches_ = switches; }
 
     // State.
     // The active step, 1 to 5; 0 before the first show.

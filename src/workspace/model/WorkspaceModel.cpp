@@ -8,7 +8,7 @@ TWorkspaceModel::TWorkspaceModel(TProject &project, TNrxEnergyProjectAnalysis &a
                                  TParameterTable &parameters, TReg &store,
                                  const TFeatureSwitches &switches, QObject *parent)
     : QObject(parent), project_(project), analysis_(analysis), parameters_(parameters),
-      store_(store), scratch_(scratchCreated_)
+      store_(store), switches_(switches), scratch_(scratchCreated_)
 {
     editor_ = std::make_unique<TSystemEditor>(parameters_, analysis_, project_, scratch_);
     flow_ = std::make_unique<TWorkspaceFlow>(project_, analysis_, parameters_, store_, switches);
@@ -56,6 +56,17 @@ TEditorUtilityLink TWorkspaceModel::UtilityLink() const
 QString TWorkspaceModel::ProjectName() const
 {
     return flow_->Customer().Text(TCustomerField::ProjectName);
+}
+
+bool TWorkspaceModel::SetSwitches(const TFeatureSwitches &switches)
+{
+    if (switches == switches_)
+        return false;
+    switches_ = switches;
+    flow_->SetSwitches(switches);
+    systems_->SetSwitches(switches);
+    editor_->RefillLists();
+    return true;
 }
 
 void TWorkspaceModel::Initialise()

@@ -55,6 +55,14 @@ public:
     // The project name as step 1 shows it.
     QString ProjectName() const;
 
+    // The switches the parts were set up with: the lists, the tree's categories and what
+    // the window shows and hides.
+    const TFeatureSwitches &Switches() const { return switches_; }
+    // Sets the parts up for `switches`, the process-wide ones that the editor reads, as
+    // creation does: the editor's lists are filled again and the tree takes its categories
+    // from them at its next rebuild. False, and nothing changes, when the parts have them.
+    bool SetSwitches(const TFeatureSwitches &switches);
+
     // Once the parameter table is bound to its fields: the editor fills its lists, the
     // fields show the parameters' values and the duty cycle is checked without messages.
     void Initialise();
@@ -103,6 +111,7 @@ private:
     TNrxEnergyProjectAnalysis &analysis_;
     TParameterTable &parameters_;
     TReg &store_;
+    TFeatureSwitches switches_;
     // The record a store gathers the editor in before comparing.
     bool scratchCreated_ = false;
     TNrxEnergySystem scratch_;

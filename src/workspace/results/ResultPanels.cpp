@@ -126,6 +126,11 @@ void TResultPanels::InstallLifeCycleGroups()
     }
 }
 
+void TResultPanels::ApplySwitches(const TFeatureSwitches &switches)
+{
+    systemCalculation_->ApplySwitches(switches);
+}
+
 void TResultPanels::Refresh()
 {
     overview_->Refresh(results_.Texts());

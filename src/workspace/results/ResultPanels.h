@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QPrinter;
 class TFanForm;
+class TFeatureSwitches;
 class TLifeCycleGroup;
 class TResultChartWidget;
 class TResults;
@@ -34,6 +35,8 @@ public:
 
     // Every label, list and chart as the results hold them now.
     void Refresh();
+    // The rows and groups shown as `switches` have them.
+    void ApplySwitches(const TFeatureSwitches &switches);
 
     TStep4OverviewPanel *Overview() const { return overview_; }
     TSystemCalculationPanel *SystemCalculation() const { return systemCalculation_; }

@@ -46,8 +46,9 @@ TSystemCalculationPanel::TSystemCalculationPanel(QWidget *parent) : QWidget(pare
         // The system, its energy and its carbon footprint on the left; savings and payback
         // beside them.
         QVBoxLayout *column = index++ < 3 ? left : right;
-        QWidget *box = BuildResultGroup(group, LookOf(group), labels_, this);
+        QGroupBox *box = BuildResultGroup(group, LookOf(group), labels_, this);
         box->setVisible(group.visible);
+        groups_.push_back(box);
         column->addWidget(box);
     }
     left->addStretch(1);
@@ -72,6 +73,24 @@ TSystemCalculationPanel::TSystemCalculationPanel(QWidget *parent) : QWidget(pare
         QStringLiteral("bibStp4_SystCalc_"), this,
         [this](const QString &sheet) { emit SystemChartRequested(sheet); }));
     layout->addWidget(BuildHiddenLabels());
+}
+
+void TSystemCalculationPanel::ApplySwitches(const TFeatureSwitches &switches)
+{
+    const std::vector<TResultGroup> groups = SystemCalculationGroups(switches);
+    for (std::size_t g = 0; g < groups.size() && g < groups_.size(); ++g) {
+        QGroupBox *box = groups_[g];
+        box->setVisible(groups[g].visible);
+        // The rows are the box's last items, one panel each, after a heading if it has one.
+        const QLayout *layout = box->layout();
+        const int first = layout->count() - static_cast<int>(groups[g].rows.size());
+        if (first < 0)
+            continue;
+        for (std::size_t r = 0; r < groups[g].rows.size(); ++r) {
+            if (QWidget *row = layout->itemAt(first + static_cast<int>(r))->widget())
+                row->setVisible(groups[g].rows[r].visible);
+        }
+    }
 }
 
 QWidget *TSystemCalculationPanel::BuildPaybackAnalysis()

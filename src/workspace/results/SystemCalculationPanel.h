@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
+class TFeatureSwitches;
 class TResultTexts;
 
 // The step-4 system calculation: the shown system for all its units, its payback analysis
@@ -21,6 +23,8 @@ public:
     // Every result label from `texts`; the utility rebates of years 2 to 5 are shown only
     // with `yearlyRebateRows` (the shown system's incentive is yearly).
     void Refresh(const TResultTexts &texts, bool yearlyRebateRows);
+    // The groups and rows shown as `switches` have them.
+    void ApplySwitches(const TFeatureSwitches &switches);
 
 signals:
     // One of the six chart buttons: the chart sheet it shows.
@@ -31,6 +35,8 @@ private:
     QWidget *BuildHiddenLabels();
 
     TResultLabelSet labels_;
+    // The groups of SystemCalculationGroups, in its order.
+    std::vector<QGroupBox *> groups_;
     // The payback table's yearly rebate cells, shown or hidden together.
     std::vector<QLabel *> yearlyRebates_;
     // The line about the shown system's static head.

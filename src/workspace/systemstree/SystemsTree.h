@@ -84,6 +84,8 @@ public:
 
     // Not owned; nullptr restores one that does nothing.
     void SetHost(ISystemsTreeHost *host);
+    // The switches that decide the categories and tabs from the next rebuild on.
+    void SetSwitches(const TFeatureSwitches &switches) { switches_ = switches; }
 
     TNrxTreeModel &Tree() { return tree_; }
     const TNrxTreeModel &Tree() const { return tree_; }

@@ -79,8 +79,6 @@ void TUtilityStepPanel::Build()
     // Hidden rows take no room: the visible ones stack with the group's gap.
     rows->setSpacing(2 * WideRowGap);
 
-    std::vector<QWidget *> inputs;
-    std::vector<QLabel *> captions;
     for (const TUtilityRowLayout &layout : UtilityRowLayouts(switches_)) {
         auto *panel = new QWidget(rowsPanel);
         panel->setObjectName(layout.RowName);
@@ -100,7 +98,7 @@ void TUtilityStepPanel::Build()
             row->addWidget(demandChargeUnit_, 0, Qt::AlignTop);
             row->addStretch(1);
         } else {
-            captions.push_back(caption);
+            captions_.push_back(caption);
             auto *input = new QWidget(panel);
             auto *inputLayout = new QVBoxLayout(input);
             inputLayout->setContentsMargins(0, 0, 0, 0);
@@ -146,19 +144,21 @@ void TUtilityStepPanel::Build()
                 choicesLayout->addWidget(oneTime_);
                 choicesLayout->addWidget(yearly_);
                 choicesLayout->addStretch(1);
-                choices->setVisible(RebateIntervalVisible(switches_));
+                rebateChoices_ = choices;
                 inputLayout->addWidget(choices);
             }
-            inputs.push_back(input);
+            inputs_.push_back(input);
             row->addWidget(input, 0, Qt::AlignTop);
             QLabel *description = DescriptionLabel(Paragraph(layout.Description), panel);
             AlignWithInput(description, edit);
             row->addWidget(description, 1, Qt::AlignTop);
+            if (layout.Row == TUtilityRow::UtilityRebate)
+                rebateDescription_ = description;
         }
-        panel->setVisible(layout.Visible);
+        rows_.push_back(panel);
         rows->addWidget(panel);
     }
-    AlignColumns(inputs, captions);
+    ApplySwitches(switches_);
 
     restore_ = StepButton(UtilityText::RestoreName, UtilityText::RestoreCaption,
                           UtilityText::RestoreHint, this);
@@ -176,19 +176,33 @@ void TUtilityStepPanel::Build()
     layout->addStretch(1);
 }
 
-// The captions, the inputs and the descriptions stand in columns across the rows.
-void TUtilityStepPanel::AlignColumns(const std::vector<QWidget *> &inputs,
-                                     const std::vector<QLabel *> &captions)
+void TUtilityStepPanel::ApplySwitches(const TFeatureSwitches &switches)
 {
+    switches_ = switches;
+    const std::vector<TUtilityRowLayout> layouts = UtilityRowLayouts(switches_);
+    for (std::size_t i = 0; i < layouts.size() && i < rows_.size(); ++i) {
+        rows_[i]->setVisible(layouts[i].Visible);
+        if (layouts[i].Row == TUtilityRow::UtilityRebate)
+            rebateDescription_->setText(Paragraph(layouts[i].Description));
+    }
+    rebateChoices_->setVisible(RebateIntervalVisible(switches_));
+    AlignColumns();
+}
+
+// The captions, the inputs and the descriptions stand in columns across the rows.
+void TUtilityStepPanel::AlignColumns()
+{
+    // Size hints do not depend on the widths fixed here before, so the same rows shown
+    // give the same widths.
     int captionWidth = 0;
-    for (const QLabel *caption : captions)
+    for (const QLabel *caption : captions_)
         captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel *caption : captions)
+    for (QLabel *caption : captions_)
         caption->setFixedWidth(captionWidth);
     int inputWidth = 0;
-    for (const QWidget *input : inputs)
+    for (const QWidget *input : inputs_)
         inputWidth = std::max(inputWidth, input->sizeHint().width());
-    for (QWidget *input : inputs)
+    for (QWidget *input : inputs_)
         input->setFixedWidth(inputWidth);
 }
 

@@ -33,13 +33,16 @@ public:
     // The currency labels show the project's currency symbol (after the program setup
     // put its captions into the workspace).
     void RefreshCurrency();
+    // The rows, the rebate's choices and its description as `switches` have them; the
+    // columns line up again over the rows shown.
+    void ApplySwitches(const TFeatureSwitches &switches);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Build();
-    void AlignColumns(const std::vector<QWidget *> &inputs, const std::vector<QLabel *> &captions);
+    void AlignColumns();
     void Connect();
     void ShowDemandChargeUnit(int unit);
     void ShowIncentiveOneTime(bool oneTime);
@@ -50,6 +53,12 @@ private:
     TFeatureSwitches switches_;
 
     std::vector<QLabel *> currencyLabels_;
+    // The row panels in the order of UtilityRowLayouts, and the columns they line up.
+    std::vector<QWidget *> rows_;
+    std::vector<QWidget *> inputs_;
+    std::vector<QLabel *> captions_;
+    QLabel *rebateDescription_ = nullptr;
+    QWidget *rebateChoices_ = nullptr;
     // Number edits with their parameter ids.
     std::map<const QObject *, int> numberFields_;
     QLineEdit *utilityName_ = nullptr;

@@ -5,6 +5,7 @@
 #include "widgets/CodedList.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/WidgetBuilders.h"
+#include "workspace/editor/EditorLists.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,26 +96,17 @@ TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
 
 void TAppSel2::FillSystemSelect()
 {
-    struct TApplication
-    {
-        TFeature featureSwitch;
-        const char16_t *name;
-        int code;
-    };
-    constexpr TApplication applications[] = {
-        {TFeature::Fan, u"Fan", 0},
-        {TFeature::Pump, u"Pump", 1},
-        {TFeature::CoolingTower, u"Cooling Tower", 2},
-    };
-    for (const TApplication &application : applications) {
-        if (!IsDisabled(application.featureSwitch))
-            AddCodedItem(SystemSelect, QString::fromUtf16(application.name), application.code);
-    }
+    // The editor's application list: the applications the switches offer, with their codes.
+    SystemSelect->clear();
+    for (const TCodedEntry &entry : AppTypeEntries(FeatureSwitches()))
+        AddCodedItem(SystemSelect, entry.text, entry.code);
     SystemSelect->setHidden(IsDisabled(TFeature::ApplicationChoice));
 }
 
 void TAppSel2::showEvent(QShowEvent *event)
 {
+    // "Cooling Tower" comes and goes with the "Advanced inputs" setting.
+    FillSystemSelect();
     SelectIndex(SystemSelect, 0);
     choice_.reset();
     QDialog::showEvent(event);

@@ -69,13 +69,25 @@ void TWorkspaceWindow::BindModel()
 
 // IEstimationWorkspace
 
+void TWorkspaceWindow::FollowInputSet()
+{
+    if (!model_->SetSwitches(FeatureSwitches()))
+        return;
+    const TFeatureSwitches &switches = model_->Switches();
+    utilityPanel_->ApplySwitches(switches);
+    resultPanels_->ApplySwitches(switches);
+    editorPanel_->RefreshSwitches();
+}
+
 void TWorkspaceWindow::ClearInfo()
 {
+    FollowInputSet();
     Flow().Customer().Clear();
 }
 
 void TWorkspaceWindow::LoadCustomerInfo()
 {
+    FollowInputSet();
     Flow().LoadCustomerInfo(ProjectDocument().LoadedInfo());
 }
 
@@ -96,6 +108,7 @@ void TWorkspaceWindow::ShowWorkspace(bool existingProject)
 
 void TWorkspaceWindow::ShowNewProject(const TNewProjectChoice &choice)
 {
+    FollowInputSet();
     ShowModally({.ExistingProject = false,
                  .NewProjectPending = true,
                  .NewProjectApplication = choice.Application});

@@ -56,6 +56,11 @@ public:
     void SetLogFileChooser(std::function<QString(QWidget *)> chooser);
     // Step 5's "Please wait preparing report...." label of `action`.
     void ShowReportWait(TReportAction action, bool shown);
+    // When the process-wide switches differ from those the window was set up with (the
+    // "Advanced inputs" setting changed), sets the model and the panels up for them as
+    // creation does: lists, rows, groups, tabs and field looks. A new or opened project
+    // runs it before it reaches the window, so its systems meet the lists they need.
+    void FollowInputSet();
 
     TFanForm &Form() { return *form_; }
     TWorkspaceModel &Model() { return *model_; }
