@@ -2,6 +2,7 @@
 
 #include "workspace/editor/EditorLists.h"
 #include "workspace/editor/SystemEditorStore.h"
+#include "workspace/model/WorkspaceTexts.h"
 
 namespace {
 
@@ -79,13 +80,15 @@ TEditorGroup MotorDataGroup(const TEditorLayoutInputs &inputs)
     const TEditorUnits &units = inputs.units;
     TEditorRow power = ParameterRow(Id::MotorPower, units);
     power.unitLabel = QStringLiteral("Power_Label_01");
+    TEditorRow driveMotor = ParameterRow(Id::DriveMotorEfficiency, units,
+                                         Offered(switches, TFeature::DriveMotorEfficiency));
+    if (driveMotor.visible)
+        driveMotor.caption = WorkspaceText::DriveMotorEfficiencyCaption;
     return {
         EditorPanel::MotorData,
         QStringLiteral("Motor Data"),
         TEditorColumn::Left,
-        {ParameterRow(Id::DriveMotorEfficiency, units,
-                      Offered(switches, TFeature::DriveMotorEfficiency)),
-         power, ParameterRow(Id::MotorEfficiency, units),
+        {driveMotor, power, ParameterRow(Id::MotorEfficiency, units),
          ControlRow(EditorControl::VoltageClass, QStringLiteral("Voltage:"), QStringLiteral("V"),
                     Offered(switches, TFeature::MotorVoltage)),
          ParameterRow(Id::MotorFla, units, Offered(switches, TFeature::MotorFla)),

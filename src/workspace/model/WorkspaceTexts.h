@@ -55,4 +55,8 @@ inline const QString FollowSteps =
 inline const QString IntroScreen = QStringLiteral("Show introduction screen");
 inline const QString WelcomeHelpTopic = QStringLiteral("NEW_PROJECT");
 inline const QString Step4Title = QStringLiteral("Energy Estimation");
+// The drive motor efficiency row while it is offered; hidden, it keeps its bare ":" (the
+// report's labels read it either way).
+inline const QString DriveMotorEfficiencyCaption = QStringLiteral("AFD Motor Eff.:");
+inline const QString HiddenDriveMotorEfficiencyCaption = QStringLiteral(":");
 } // namespace WorkspaceText

@@ -2,6 +2,7 @@
 
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
+#include "workspace/model/WorkspaceTexts.h"
 #include "workspace/systemstree/SystemDataNames.h"
 
 namespace {
@@ -95,7 +96,10 @@ TSystemDataPage BuildSystemDataPage(const TNrxEnergySystem *system,
                Row(QStringLiteral("MotrVltg"), QStringLiteral("Voltage:"),
                    offered(TFeature::MotorVoltage)),
                Row(QStringLiteral("MotrFla"), QStringLiteral("FLA:"), offered(TFeature::MotorFla)),
-               Row(QStringLiteral("DrivMotrEffc"), QStringLiteral(":"),
+               Row(QStringLiteral("DrivMotrEffc"),
+                   offered(TFeature::DriveMotorEfficiency)
+                       ? WorkspaceText::DriveMotorEfficiencyCaption
+                       : WorkspaceText::HiddenDriveMotorEfficiencyCaption,
                    offered(TFeature::DriveMotorEfficiency)),
                Row(QStringLiteral("MotrNumbOfTimeRwnd"), QStringLiteral("Times Rewound:"),
                    offered(TFeature::TimesRewound)),

@@ -29,6 +29,7 @@ struct TSetCase
     TInputSet inputs;
     bool shown;
     const char *rebateText;
+    const char *driveMotorCaption; // hidden, the row keeps the bare ":" the report reads
 };
 
 class AdvancedInputViewsTest : public ::testing::TestWithParam<TSetCase>
@@ -59,16 +60,20 @@ TEST_P(AdvancedInputViewsTest, RowsAndTextsFollowTheInputSet)
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->visible, c.shown) << name;
     }
+    EXPECT_EQ(page.Row(QStringLiteral("lblStp3_ProjMgmt_DrivMotrEffc"))->caption,
+              QString::fromLatin1(c.driveMotorCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InputSets, AdvancedInputViewsTest,
     ::testing::Values(TSetCase{TInputSet::Basic, false,
                                "Some utilities offer a one-time incentive for customers that "
-                               "install a drive system."},
+                               "install a drive system.",
+                               ":"},
                       TSetCase{TInputSet::Advanced, true,
                                "Some utilities offer a one-time or yearly incentive for "
-                               "customers that install a drive system."}),
+                               "customers that install a drive system.",
+                               "AFD Motor Eff.:"}),
     [](const ::testing::TestParamInfo<TSetCase> &info) {
         return info.param.inputs == TInputSet::Advanced ? std::string("Advanced")
                                                         : std::string("Basic");

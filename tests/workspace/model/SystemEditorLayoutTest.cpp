@@ -55,7 +55,7 @@ TEST(SystemEditorLayoutTest, EveryRowWithAllSwitchesEnabled)
                            QStringLiteral("Flow Control:"), QStringLiteral("Static Head:"),
                            QStringLiteral("Min. Head:")}));
     EXPECT_EQ(VisibleRows(groups, EditorPanel::MotorData),
-              (QStringList{QStringLiteral(":"), QStringLiteral("Power:"),
+              (QStringList{QStringLiteral("AFD Motor Eff.:"), QStringLiteral("Power:"),
                            QStringLiteral("Efficiency:"), QStringLiteral("Voltage:"),
                            QStringLiteral("FLA:"), QStringLiteral("Times Rewound:"),
                            QStringLiteral("RPM:"), QStringLiteral("Eff. Lost/Rewind:")}));
