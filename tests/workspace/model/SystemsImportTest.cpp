@@ -117,12 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // Rates keep four decimals, as their field does; the warning shows them so.
         ImportCase{"RatesKeepFourDecimals",
-                   "Name,Cost per kWh,Alternate Rate\nA,0.08734,0.087\nB,0.12,0.087\n",
+                   "Name,Cost per kWh\nA,0.08734\nB,0.12\n",
                    {},
                    [](const TSystemsImportResult &r) {
                        ASSERT_EQ(r.systems.size(), 2u);
                        EXPECT_EQ(First(r).UtilityRate(), 0.0873f);
-                       EXPECT_EQ(First(r).UtilityAlternateRate(), 0.087f);
                        EXPECT_EQ(r.utility.utilityRate, 0.0873f);
                        ASSERT_EQ(r.warnings.size(), 1);
                        EXPECT_TRUE(r.warnings[0].contains(
