@@ -171,6 +171,21 @@ std::string FormatNumber(std::int16_t value, int width, unsigned flags)
     return FormatNumber(static_cast<double>(value), width, 0, flags);
 }
 
+int ShownDecimals(double value, int fewest, int most)
+{
+    most = std::clamp(most, 0, MaxDecimals);
+    if (most <= fewest || !std::isfinite(value))
+        return fewest;
+    const std::string digits = FixedDigits(std::fabs(value), most);
+    const std::size_t point = digits.find('.');
+    if (point == std::string::npos)
+        return fewest;
+    int decimals = most;
+    while (decimals > fewest && digits[point + static_cast<std::size_t>(decimals)] == '0')
+        --decimals;
+    return decimals;
+}
+
 float ParseFloat(std::string_view text, unsigned flags, float fallback)
 {
     double value = 0;

@@ -25,6 +25,11 @@ std::string FormatNumber(double value, int width, int decimals, unsigned flags);
 std::string FormatNumber(float value, int width, int decimals, unsigned flags);
 std::string FormatNumber(std::int32_t value, int width, unsigned flags);
 std::string FormatNumber(std::int16_t value, int width, unsigned flags);
+// How many decimals show `value`: `fewest`, or more (up to `most`) when the value rounded
+// to `most` decimals has more digits than zeros there: for 2 to 4, 0.1 gives 2, 0.087
+// gives 3 and 0.0873 gives 4. Decided on the rounded text, so a single-precision 0.1
+// counts as 0.10, and FormatNumber with the answer drops only zeros.
+int ShownDecimals(double value, int fewest, int most);
 
 // Bit 0 set: strict parse with "." as decimal point; clear: thousands separators are
 // removed and the locale's decimal separator is used. Blanks around the number are

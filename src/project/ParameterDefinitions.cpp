@@ -1,6 +1,10 @@
 #include "project/ParameterDefinitions.h"
 
+#include "engine/NumberText.h"
 #include "project/MultEfficiencySettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 using Series = TParameterSeries;
@@ -55,6 +59,13 @@ TParameterDefinition Efficiency(int kind, const QString &prefix, const QString &
             10000};
 }
 
+// A rate per kWh: two decimals, up to four when the utility quotes more.
+TParameterDefinition Rate(TParameterDefinition definition)
+{
+    definition.finestScale = 10000;
+    return definition;
+}
+
 std::vector<double> DamperOrValveCurve()
 {
     return {1, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033};
@@ -82,8 +93,8 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Workspace(Id::HoursPerDay, QStringLiteral("Hours per Day:"), Unit::Text, hours, 24, 1, 24, 1),
         Workspace(Id::DaysPerWeek, QStringLiteral("Days per Week:"), Unit::Text, QStringLiteral("Days"), 7, 1, 7, 1),
         Workspace(Id::WeeksPerYear, QStringLiteral("Weeks per Year:"), Unit::Text, QStringLiteral("Weeks"), 52, 1, 52, 1),
-        Workspace(Id::UtilityRate, QStringLiteral("Cost per kWh:"), Unit::Currency, none, 0.1, 0, 10, 100),
-        Workspace(Id::UtilityAlternateRate, QStringLiteral("Alternate Rate:"), Unit::Currency, none, 0.1, 0, 10, 100),
+        Rate(Workspace(Id::UtilityRate, QStringLiteral("Cost per kWh:"), Unit::Currency, none, 0.1, 0, 10, 100)),
+        Rate(Workspace(Id::UtilityAlternateRate, QStringLiteral("Alternate Rate:"), Unit::Currency, none, 0.1, 0, 10, 100)),
         Workspace(Id::DemandCharge, QStringLiteral("Demand Charge:"), Unit::Currency, none, 0, 0, 100, 100),
         Workspace(Id::DemandChargeRebate, QStringLiteral("Utility Rebate:"), Unit::Currency, none, 0, 0, 100, 100),
         Workspace(Id::MotorPower, QStringLiteral("Power:"), Unit::MotorPower, none, 20, 0.2, 5000, 10),
@@ -127,6 +138,41 @@ const std::vector<TParameterDefinition> &ParameterDefinitions()
 {
     static const std::vector<TParameterDefinition> definitions = BuildDefinitions();
     return definitions;
+}
+
+int TDecimalsRange::For(double value) const
+{
+    return ShownDecimals(value, fewest, most);
+}
+
+double TDecimalsRange::Rounded(double value) const
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, most);
+    return std::round(value * scale) / scale;
+}
+
+TDecimalsRange TDecimalsRange::OfScales(int scale, int finestScale)
+{
+    const int fewest = DecimalsOfScale(scale);
+    return {fewest, std::max(fewest, DecimalsOfScale(finestScale))};
+}
+
+TDecimalsRange DecimalsRangeOf(const TParameterDefinition &definition)
+{
+    return TDecimalsRange::OfScales(definition.scale, definition.finestScale);
+}
+
+TDecimalsRange ParameterDecimalsRange(int id)
+{
+    for (const TParameterDefinition &definition : ParameterDefinitions()) {
+        for (const int each : IdsOf(definition)) {
+            if (each == id)
+                return DecimalsRangeOf(definition);
+        }
+    }
+    return {};
 }
 
 int DecimalsOfScale(double scale)

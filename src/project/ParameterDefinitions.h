@@ -52,6 +52,24 @@ struct TParameterDefinition
     double maximum = 0;
     // 1, 10, 100, 1000 or 10000: the value is shown with 0 to 4 decimals.
     int scale = 1;
+    // Above `scale`: a value with more decimals keeps them, up to the decimals of this
+    // scale (rates are quoted like 0.0873 per kWh); 0 keeps every value to `scale`.
+    int finestScale = 0;
+};
+
+// The decimals a parameter's values are shown and stored with.
+struct TDecimalsRange
+{
+    int fewest = 0;
+    int most = 0;
+
+    // The decimals of `scale`, and up to those of `finestScale` (0: none more).
+    static TDecimalsRange OfScales(int scale, int finestScale);
+
+    // The decimals of `value`: `fewest`, more when it has more, at most `most`.
+    int For(double value) const;
+    // `value` rounded to `most` decimals, as a field that shows it holds it.
+    double Rounded(double value) const;
 };
 
 inline constexpr int FirstParameterId = 1;
@@ -124,6 +142,10 @@ constexpr bool IsCo2FactorId(int id)
 
 // The built-in rows in creation order; together they define ids 1 to 98.
 const std::vector<TParameterDefinition> &ParameterDefinitions();
+
+TDecimalsRange DecimalsRangeOf(const TParameterDefinition &definition);
+// The range of parameter `id` among the built-in rows; {0, 0} for an unknown id.
+TDecimalsRange ParameterDecimalsRange(int id);
 
 // Decimals shown for a scale: up to 1 gives 0, up to 10 gives 1, up to 100 gives 2,
 // up to 1000 gives 3, above that 4.

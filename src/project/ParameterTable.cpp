@@ -19,13 +19,14 @@ const QString FlowInvalid = QStringLiteral("Default.New_Prm_Flow(): Invalid Para
 const QString FlowBadFirstIndex = QStringLiteral("Default.New_Prm_Flow(): Invalid FirstIndex");
 
 // Written as negated comparisons so that a NaN limit or default fails them.
-bool LimitsConsistent(double minimum, double maximum, double defaultValue, int scale)
+bool LimitsConsistent(double minimum, double maximum, double defaultValue, int scale,
+                      int finestScale)
 {
     if (!(minimum < maximum))
         return false;
     if (!(defaultValue >= minimum && defaultValue <= maximum))
         return false;
-    return scale >= 1;
+    return scale >= 1 && (finestScale == 0 || finestScale >= scale);
 }
 
 const QString &InvalidTextOf(TParameterSeries series)
@@ -88,7 +89,7 @@ QString TParameterTable::CreateParameters(const TParameterDefinition &definition
         const double defaultValue = definition.defaults[i];
         if (id < FirstParameterId || id > LastParameterId || index_[Slot(id)] != 0 ||
             !LimitsConsistent(definition.minimum, definition.maximum, defaultValue,
-                              definition.scale)) {
+                              definition.scale, definition.finestScale)) {
             failedId = id;
             return invalid;
         }
@@ -103,6 +104,7 @@ QString TParameterTable::CreateParameters(const TParameterDefinition &definition
         parameter.minimum = definition.minimum;
         parameter.maximum = definition.maximum;
         parameter.scale = definition.scale;
+        parameter.finestScale = definition.finestScale;
         parameter.value = static_cast<float>(defaultValue);
         parameters_.push_back(parameter);
         index_[Slot(id)] = static_cast<int>(parameters_.size());
@@ -239,6 +241,18 @@ int TParameterTable::Decimals(int id) const
     return parameter ? DecimalsOfScale(parameter->scale) : 0;
 }
 
+TDecimalsRange TParameterTable::DecimalsRange(int id) const
+{
+    const TParameter *parameter = Find(id);
+    return parameter ? TDecimalsRange::OfScales(parameter->scale, parameter->finestScale)
+                     : TDecimalsRange();
+}
+
+int TParameterTable::DecimalsFor(int id, double value) const
+{
+    return DecimalsRange(id).For(value);
+}
+
 TParameterOwner TParameterTable::Owner(int id) const
 {
     const TParameter *parameter = Find(id);
@@ -290,7 +304,7 @@ QString TParameterTable::FormatValue(int id, double value) const
 {
     if (!Exists(id))
         return QString();
-    return QString::fromStdString(FormatNumber(value, 0, Decimals(id), 0));
+    return QString::fromStdString(FormatNumber(value, 0, DecimalsFor(id, value), 0));
 }
 
 QString TParameterTable::FormattedValue(int id) const

@@ -50,7 +50,12 @@ public:
     QString DefaultText(int id) const;
     double Minimum(int id) const;
     double Maximum(int id) const;
+    // The decimals every value of the parameter is shown with.
     int Decimals(int id) const;
+    TDecimalsRange DecimalsRange(int id) const;
+    // The decimals that show and store `value`: Decimals, or more for a parameter that
+    // keeps finer values and a value that has them.
+    int DecimalsFor(int id, double value) const;
     TParameterOwner Owner(int id) const;
     QString FieldName(int id) const;
     QString Caption(int id) const;
@@ -61,7 +66,7 @@ public:
     // The id bound to `field`; 0 when it shows no parameter.
     int IdOfField(const IParameterField *field) const;
 
-    // `value` with thousands separators and the parameter's decimals.
+    // `value` with thousands separators and the decimals DecimalsFor gives.
     QString FormatValue(int id, double value) const;
     QString FormattedValue(int id) const;
     // The field shows the current value.
@@ -96,6 +101,7 @@ private:
         double minimum = 0;
         double maximum = 0;
         int scale = 1;
+        int finestScale = 0;
         float value = 0;
         QString defaultText;
         IParameterField *field = nullptr;

@@ -395,7 +395,7 @@ QString TProjectFileWriter::ProjectValue(const TItemKeyInfo &info) const
 
 QString TProjectFileWriter::Real(double value, int entry) const
 {
-    return FormatFileReal(value, parameters_.Decimals(entry));
+    return FormatFileReal(value, parameters_.DecimalsFor(entry, value));
 }
 
 QString TProjectFileWriter::EntryValue(int entry) const

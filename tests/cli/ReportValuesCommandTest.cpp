@@ -182,6 +182,40 @@ TEST_F(ReportValuesCommandTest, RefusesLayoutOptionsThatCannotBeReported)
     }
 }
 
+// A rate shows two decimals unless the file gives it more, up to four.
+TEST_F(ReportValuesCommandTest, RatesShowTheirDecimals)
+{
+    const struct
+    {
+        const char *file;
+        const char *shown;
+    } cases[] = {
+        {"0.1", "$ 0.10"},
+        {"0.087", "$ 0.087"},
+        {"0.0873", "$ 0.0873"},
+        {"0.08734", "$ 0.0873"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString rate = QLatin1StringView(c.file);
+        const TReportValuesRun run =
+            Run(QStringLiteral("[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[PROJECT]\n"
+                               "Plant\n[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n"
+                               "[PROJECT-TYPE]\n1\n[SYSTEM ITEM START]\nAPP=Fan\nATP=0\n"
+                               "FLW=0\nMHP=20.0\nMEF=90.0\nURT=%1\nART=%1\n"
+                               "[SYSTEM ITEM END]\n")
+                    .arg(rate),
+                {QStringLiteral("--advanced")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(run.records.size(), 1);
+        const QLatin1StringView shown(c.shown);
+        EXPECT_EQ(Variable(run, 0, "Field_UtilityData01"), shown);
+        EXPECT_EQ(Variable(run, 0, "Field_UtilityData02"), shown);
+        EXPECT_EQ(TextObject(run, 0, "Summary_Page_Base_Rate_Label"), shown);
+        EXPECT_EQ(TextObject(run, 0, "Summary_Page_Alternate_Rate_Label"), shown);
+    }
+}
+
 TEST_F(ReportValuesCommandTest, ProjectWithoutSystemsIsNotReported)
 {
     const TReportValuesRun run = Run(QStringLiteral(

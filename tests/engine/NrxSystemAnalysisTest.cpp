@@ -137,6 +137,17 @@ TEST_F(NrxSystemAnalysisTest, YearlyFiguresAndSavingsOfTheWorkedSystem)
     EXPECT_EQ(analysis.TotalSavings(1), 0);
 }
 
+TEST_F(NrxSystemAnalysisTest, ARateWithFourDecimalsPricesEveryHourWithAllOfThem)
+{
+    // Hourly costs at 0.0873 per kWh, to the cent: drive 74.57 -> 6.51 and 16.10712 ->
+    // 1.41, present 93.2125 -> 8.14 and 20.1339 -> 1.76; 2000 hours at each point. At
+    // 0.09 the savings would be 4,080.
+    analysis.SetUtilityRate(0.0873f);
+    EXPECT_NEAR(analysis.AnnualCost(1), 2000 * (6.51 + 1.41), Tol(15840));
+    EXPECT_NEAR(analysis.AnnualCost(3), 2000 * (8.14 + 1.76), Tol(19800));
+    EXPECT_NEAR(analysis.CostSavings(3), 3960, Tol(3960));
+}
+
 TEST_F(NrxSystemAnalysisTest, MethodsWithoutACurveSaveTheNegativeOfTheAfd)
 {
     for (int method = 4; method <= 7; ++method) {

@@ -142,6 +142,25 @@ TEST(SplitTextTest, Flags)
     }
 }
 
+TEST(ShownDecimalsTest, MoreDecimalsOnlyWhereTheValueHasThem)
+{
+    struct TCase
+    {
+        double value;
+        int fewest, most, expected;
+    };
+    const TCase cases[] = {
+        {0.1f, 2, 4, 2}, // single precision 0.1 is a hair above 0.1: still two
+        {0.08f, 2, 4, 2},   {0.087f, 2, 4, 3},  {0.0873f, 2, 4, 4}, {-0.0873f, 2, 4, 4},
+        {0.08734, 2, 4, 4}, {0.09996, 2, 4, 2}, // rounds up to 0.1000
+        {12.5, 2, 4, 2},    {0.125, 2, 2, 2},   {0.125, 1, 0, 1},   {std::nan(""), 2, 4, 2},
+    };
+    for (const TCase &c : cases) {
+        EXPECT_EQ(ShownDecimals(c.value, c.fewest, c.most), c.expected)
+            << c.value << " " << c.fewest << " to " << c.most;
+    }
+}
+
 TEST(TextHelpersTest, SmallHelpers)
 {
     std::string target;

@@ -54,13 +54,13 @@ TEST_F(ParameterTable, PushFormatsWorkspaceFieldsOnly)
     InitLocaleSeparators(German);
     Build();
     table.SetValue(P::DrivePrice, 1234567.0f);
-    table.SetValue(P::UtilityRate, 0.125f);
+    table.SetValue(P::DemandCharge, 0.125f);
     table.SetValue(P::MotorPower, 7.25f);
     table.SetValue(P::DriveEfficiency, 95.5f);
     table.PushValuesIntoFields();
 
     EXPECT_EQ(WorkspaceText(P::DrivePrice), QStringLiteral("1.234.567"));
-    EXPECT_EQ(WorkspaceText(P::UtilityRate), QStringLiteral("0,13"));
+    EXPECT_EQ(WorkspaceText(P::DemandCharge), QStringLiteral("0,13"));
     EXPECT_EQ(WorkspaceText(P::MotorPower), QStringLiteral("7,3"));
     EXPECT_EQ(WorkspaceText(P::HoursPerDay), QStringLiteral("24"));
     EXPECT_EQ(WorkspaceText(P::HoursPerYear), QStringLiteral("8.760"));
@@ -179,7 +179,7 @@ TEST_F(ParameterTable, CheckRangeClampsWithABeep)
          true},
         {"empty rate", P::DemandCharge, QString(), Hp, QStringLiteral("0.00"), false},
         {"negative rate", P::UtilityRate, QStringLiteral("-1"), Hp, QStringLiteral("0.00"), true},
-        {"rate rounded to its decimals", P::UtilityRate, QStringLiteral("0.125"), Hp,
+        {"charge rounded to its decimals", P::DemandCharge, QStringLiteral("0.125"), Hp,
          QStringLiteral("0.13"), false},
         {"drive cost with separators", P::DrivePrice, QStringLiteral("1,000,001"), Hp,
          QStringLiteral("1,000,000"), true},
@@ -262,4 +262,39 @@ TEST_F(ParameterTable, RebindingHandsTheTextsToTheNewFields)
     EXPECT_EQ(messages.ShownTexts().size(), 1);
     EXPECT_TRUE(table.ErrorText().startsWith(QStringLiteral("Default.New_Prm(): FindComponent()")));
     EXPECT_EQ(table.Field(P::MotorPower), window->Field(WorkspaceFieldName(P::MotorPower)));
+}
+
+// Rates show two decimals unless they have more, up to four: leaving the field rounds
+// what was typed to that, the value is what the field shows, and showing the value again
+// gives the same text.
+TEST_F(ParameterTable, RatesTakeUpToFourDecimals)
+{
+    struct TRateCase
+    {
+        const QLocale &locale;
+        const char *typed;
+        const char *shown;
+        float value;
+    };
+    const TRateCase cases[] = {
+        {English, "0.08734", "0.0873", 0.0873f}, {English, "0.087", "0.087", 0.087f},
+        {English, "0.0870", "0.087", 0.087f},    {English, ".08", "0.08", 0.08f},
+        {English, "0.1", "0.10", 0.1f},          {English, "0.00004", "0.00", 0.0f},
+        {English, "0.09996", "0.10", 0.1f},      {English, "9.99999", "10.00", 10.0f},
+        {German, "0,08734", "0,0873", 0.0873f},  {German, "1.234", "10,00", 10.0f},
+    };
+    for (const TRateCase &c : cases) {
+        SCOPED_TRACE(c.typed);
+        InitLocaleSeparators(c.locale);
+        Build();
+        for (const int id : {P::UtilityRate, P::UtilityAlternateRate}) {
+            SetWorkspaceText(id, QString::fromLatin1(c.typed));
+            table.CheckRange(id, Hp);
+            EXPECT_EQ(WorkspaceText(id), QString::fromLatin1(c.shown)) << id;
+        }
+        table.PullFieldsIntoValues();
+        EXPECT_EQ(table.Value(P::UtilityRate), c.value);
+        table.PushValuesIntoFields();
+        EXPECT_EQ(WorkspaceText(P::UtilityAlternateRate), QString::fromLatin1(c.shown));
+    }
 }

@@ -272,6 +272,45 @@ TEST_F(ProjectFileRoundTripTest, RunTimeSwitchesSkipTheHiddenInputs)
     EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Custom1Efficiency1), 1.0f);
 }
 
+// A rate keeps two decimals unless it has more, and up to four of those; it reads back as
+// the value written, and saving the opened file gives the same bytes.
+TEST_F(ProjectFileRoundTripTest, RatesKeepUpToFourDecimals)
+{
+    struct TRateCase
+    {
+        float rate;
+        const char *line;
+        float readBack;
+    };
+    const TRateCase cases[] = {
+        {0.1f, "0.10", 0.1f},         {0.08f, "0.08", 0.08f},        {0.087f, "0.087", 0.087f},
+        {0.0873f, "0.0873", 0.0873f}, {0.08734f, "0.0873", 0.0873f}, {9.5f, "9.50", 9.5f},
+    };
+    EnableAllFeatures();
+    const QString path = Path(QStringLiteral("rates.KTRProj"));
+    for (const TRateCase &c : cases) {
+        SCOPED_TRACE(c.line);
+        Slot(1).SetDefaults();
+        analysis_.SetSystemCount(1);
+        project_.Utility.UtilityRate = c.rate;
+        project_.Utility.UtilityAlternateRate = c.rate;
+        ASSERT_TRUE(Write(path));
+        const QByteArray written = ReadBytes(path);
+        EXPECT_TRUE(written.contains("\r\nURT=" + QByteArray(c.line) + "\r\n"));
+        EXPECT_TRUE(written.contains("\r\nART=" + QByteArray(c.line) + "\r\n"));
+
+        project_.Utility = TUtilityInfo{};
+        ASSERT_TRUE(Open(path)) << messages_.ShownTexts().join(u'|').toStdString();
+        EXPECT_EQ(loaded_.UtilityRate, c.readBack);
+        EXPECT_EQ(loaded_.UtilityAlternateRate, c.readBack);
+        EXPECT_EQ(Slot(1).UtilityRate(), c.readBack);
+        project_.Utility.UtilityRate = loaded_.UtilityRate;
+        project_.Utility.UtilityAlternateRate = loaded_.UtilityAlternateRate;
+        ASSERT_TRUE(Write(path));
+        EXPECT_EQ(ReadBytes(path), written);
+    }
+}
+
 // The zip line holds city, state and zip together, as many characters as its field takes.
 TEST_F(ProjectFileRoundTripTest, ZipLineComesBackWhole)
 {

@@ -48,9 +48,8 @@ TEST_F(UtilityStepPanelTest, LeavingANumberRunsItsRangeCheck)
         bool beeps;
     };
     const TCase cases[] = {
-        {u"A104", u"20", u"10.00", true},
-        {u"A104", u"0.125", u"0.13", false},
-        {u"A106", u"-5", u"0.00", true},
+        {u"A104", u"20", u"10.00", true},        {u"A104", u"0.08734", u"0.0873", false},
+        {u"A106", u"0.125", u"0.13", false},     {u"A106", u"-5", u"0.00", true},
         {u"A107", u"123456", u"99,999.0", true},
     };
     for (const TCase &c : cases) {

@@ -3,6 +3,7 @@
 #include "engine/LifeCycleEconomics.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystemFields.h"
+#include "engine/NumberText.h"
 #include "project/ParameterDefinitions.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
@@ -20,17 +21,6 @@ constexpr int PresentMethod = 3;
 constexpr int FirstYearColumn = 1;
 constexpr int TotalColumn = 7;
 
-int DecimalsOfEntry(int entry)
-{
-    for (const TParameterDefinition &definition : ParameterDefinitions()) {
-        for (const int id : IdsOf(definition)) {
-            if (id == entry)
-                return DecimalsOfScale(definition.scale);
-        }
-    }
-    return 0;
-}
-
 QString Unit(const QString &name, const QString &unit)
 {
     return name + QStringLiteral(" (") + unit + u')';
@@ -43,13 +33,14 @@ TExportColumn InputColumn(const TSystemColumn &column)
     case TItemKeyFormat::LabelList:
         return {column.name, TColumnFormat::Text, 0};
     case TItemKeyFormat::Real: {
-        const int decimals = DecimalsOfEntry(column.key->Entry);
+        const TDecimalsRange decimals = ParameterDecimalsRange(column.key->Entry);
         // The motor power as the project file holds it, in HP whatever the project's unit,
         // so that it imports back to the same value.
         const QString header = column.key->Key == TItemKey::MHP
                                    ? Unit(column.name, QStringLiteral("HP"))
                                    : column.name;
-        return {header, decimals == 0 ? TColumnFormat::Whole : TColumnFormat::Decimals, decimals};
+        return {header, decimals.most == 0 ? TColumnFormat::Whole : TColumnFormat::Decimals,
+                decimals.fewest, decimals.most};
     }
     default:
         return {column.name, TColumnFormat::Whole, 0};
@@ -62,11 +53,10 @@ TExportValue InputValue(const TSystemColumn &column, const TNrxEnergySystem &sys
     switch (field.Kind) {
     case TSystemFieldKind::Text:
         return TExportValue::Text(QString::fromStdString(field.Text(system, column.point)));
-    case TSystemFieldKind::Amount: {
+    case TSystemFieldKind::Amount:
         // As the project file holds it.
-        const double scale = std::pow(10.0, DecimalsOfEntry(column.key->Entry));
-        return TExportValue::Number(std::round(field.Amount(system, column.point) * scale) / scale);
-    }
+        return TExportValue::Number(
+            ParameterDecimalsRange(column.key->Entry).Rounded(field.Amount(system, column.point)));
     default:
         return TExportValue::Number(field.Integer(system, column.point));
     }
@@ -364,13 +354,18 @@ void AppendProjectRows(TProjectSheet &sheet, const TExportedProject &exported)
     sheet.rows.push_back({});
 }
 
+int TExportColumn::DecimalsFor(double value) const
+{
+    return ShownDecimals(value, decimals, mostDecimals);
+}
+
 QString ExportNumberText(double value, const TExportColumn &column)
 {
     switch (column.format) {
     case TColumnFormat::Whole:
         return QString::number(std::llround(value));
     case TColumnFormat::Decimals:
-        return QString::number(value, 'f', column.decimals);
+        return QString::number(value, 'f', column.DecimalsFor(value));
     default:
         // Results keep every digit, so that they read back as the same numbers; a
         // spreadsheet rounds what it shows.

@@ -40,6 +40,11 @@ struct TExportColumn
     QString header;
     TColumnFormat format = TColumnFormat::Text;
     int decimals = 0;
+    // Decimals: a value with more decimals shows them, up to this many (rates).
+    int mostDecimals = 0;
+
+    // The decimals that show `value` in a Decimals column.
+    int DecimalsFor(double value) const;
 };
 
 using TExportRow = std::vector<TExportValue>;

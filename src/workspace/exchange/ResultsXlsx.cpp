@@ -57,14 +57,15 @@ TFormats MakeFormats(lxw_workbook *book)
     return formats;
 }
 
-lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column)
+// The format of `value` in `column`: a rate with more decimals than the column's shows them.
+lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column, double value)
 {
     switch (column.format) {
     case TColumnFormat::Whole:
         return formats.whole;
     case TColumnFormat::Decimals:
-        return formats.decimals[static_cast<std::size_t>(
-            std::clamp(column.decimals, 0, static_cast<int>(formats.decimals.size()) - 1))];
+        return formats.decimals[static_cast<std::size_t>(std::clamp(
+            column.DecimalsFor(value), 0, static_cast<int>(formats.decimals.size()) - 1))];
     case TColumnFormat::Energy:
         return formats.energy;
     case TColumnFormat::Money:
@@ -111,7 +112,7 @@ void WriteTable(lxw_worksheet *sheet, const TFormats &formats,
                               formats.total);
         for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c)
             WriteCell(sheet, static_cast<int>(r + 1), static_cast<int>(c), rows[r][c],
-                      FormatOf(formats, columns[c]));
+                      FormatOf(formats, columns[c], rows[r][c].number));
     }
     worksheet_freeze_panes(sheet, 1, 0);
     if (!columns.empty())

@@ -126,10 +126,16 @@ public:
             const double fileValue = mapped.kw ? *value / HpToKwRating : *value;
             if (fileValue > limits->maximum)
                 return Fail(info.Label, row, columnNumber);
-            if (mapped.kw)
+            if (mapped.kw) {
                 system.SetMotorPowerKw(static_cast<float>(*value));
-            else
-                field.SetAmount(system, column.point, static_cast<float>(*value));
+            } else {
+                // A rate keeps the decimals its step-2 field keeps: 0.08734 per kWh is
+                // 0.0873 whether typed or imported. Other values stay as the file gives them.
+                const TDecimalsRange decimals = ParameterDecimalsRange(info.Entry);
+                const double kept =
+                    decimals.most > decimals.fewest ? decimals.Rounded(*value) : *value;
+                field.SetAmount(system, column.point, static_cast<float>(kept));
+            }
             return true;
         }
         default:

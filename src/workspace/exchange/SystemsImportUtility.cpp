@@ -3,6 +3,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
+#include "project/ParameterDefinitions.h"
 #include "project/ProjectInfo.h"
 #include "workspace/exchange/SystemColumns.h"
 #include "workspace/exchange/SystemsImportColumns.h"
@@ -20,9 +21,11 @@ QString UnitText(int code)
     return code == 1 ? QStringLiteral("kVA") : QStringLiteral("kW");
 }
 
-QString RateText(double value)
+// A rate or charge with the decimals its field shows.
+QString RateText(TItemKey key, double value)
 {
-    return QString::number(value, 'f', 2);
+    const TDecimalsRange decimals = ParameterDecimalsRange(ItemKeyInfo(key).Entry);
+    return QString::number(value, 'f', decimals.For(value));
 }
 
 QString Quoted(const QString &text)
@@ -37,7 +40,7 @@ QString ValueText(TItemKey key, double number, const QString &text)
         return Quoted(text);
     if (key == TItemKey::CHU)
         return UnitText(static_cast<int>(number));
-    return RateText(number);
+    return RateText(key, number);
 }
 
 } // namespace
@@ -132,13 +135,17 @@ QStringList TakeImportedUtility(const TImportedUtility &imported, TUtilityInfo &
                                 .arg(name, text(*value), text(target)));
         target = *value;
     };
-    const auto rate = [](float value) { return RateText(value); };
+    const auto rate = [](TItemKey key) {
+        return [key](float value) { return RateText(key, value); };
+    };
     take(imported.utilityName, utility.UtilityName, QStringLiteral("utility name (UNM)"),
          [](const QString &value) { return Quoted(value); });
-    take(imported.utilityRate, utility.UtilityRate, QStringLiteral("cost per kWh (URT)"), rate);
+    take(imported.utilityRate, utility.UtilityRate, QStringLiteral("cost per kWh (URT)"),
+         rate(TItemKey::URT));
     take(imported.utilityAlternateRate, utility.UtilityAlternateRate,
-         QStringLiteral("alternate rate (ART)"), rate);
-    take(imported.demandCharge, utility.DemandCharge, QStringLiteral("demand charge (DCH)"), rate);
+         QStringLiteral("alternate rate (ART)"), rate(TItemKey::ART));
+    take(imported.demandCharge, utility.DemandCharge, QStringLiteral("demand charge (DCH)"),
+         rate(TItemKey::DCH));
     take(imported.demandChargeUnit, utility.DemandChargeUnit,
          QStringLiteral("demand charge unit (CHU)"), [](int value) { return UnitText(value); });
     return warnings;

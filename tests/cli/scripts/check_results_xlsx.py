@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds a project from a survey CSV with wattmere-cli, exports it twice into one workbook
 and reads the workbook back: the sheets, real numbers, the frozen header, the filter and
-totals that add up the systems."""
+totals that add up the systems, and a rate quoted to four decimals shown with them."""
 import math
 import os
 import subprocess
@@ -23,10 +23,10 @@ def main():
         env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"))
         survey = os.path.join(folder, "survey.csv")
         with open(survey, "w", encoding="utf-8") as f:
-            f.write("Name,Type,Flow Control,Power,Efficiency,Drive Cost\n")
+            f.write("Name,Type,Flow Control,Power,Efficiency,Drive Cost,Cost per kWh\n")
             for i in range(40):
                 kind = ("Fan", "Outlet Damper") if i % 2 == 0 else ("Pump", "Throttling Valve")
-                f.write(f"S{i},{kind[0]},{kind[1]},{10 + i},92,{2000 + 100 * i}\n")
+                f.write(f"S{i},{kind[0]},{kind[1]},{10 + i},92,{2000 + 100 * i},0.08734\n")
         project = os.path.join(folder, "site.KTRProj")
         run(cli, "import", survey, "-o", project, env=env)
         workbook_path = os.path.join(folder, "results.xlsx")
@@ -49,6 +49,9 @@ def main():
         assert all(r[1] == "$" and r[2] == "Lbs" for r in rows), rows[0][:3]
         assert all(isinstance(r[saved], float) or isinstance(r[saved], int) for r in systems)
         assert math.isclose(sum(r[saved] for r in systems), total[saved], rel_tol=1e-9)
+        rate = header.index("URT")
+        assert all(math.isclose(r[rate], 0.0873, rel_tol=1e-12) for r in systems), systems[0][rate]
+        assert sheet.cell(row=2, column=rate + 1).number_format == "0.0000"
         assert book["Cash Flow"].max_row > 40 * 6
         assert any(r[0].value == "Utility Name" for r in book["Project"].iter_rows())
     print("1 passed, 0 failed")

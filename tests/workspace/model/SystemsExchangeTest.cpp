@@ -183,6 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Header(u"HP"_s, 1, u"-"_s, 0) +
                           Item(u"APP=Lift pump\nATP=1\nFLW=0\nMHP=30.0\nMEF=93.0\nSHS=35\n"_s) +
                           Item(u"APP=Duct fan\nATP=0\nFLW=1\nMHP=12.0\nMEF=91.0\nSHS=90\n"_s)},
+        // A rate quoted to four decimals stays so through the table.
+        TExchangeCase{"FourDecimalRate",
+                      {},
+                      QString(Header(u"HP"_s, 1, u"-"_s, 0) +
+                              Item(u"APP=Tariff pump\nATP=1\nFLW=0\nMHP=30.0\nMEF=93.0\n"_s))
+                          .replace(u"URT=0.17"_s, u"URT=0.0873"_s)},
         // Values the project file takes and the editor does not: no hours per day, days
         // or weeks (hours per year chosen), no power, no efficiency, a duty cycle of 90 %.
         TExchangeCase{

@@ -115,6 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(QString::fromStdString(First(r).SystemName()),
                                  QStringLiteral("L\u00fcfter \u20ac"));
                    }},
+        // Rates keep four decimals, as their field does; the warning shows them so.
+        ImportCase{"RatesKeepFourDecimals",
+                   "Name,Cost per kWh\nA,0.08734\nB,0.12\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.systems.size(), 2u);
+                       EXPECT_EQ(First(r).UtilityRate(), 0.0873f);
+                       EXPECT_EQ(r.utility.utilityRate, 0.0873f);
+                       ASSERT_EQ(r.warnings.size(), 1);
+                       EXPECT_TRUE(r.warnings[0].contains(
+                           QStringLiteral("ROW 2 gives 0.0873, ROW 3 gives 0.12")))
+                           << r.warnings[0].toStdString();
+                   }},
         ImportCase{"MissingColumnsTakeEditorDefaults",
                    "Name\nA\n",
                    {},

@@ -129,11 +129,11 @@ TEST_F(UtilityInfoStepTest, EveryStepTwoValueReachesTheProject)
 
 TEST_F(UtilityInfoStepTest, AValueBeyondTheEditsDecimalsIsKept)
 {
-    project.Utility.UtilityRate = 0.123f;
+    project.Utility.UtilityRate = 0.12345f;
     step.Load(loaded);
-    EXPECT_EQ(FieldText(UtilityRate), u"0.12"_s);
+    EXPECT_EQ(FieldText(UtilityRate), u"0.1235"_s);
     EXPECT_FALSE(step.Commit());
-    EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.123f);
+    EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.12345f);
 }
 
 TEST_F(UtilityInfoStepTest, TheUtilityNameIsKeptAsTyped)
