@@ -16,18 +16,6 @@ namespace {
 
 constexpr int Points = TNrxEnergySystem::PointCount;
 
-// What the reader starts every item from, so what a skipped key leaves.
-const TNrxEnergySystem &DefaultRecord()
-{
-    static const std::unique_ptr<TNrxEnergySystem> record = [] {
-        bool created = false;
-        auto defaults = std::make_unique<TNrxEnergySystem>(created);
-        defaults->SetDefaults();
-        return defaults;
-    }();
-    return *record;
-}
-
 // A record the reader's way of storing a skipped value is tried on.
 TNrxEnergySystem &TrialRecord()
 {
@@ -61,7 +49,7 @@ bool FieldValueMatters(const TItemKeyInfo &info, const TNrxEnergySystem &system,
                        float motorEfficiency, const TParameterTable &parameters)
 {
     const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
-    const TNrxEnergySystem &defaults = DefaultRecord();
+    const TNrxEnergySystem &defaults = DefaultItemRecord();
     if (field.Kind == TSystemFieldKind::Amount) {
         const float value = field.Amount(system, 0);
         // 0 means "as the motor": equal to the motor's, the value changes nothing.

@@ -5,6 +5,7 @@
 #include "project/ProjectFileText.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -143,4 +144,15 @@ int LegacyCo2FactorNumber(int index)
 QString LegacyParameterLine(int number, const QString &value)
 {
     return QStringLiteral("P%1=A1-01=%2;").arg(number, 3, 10, QLatin1Char('0')).arg(value);
+}
+
+const TNrxEnergySystem &DefaultItemRecord()
+{
+    static const std::unique_ptr<TNrxEnergySystem> record = [] {
+        bool created = false;
+        auto defaults = std::make_unique<TNrxEnergySystem>(created);
+        defaults->SetDefaults();
+        return defaults;
+    }();
+    return *record;
 }

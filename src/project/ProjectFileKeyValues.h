@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class TNrxEnergySystem;
 class TParameterTable;
 
 // The ten items of a list key's value: ";" removed, split at ",", each item trimmed;
@@ -36,3 +37,7 @@ QString LegacyParameterLine(int number, const QString &value);
 
 // The carbon factors above this fail the read of their sections.
 inline constexpr float Co2FactorLimit = 3.0f;
+
+// The record every item of a project file starts from: the values a key leaves when the
+// file does not give it or the reader skips it.
+const TNrxEnergySystem &DefaultItemRecord();

@@ -271,7 +271,7 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
         // A value the key line cannot carry came from a file that did not check it: an
         // absent key (the record's default) or the old parameter section. It is written
         // the way it came, so that the file opens with the same values again.
-        if (info.Scope != TItemKeyScope::Project && value == KeyValue(info, DefaultRecord()))
+        if (info.Scope != TItemKeyScope::Project && value == KeyValue(info, DefaultItemRecord()))
             continue;
         if (LegacyParameterNumber(info.Key)) {
             legacyLines += LegacyLines(info, system);
@@ -318,17 +318,6 @@ QStringList TProjectFileWriter::LegacyLines(const TItemKeyInfo &info,
     for (int point = 1; point <= PointCount; ++point)
         lines += LegacyParameterLine(number + point - 1, Number(field.Integer(system, point)));
     return lines;
-}
-
-const TNrxEnergySystem &TProjectFileWriter::DefaultRecord()
-{
-    static const std::unique_ptr<TNrxEnergySystem> record = [] {
-        bool created = false;
-        auto defaults = std::make_unique<TNrxEnergySystem>(created);
-        defaults->SetDefaults();
-        return defaults;
-    }();
-    return *record;
 }
 
 QString TProjectFileWriter::KeyValue(const TItemKeyInfo &info, const TNrxEnergySystem &system) const

@@ -79,8 +79,6 @@ private:
     // a key that section has.
     void AppendAddedKey(const TItemKeyInfo &info, const TNrxEnergySystem &system);
     QStringList LegacyLines(const TItemKeyInfo &info, const TNrxEnergySystem &system) const;
-    // What a system item without key lines reads as.
-    static const TNrxEnergySystem &DefaultRecord();
     // A CO2 factor's section, its value in the old parameter section when the section
     // would refuse it.
     void AppendCo2Factor(int index);

@@ -69,20 +69,7 @@ protected:
         FeatureSwitches().Disable(TFeature::MultiSystemProjects);
         if (ProjectDocument().IsActive() && ProjectDocument().IsModified())
             messages.QueueAnswer(TMessageAnswer::No);
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget *workspace = QApplication::activeModalWidget();
-            ASSERT_NE(workspace, nullptr);
-            ran = true;
-            if (auto *begin = workspace->findChild<QAbstractButton *>(u"BitBtn22"_s);
-                begin != nullptr && begin->isVisible())
-                begin->click();
-            steps(*workspace);
-            if (workspace->isVisible())
-                workspace->close();
-        });
-        shell_->MainWindow().NewProjectClick();
-        EXPECT_TRUE(ran);
+        WhileWorkspaceShown([this] { shell_->MainWindow().NewProjectClick(); }, steps);
     }
 
     static void ShowStep(QWidget &workspace, int step)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 // What a user does with a window's controls, found by their object names; a control that
@@ -32,6 +35,27 @@ inline void Click(QWidget &window, const QString &name)
 {
     if (auto *button = Control<QAbstractButton>(window, name))
         button->click();
+}
+
+// Runs `steps` inside the workspace's modal show that `start` opens, past the welcome;
+// whatever happened, the workspace then closes so that the test goes on.
+inline void WhileWorkspaceShown(const std::function<void()> &start,
+                                const std::function<void(QWidget &)> &steps)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *workspace = QApplication::activeModalWidget();
+        ASSERT_NE(workspace, nullptr);
+        ran = true;
+        if (auto *begin = workspace->findChild<QAbstractButton *>(QStringLiteral("BitBtn22"));
+            begin != nullptr && begin->isVisible())
+            begin->click();
+        steps(*workspace);
+        if (workspace->isVisible())
+            workspace->close();
+    });
+    start();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace WindowControls

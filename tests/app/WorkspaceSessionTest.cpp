@@ -73,26 +73,6 @@ protected:
         FeatureSwitches().Disable(TFeature::MultiSystemProjects);
     }
 
-    // Runs `steps` inside the workspace's modal show that `start` opens, past the welcome.
-    void WhileWorkspaceShown(const std::function<void()> &start,
-                             const std::function<void(QWidget &)> &steps)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget *workspace = QApplication::activeModalWidget();
-            ASSERT_NE(workspace, nullptr);
-            ran = true;
-            if (auto *begin = workspace->findChild<QAbstractButton *>(u"BitBtn22"_s);
-                begin != nullptr && begin->isVisible())
-                begin->click();
-            steps(*workspace);
-            if (workspace->isVisible())
-                workspace->close();
-        });
-        start();
-        EXPECT_TRUE(ran);
-    }
-
     static QString Text(QWidget &window, const QString &name)
     {
         if (auto *edit = window.findChild<QLineEdit *>(name))
