@@ -124,6 +124,8 @@ protected:
         return places;
     }
 
+    TForm1 &MainWindow() { return shell_->MainWindow(); }
+
     TScriptedUserMessages messages;
 
 private:
@@ -328,6 +330,37 @@ TEST_F(AdvancedInputsWindowTest, TheNextProjectFollowsAChangedInputSet)
                                << was.y() << ' ' << was.width() << 'x' << was.height();
         }
     });
+}
+
+// Program setup opened from inside the workspace can turn the set off while a project is
+// shown: the project goes on as it was laid out, its values stay, and a save that would
+// lose its cooling tower is refused rather than made.
+TEST_F(AdvancedInputsWindowTest, TurningTheSetOffWhileAProjectIsShownKeepsItsValues)
+{
+    NewProject(TInputSet::Advanced, [&](QWidget &workspace) {
+        ShowStep(workspace, 3);
+        Control<QComboBox>(workspace, u"AppType"_s)->setCurrentIndex(2);
+        Control<QComboBox>(workspace, u"cboStp3_EditSyst_UtilMotrPowrRebt_Unit"_s)
+            ->setCurrentIndex(1);
+        Type(workspace, u"A115"_s, u"12"_s);
+        UseInputSet(TInputSet::Basic);
+        Click(workspace, u"Continue"_s);
+        ShowStep(workspace, 4);
+        ShowStep(workspace, 3);
+        ShowStep(workspace, 4);
+    });
+    ASSERT_EQ(ProjectAnalysis().SystemCount(), 1);
+    const TNrxEnergySystem &system = *ProjectAnalysis().System(1);
+    EXPECT_EQ(system.ApplicationType(), 2);
+    EXPECT_EQ(system.MotorPowerRebatePer(), 1);
+    EXPECT_EQ(system.NumberOfSystems(), 12);
+
+    const std::size_t before = messages.Shown().size();
+    MainWindow().btnSaveClick();
+    ASSERT_GT(messages.Shown().size(), before);
+    EXPECT_TRUE(messages.Shown().back().text.contains(u"Cooling Tower"_s))
+        << messages.Shown().back().text.toStdString();
+    EXPECT_TRUE(ProjectDocument().FileName().isEmpty());
 }
 
 } // namespace
