@@ -7,6 +7,7 @@
 #include "project/ProjectFileText.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +93,7 @@ void TProjectFileReader::Reset()
     loaded_ = TLoadedProjectInfo{};
     skippedInItem_.clear();
     skipped_.clear();
+    neutralSkipped_.assign(ItemKeys().size(), std::nullopt);
     record_.SetDefaults();
 }
 
@@ -164,8 +166,18 @@ bool TProjectFileReader::CloseItem()
 void TProjectFileReader::NoteSkippedValues()
 {
     for (const auto &[info, value] : skippedInItem_) {
+        if (std::binary_search(skipped_.begin(), skipped_.end(), info->Key))
+            continue;
+        // The drive motor efficiency is judged against the item's motor efficiency, so only
+        // the other keys' verdicts hold for every item.
+        const bool sameForEveryItem = info->Key != TItemKey::DME;
+        std::optional<QString> &neutral = neutralSkipped_[static_cast<std::size_t>(info->Key)];
+        if (sameForEveryItem && neutral == value)
+            continue;
         if (SkippedValueMatters(*info, value, record_, setup_.Parameters()))
             AddItemKey(skipped_, info->Key);
+        else if (sameForEveryItem)
+            neutral = value;
     }
     skippedInItem_.clear();
 }

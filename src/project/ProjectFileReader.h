@@ -144,4 +144,6 @@ private:
     // drive motor efficiency against the motor's, which comes later).
     std::vector<std::pair<const TItemKeyInfo *, QString>> skippedInItem_;
     TItemKeyList skipped_;
+    // Per key, the last skipped value found not to matter: most items of a file repeat it.
+    std::vector<std::optional<QString>> neutralSkipped_;
 };

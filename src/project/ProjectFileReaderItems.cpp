@@ -2,6 +2,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergySystem.h"
 #include "engine/NrxEnergySystemFields.h"
+#include "project/AdvancedValues.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileKeyValues.h"
@@ -90,7 +91,9 @@ bool TProjectFileReader::StoreKey(const TItemKeyInfo &info, const QString &text,
                                   const QString &value, bool checked)
 {
     if (IsItemKeySkipped(info)) {
-        skippedInItem_.emplace_back(&info, value);
+        // Only what the advanced set would have read can be lost by skipping it.
+        if (KeptByAdvancedInputs(info.Key))
+            skippedInItem_.emplace_back(&info, value);
         return true;
     }
     switch (info.Format) {

@@ -132,3 +132,21 @@ TEST_F(AdvancedValuesTest, TheDocumentKeepsWhatTheFileLostAtOpeningUntilItIsSave
 }
 
 } // namespace
+
+// Items of a file mostly repeat their skipped values; a value that matters in a later item,
+// or a drive motor efficiency that differs from a later item's motor efficiency, is named
+// all the same.
+TEST_F(AdvancedValuesTest, ALaterItemsValueIsJudgedOnItsOwn)
+{
+    const QString item = QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan %1\nATP=0\nFLW=0\n"
+                                        "MHP=100.0\nDCH=%2\nDME=95.0\nMEF=%3\nSPR=3000\nHPD=24\n"
+                                        "DPW=7\nWPY=52\nURT=0.12\n[SYSTEM ITEM END]\n");
+    const QString file = WriteFixture(
+        QStringLiteral("two.KTRProj"),
+        QStringLiteral("[PROJECT]\nNorth Plant\n[POWER]\nHP\n[CURRENCY MODE]\n1\n"
+                       "[DIMENSION MODE]\n0\n[PROJECT-TYPE]\n1\n") +
+            item.arg(QStringLiteral("1"), QStringLiteral("0.00"), QStringLiteral("95.0")) +
+            item.arg(QStringLiteral("2"), QStringLiteral("7.50"), QStringLiteral("93.0")));
+    UseSet(TInputSet::Basic);
+    EXPECT_EQ(SkippedReading(file), (TItemKeyList{TItemKey::DME, TItemKey::DCH}));
+}
