@@ -102,17 +102,7 @@ bool StoreAsRead(const TItemKeyInfo &info, const QString &value, TNrxEnergySyste
     default:
         break;
     }
-    const auto items = ItemKeyListItems(value);
-    if (!items)
-        return false;
-    for (int point = 1; point <= Points; ++point) {
-        const QString &item = (*items)[static_cast<std::size_t>(point - 1)];
-        if (info.Format == TItemKeyFormat::LabelList)
-            field.SetText(record, point, item.toStdString());
-        else
-            field.SetInteger(record, point, ParseFileInteger(item));
-    }
-    return true;
+    return StoreListKeyValue(info, value, record);
 }
 
 bool ProjectValueMatters(const TItemKeyInfo &info, const TProject &project,

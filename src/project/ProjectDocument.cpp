@@ -297,9 +297,9 @@ TAdvancedValuesLoss TProjectDocument::AdvancedValuesLostOnSave() const
         return loss;
     const TProgramSetup &setup = Setup();
     loss.Project = ValuesDroppedOnSave(project_, setup.Analysis(), setup.Parameters());
+    // The reader records only keys the advanced set reads.
     for (const TItemKey key : skippedAtOpen_) {
-        if (KeptByAdvancedInputs(key) &&
-            std::find(loss.Project.begin(), loss.Project.end(), key) == loss.Project.end())
+        if (std::find(loss.Project.begin(), loss.Project.end(), key) == loss.Project.end())
             loss.File.push_back(key);
     }
     return loss;

@@ -1,6 +1,7 @@
 #include "project/ProjectFileKeyValues.h"
 
 #include "engine/NrxEnergySystem.h"
+#include "engine/NrxEnergySystemFields.h"
 #include "project/ParameterTable.h"
 #include "project/ProjectFileText.h"
 
@@ -155,4 +156,20 @@ const TNrxEnergySystem &DefaultItemRecord()
         return defaults;
     }();
     return *record;
+}
+
+bool StoreListKeyValue(const TItemKeyInfo &info, const QString &value, TNrxEnergySystem &record)
+{
+    const auto items = ItemKeyListItems(value);
+    if (!items || !info.Field)
+        return false;
+    const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
+    for (int point = 1; point <= TNrxEnergySystem::PointCount; ++point) {
+        const QString &item = (*items)[static_cast<std::size_t>(point - 1)];
+        if (info.Format == TItemKeyFormat::LabelList)
+            field.SetText(record, point, item.toStdString());
+        else
+            field.SetInteger(record, point, ParseFileInteger(item));
+    }
+    return true;
 }

@@ -38,6 +38,10 @@ QString LegacyParameterLine(int number, const QString &value);
 // The carbon factors above this fail the read of their sections.
 inline constexpr float Co2FactorLimit = 3.0f;
 
+// The ten items of a list key's `value` stored into `record`'s field as the reader
+// stores them; false, with nothing stored, unless there are exactly ten.
+bool StoreListKeyValue(const TItemKeyInfo &info, const QString &value, TNrxEnergySystem &record);
+
 // The record every item of a project file starts from: the values a key leaves when the
 // file does not give it or the reader skips it.
 const TNrxEnergySystem &DefaultItemRecord();

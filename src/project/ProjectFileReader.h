@@ -50,8 +50,9 @@ struct TProjectFileReadResult
     TStagedFileSettings Settings;
     // Customer, utility and rebate values and the project type.
     TLoadedProjectInfo Loaded;
-    // The keys that a disabled feature switch made the read skip although some item gave
-    // them a value that matters (SkippedValueMatters): the file holds more than was read.
+    // The keys that a disabled feature switch made the read skip although the advanced set
+    // reads them and some item gave them a value that matters (SkippedValueMatters): the
+    // file holds more than was read.
     TItemKeyList Skipped;
 
     bool Ok() const { return !Error; }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int Points = TNrxEnergySystem::PointCount;
 constexpr int UtilityNameText = 45;
 constexpr std::int32_t FlowTypeAcrossTheLine = 4;
 
@@ -174,17 +173,9 @@ bool TProjectFileReader::StoreWholeNumber(const TItemKeyInfo &info, const QStrin
 
 bool TProjectFileReader::StoreList(const TItemKeyInfo &info, const QString &value, bool checked)
 {
-    const auto items = ItemKeyListItems(value);
-    if (!items || (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters())))
+    if ((checked && !ItemKeyValueAccepted(info, value, setup_.Parameters())) ||
+        !StoreListKeyValue(info, value, record_))
         return Fail(info.Label);
-    const TSystemFieldInfo &field = SystemFieldInfo(*info.Field);
-    for (int point = 1; point <= Points; ++point) {
-        const QString &item = (*items)[static_cast<std::size_t>(point - 1)];
-        if (info.Format == TItemKeyFormat::LabelList)
-            field.SetText(record_, point, item.toStdString());
-        else
-            field.SetInteger(record_, point, ParseFileInteger(item));
-    }
     ++fieldsInItem_;
     return true;
 }

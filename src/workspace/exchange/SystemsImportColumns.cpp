@@ -1,5 +1,6 @@
 #include "workspace/exchange/SystemsImportColumns.h"
 
+#include "project/AdvancedValues.h"
 #include "workspace/exchange/SystemColumns.h"
 
 namespace {
@@ -87,8 +88,15 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
             }
         }
         named.push_back({c, column, kw});
-        if (IsItemKeySkipped(*column->key))
+        if (IsItemKeySkipped(*column->key)) {
+            // Left out like an unknown column, but said: the values are not lost silently.
+            if (KeptByAdvancedInputs(column->key->Key))
+                unknown.append(QStringLiteral("Column read only with \"Advanced inputs\" on "
+                                              "(--advanced) ignored: \"%1\" (COLUMN %2).")
+                                   .arg(Shown(name))
+                                   .arg(c + 1));
             continue;
+        }
         if (column->key->Key == TItemKey::ATP)
             columns.insert(columns.begin(), {c, column, kw});
         else

@@ -146,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(r.warnings.size(), 1);
                        EXPECT_TRUE(r.warnings.first().contains(QStringLiteral("\"Colour\"")));
                    }},
+        // A column only the advanced set reads is left out and said; one no set reads
+        // (the motor's FLA) is left out quietly.
+        ImportCase{"AdvancedColumnLeftOutAndSaid",
+                   "Name,DCH,MFL\nA,7.5,3\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.warnings.size(), 1);
+                       EXPECT_EQ(r.warnings.first(),
+                                 QStringLiteral("Column read only with \"Advanced inputs\" on "
+                                                "(--advanced) ignored: \"DCH\" (COLUMN 2)."));
+                       EXPECT_FLOAT_EQ(First(r).DemandCharge(), 0.0f);
+                   }},
         // By key or by the editor's caption.
         ImportCase{
             "StaticHeadByCaption",
