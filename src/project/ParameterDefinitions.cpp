@@ -159,17 +159,12 @@ TDecimalsRange TDecimalsRange::OfScales(int scale, int finestScale)
     return {fewest, std::max(fewest, DecimalsOfScale(finestScale))};
 }
 
-TDecimalsRange DecimalsRangeOf(const TParameterDefinition &definition)
-{
-    return TDecimalsRange::OfScales(definition.scale, definition.finestScale);
-}
-
 TDecimalsRange ParameterDecimalsRange(int id)
 {
     for (const TParameterDefinition &definition : ParameterDefinitions()) {
         for (const int each : IdsOf(definition)) {
             if (each == id)
-                return DecimalsRangeOf(definition);
+                return TDecimalsRange::OfScales(definition.scale, definition.finestScale);
         }
     }
     return {};

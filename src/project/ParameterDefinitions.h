@@ -143,7 +143,6 @@ constexpr bool IsCo2FactorId(int id)
 // The built-in rows in creation order; together they define ids 1 to 98.
 const std::vector<TParameterDefinition> &ParameterDefinitions();
 
-TDecimalsRange DecimalsRangeOf(const TParameterDefinition &definition);
 // The range of parameter `id` among the built-in rows; {0, 0} for an unknown id.
 TDecimalsRange ParameterDecimalsRange(int id);
 

@@ -77,7 +77,8 @@ void TResultLabelSet::Refresh(const TResultTexts &texts)
 }
 
 QGroupBox *BuildResultGroup(const TResultGroup &group, const TResultGroupLook &look,
-                            TResultLabelSet &labels, QWidget *parent)
+                            TResultLabelSet &labels, QWidget *parent,
+                            std::vector<QWidget *> *rowPanels)
 {
     auto *box = new QGroupBox(look.titled ? group.caption : QString(), parent);
     auto *layout = new QVBoxLayout(box);
@@ -131,6 +132,8 @@ QGroupBox *BuildResultGroup(const TResultGroup &group, const TResultGroupLook &l
         }
         panel->setVisible(row.visible);
         layout->addWidget(panel);
+        if (rowPanels != nullptr)
+            rowPanels->push_back(panel);
     }
     return box;
 }

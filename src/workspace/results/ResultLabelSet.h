@@ -46,6 +46,8 @@ struct TResultGroupLook
 
 // A frame with one row per result row: the caption, then the value label from `labels`.
 // A caption that is a result label itself (FlowControlLabel2) joins the set; rows that are
-// not visible are built hidden and take no room.
+// not visible are built hidden and take no room. `rowPanels`, when given, receives the
+// panel of each row in the group's order, for showing and hiding them later.
 QGroupBox *BuildResultGroup(const TResultGroup &group, const TResultGroupLook &look,
-                            TResultLabelSet &labels, QWidget *parent);
+                            TResultLabelSet &labels, QWidget *parent,
+                            std::vector<QWidget *> *rowPanels = nullptr);

@@ -46,7 +46,8 @@ TSystemCalculationPanel::TSystemCalculationPanel(QWidget *parent) : QWidget(pare
         // The system, its energy and its carbon footprint on the left; savings and payback
         // beside them.
         QVBoxLayout *column = index++ < 3 ? left : right;
-        QGroupBox *box = BuildResultGroup(group, LookOf(group), labels_, this);
+        std::vector<QWidget *> &rows = groupRows_.emplace_back();
+        QGroupBox *box = BuildResultGroup(group, LookOf(group), labels_, this, &rows);
         box->setVisible(group.visible);
         groups_.push_back(box);
         column->addWidget(box);
@@ -79,17 +80,10 @@ void TSystemCalculationPanel::ApplySwitches(const TFeatureSwitches &switches)
 {
     const std::vector<TResultGroup> groups = SystemCalculationGroups(switches);
     for (std::size_t g = 0; g < groups.size() && g < groups_.size(); ++g) {
-        QGroupBox *box = groups_[g];
-        box->setVisible(groups[g].visible);
-        // The rows are the box's last items, one panel each, after a heading if it has one.
-        const QLayout *layout = box->layout();
-        const int first = layout->count() - static_cast<int>(groups[g].rows.size());
-        if (first < 0)
-            continue;
-        for (std::size_t r = 0; r < groups[g].rows.size(); ++r) {
-            if (QWidget *row = layout->itemAt(first + static_cast<int>(r))->widget())
-                row->setVisible(groups[g].rows[r].visible);
-        }
+        groups_[g]->setVisible(groups[g].visible);
+        const std::vector<QWidget *> &rows = groupRows_[g];
+        for (std::size_t r = 0; r < groups[g].rows.size() && r < rows.size(); ++r)
+            rows[r]->setVisible(groups[g].rows[r].visible);
     }
 }
 

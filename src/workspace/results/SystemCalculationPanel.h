@@ -35,8 +35,9 @@ private:
     QWidget *BuildHiddenLabels();
 
     TResultLabelSet labels_;
-    // The groups of SystemCalculationGroups, in its order.
+    // The groups of SystemCalculationGroups and their row panels, in its order.
     std::vector<QGroupBox *> groups_;
+    std::vector<std::vector<QWidget *>> groupRows_;
     // The payback table's yearly rebate cells, shown or hidden together.
     std::vector<QLabel *> yearlyRebates_;
     // The line about the shown system's static head.
