@@ -12,17 +12,6 @@ const QString HelpOption = QStringLiteral("help");
 const QString DefaultsOption = QStringLiteral("defaults");
 const QString AdvancedOption = QStringLiteral("advanced");
 
-// The command runs with the input set its options ask for; the process goes back to the
-// shipped set afterwards, so that one command's choice never carries into the next.
-class TInputSetScope
-{
-public:
-    explicit TInputSetScope(TInputSet inputs) { UseInputSet(inputs); }
-    ~TInputSetScope() { UseInputSet(TInputSet::Basic); }
-    TInputSetScope(const TInputSetScope &) = delete;
-    TInputSetScope &operator=(const TInputSetScope &) = delete;
-};
-
 } // namespace
 
 TCommand::TCommand(const QString &name, const QString &description)
@@ -83,8 +72,8 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
             return ExitUsage;
         }
     }
-    const TInputSetScope inputs(parser.isSet(AdvancedOption) ? TInputSet::Advanced
-                                                             : TInputSet::Basic);
+    // The run-time switches with the input set asked for; a process runs one command.
+    UseInputSet(parser.isSet(AdvancedOption) ? TInputSet::Advanced : TInputSet::Basic);
     return Execute(parser, files.first(), parser.isSet(DefaultsOption), out, err);
 }
 

@@ -1,6 +1,5 @@
 #include "ProjectSession.h"
 
-#include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/LocaleSeparators.h"
 #include "project/Project.h"
@@ -13,8 +12,6 @@ namespace {
 void StartUp()
 {
     static const bool started = [] {
-        // The run-time switches, keeping the input set that the command chose.
-        UseInputSet(CurrentInputSet());
         InitLocaleSeparators();
         return InitProjectAnalysis();
     }();

@@ -163,12 +163,3 @@ void UseInputSet(TInputSet inputs)
 {
     FeatureSwitches() = TFeatureSwitches::RunTime(inputs);
 }
-
-TInputSet CurrentInputSet()
-{
-    for (TFeature n : AdvancedInputs) {
-        if (FeatureSwitches().IsDisabled(n))
-            return TInputSet::Basic;
-    }
-    return TInputSet::Advanced;
-}

@@ -99,8 +99,5 @@ void DisableFeature(TFeature n);
 // The start-up step that runs before the first window: disables 5, 14, 24, 27, 33.
 void DisableStartupFeatures();
 // Makes the process-wide set RunTime(inputs): the program calls it at start-up and when
-// the setting changes, the command line for each command.
+// the setting changes, the command line before its command.
 void UseInputSet(TInputSet inputs);
-// The set the process-wide switches answer for: Advanced when every switch of
-// AdvancedInputFeatures() is enabled.
-TInputSet CurrentInputSet();

@@ -121,14 +121,13 @@ TEST_F(MultipApplyTest, AdvancedInputsChangeTheInputSetOnOkOnly)
     Check(QStringLiteral("AdvancedInputs"));
     Click(QStringLiteral("bibCancel"));
     EXPECT_FALSE(TReg().ReadBool(u"PROGRAM", u"ADVIN", false));
-    EXPECT_EQ(CurrentInputSet(), TInputSet::Basic);
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime(TInputSet::Basic));
 
     Open(TMultipPage::Preferences, true);
     EXPECT_FALSE(Checked(QStringLiteral("AdvancedInputs")));
     Check(QStringLiteral("AdvancedInputs"));
     Click(QStringLiteral("SelectBtn"));
     EXPECT_TRUE(TReg().ReadBool(u"PROGRAM", u"ADVIN", false));
-    EXPECT_EQ(CurrentInputSet(), TInputSet::Advanced);
     EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime(TInputSet::Advanced));
 
     Open(TMultipPage::Preferences, true);

@@ -114,10 +114,9 @@ TEST_F(FeatureSwitchesTest, AdvancedInputsEnableTheirThirteenSwitchesAndNoOther)
     EXPECT_EQ(TFeatureSwitches::RunTime(TInputSet::Basic), TFeatureSwitches::RunTime());
 
     UseInputSet(TInputSet::Advanced);
-    EXPECT_EQ(CurrentInputSet(), TInputSet::Advanced);
+    EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime(TInputSet::Advanced));
     EXPECT_FALSE(IsDisabled(TFeature::DemandCharge));
     UseInputSet(TInputSet::Basic);
-    EXPECT_EQ(CurrentInputSet(), TInputSet::Basic);
     EXPECT_EQ(FeatureSwitches(), TFeatureSwitches::RunTime());
     EXPECT_TRUE(messages_.empty());
 }
