@@ -3,13 +3,17 @@
 #include "workspace/dutylog/DutyLogNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
 
-// Enough lines to see past any title block a logger writes.
+// A title block, a header and a few hundred rows; a wide header is not cut.
+constexpr std::size_t HeadBytes = std::size_t{4} << 20;
+// Lines whose separators are counted.
 constexpr std::size_t SampleLines = 200;
-constexpr std::size_t AllFields = 4096;
+// Columns named one by one in a message.
+constexpr std::size_t ListedColumns = 10;
 
 std::size_t CountOutsideQuotes(std::string_view line, char c)
 {
@@ -24,52 +28,30 @@ std::size_t CountOutsideQuotes(std::string_view line, char c)
     return count;
 }
 
-// Semicolons win when more sampled lines hold one than hold only commas: a
-// semicolon file with decimal commas has both on every data line.
-char DetectSeparator(const std::vector<TLogLine> &lines)
+char DetectSeparator(const std::vector<THeadLine> &lines)
 {
-    std::size_t semicolon = 0, comma = 0;
+    static constexpr std::array<char, 3> candidates = {'\t', ';', ','};
+    std::array<std::size_t, 3> holding{};
     for (std::size_t i = 0; i < lines.size() && i < SampleLines; ++i) {
-        if (CountOutsideQuotes(lines[i].text, ';') > 0)
-            ++semicolon;
-        else if (CountOutsideQuotes(lines[i].text, ',') > 0)
-            ++comma;
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+            holding[k] += CountOutsideQuotes(lines[i].text, candidates[k]) > 0 ? 1 : 0;
     }
-    return semicolon > comma ? ';' : ',';
-}
-
-bool HoldsTime(std::string_view field, TDateOrder order)
-{
-    return ParseLogTime(field, order).has_value();
-}
-
-// Only a semicolon file can have a decimal comma; its number fields decide.
-char DetectDecimalMark(const std::vector<TLogLine> &lines, char separator, TDateOrder order)
-{
-    if (separator != ';')
-        return '.';
-    std::size_t comma = 0, point = 0;
-    std::vector<std::string_view> fields;
-    for (std::size_t i = 0; i < lines.size() && i < SampleLines; ++i) {
-        SplitLogFields(lines[i].text, separator, AllFields, fields);
-        for (std::string_view field : fields) {
-            if (HoldsTime(field, order))
-                continue;
-            const bool hasComma = field.find(',') != std::string_view::npos;
-            const bool hasPoint = field.find('.') != std::string_view::npos;
-            if (hasComma && !hasPoint && ParseLogDecimal(field, ','))
-                ++comma;
-            else if (hasPoint && !hasComma && ParseLogDecimal(field, '.'))
-                ++point;
-        }
+    std::size_t best = candidates.size() - 1;
+    for (std::size_t k = candidates.size(); k-- > 0;) {
+        if (holding[k] > 0 && holding[k] >= holding[best])
+            best = k;
     }
-    return comma >= point && comma > 0 ? ',' : '.';
+    return candidates[best];
 }
 
-bool LineHoldsTime(const std::vector<std::string_view> &fields, TDateOrder order)
+bool HoldsTime(std::string_view field)
 {
-    return std::any_of(fields.begin(), fields.end(),
-                       [order](std::string_view f) { return HoldsTime(f, order); });
+    return ReadLogTime(field).has_value();
+}
+
+bool LineHoldsTime(const std::vector<std::string_view> &fields)
+{
+    return std::any_of(fields.begin(), fields.end(), HoldsTime);
 }
 
 std::string Lower(std::string text)
@@ -81,20 +63,38 @@ std::string Lower(std::string text)
 
 } // namespace
 
-TLogLayoutOutcome DetectLogLayout(const TLogText &text, TDateOrder order)
+TLogHead ReadLogHead(const TLogSource &source)
 {
-    const std::vector<TLogLine> &lines = text.Lines();
+    TLogHead head;
+    TLogLineReader reader(source);
+    TLogLine line;
+    std::size_t bytes = 0;
+    while (head.lines.size() < HeadLines && bytes < HeadBytes) {
+        if (!reader.Next(line)) {
+            head.whole = reader.Error().empty();
+            head.error = reader.Error();
+            return head;
+        }
+        bytes += line.text.size();
+        // Times and numbers are ASCII, so converting does not change what is detected.
+        head.lines.push_back({line.number, LogDisplayText(line.text)});
+    }
+    return head;
+}
+
+TLogLayoutOutcome DetectLogLayout(const TLogHead &head)
+{
+    const std::vector<THeadLine> &lines = head.lines;
     TLogLayout layout;
     layout.separator = DetectSeparator(lines);
-    layout.decimalMark = DetectDecimalMark(lines, layout.separator, order);
 
     std::vector<std::string_view> fields;
-    std::optional<std::size_t> firstTimeLine;
+    std::optional<std::size_t> firstTimeLine, firstData;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SplitLogFields(lines[i].text, layout.separator, AllFields, fields);
+        SplitLogFields(lines[i].text, layout.separator, MaxLogColumns, fields);
         std::optional<std::size_t> time;
         for (std::size_t k = 0; k < fields.size() && !time; ++k) {
-            if (HoldsTime(fields[k], order))
+            if (HoldsTime(fields[k]))
                 time = k;
         }
         if (!time)
@@ -103,36 +103,39 @@ TLogLayoutOutcome DetectLogLayout(const TLogText &text, TDateOrder order)
             firstTimeLine = i;
         std::optional<std::size_t> value;
         for (std::size_t k = *time + 1; k < fields.size() && !value; ++k) {
-            if (ParseLogDecimal(fields[k], layout.decimalMark))
+            if (ParseLogNumber(fields[k]))
                 value = k;
         }
         for (std::size_t k = *time; k > 0 && !value; --k) {
-            if (ParseLogDecimal(fields[k - 1], layout.decimalMark))
+            if (ParseLogNumber(fields[k - 1]))
                 value = k - 1;
         }
         if (!value)
             continue;
-        layout.firstDataLine = i;
+        firstData = i;
+        layout.firstDataLine = lines[i].number;
         layout.timeColumn = *time;
         layout.valueColumn = *value;
         layout.columnCount = fields.size();
         break;
     }
     if (!firstTimeLine) {
-        return {std::nullopt, "No time column: no line of the log holds a date with a time "
-                              "(such as 2026-03-01 12:00, 03/01/2026 12:00 or 01.03.2026 "
-                              "12:00)."};
+        const std::string where =
+            head.whole ? "no line of the log holds"
+                       : "none of the first " + std::to_string(lines.size()) + " lines holds";
+        return {std::nullopt, "No time column: " + where +
+                                  " a date with a time (such as 2026-03-01 12:00, "
+                                  "03/01/2026 12:00 or 01.03.2026 12:00)."};
     }
-    if (layout.columnCount == 0) {
-        return {std::nullopt, "No value column: line " +
-                                  std::to_string(lines[*firstTimeLine].number) +
+    if (!firstData) {
+        return {std::nullopt, "No value column: line " + std::to_string(lines[*firstTimeLine].number) +
                                   " holds a time, but no line holds a number beside one."};
     }
-    for (std::size_t i = layout.firstDataLine; i > 0; --i) {
-        SplitLogFields(lines[i - 1].text, layout.separator, AllFields, fields);
-        if (LineHoldsTime(fields, order))
+    for (std::size_t i = *firstData; i > 0; --i) {
+        SplitLogFields(lines[i - 1].text, layout.separator, MaxLogColumns, fields);
+        if (LineHoldsTime(fields))
             continue;
-        layout.headerLine = i - 1;
+        layout.headerLine = lines[i - 1].number;
         for (std::string_view field : fields)
             layout.columnNames.push_back(LogFieldName(field));
         layout.columnCount = std::max(layout.columnCount, fields.size());
@@ -166,4 +169,17 @@ std::string LogColumnLabel(const TLogLayout &layout, std::size_t column)
     if (column < layout.columnNames.size() && !layout.columnNames[column].empty())
         return layout.columnNames[column];
     return "column " + std::to_string(column + 1);
+}
+
+std::string LogColumnList(const TLogLayout &layout)
+{
+    // A log of thousands of columns is named by its first few.
+    const std::size_t listed =
+        layout.columnCount > ListedColumns + 2 ? ListedColumns : layout.columnCount;
+    std::string text;
+    for (std::size_t k = 0; k < listed; ++k)
+        text += (k == 0 ? "" : ", ") + LogColumnLabel(layout, k);
+    if (listed < layout.columnCount)
+        text += " and " + std::to_string(layout.columnCount - listed) + " more columns";
+    return text;
 }

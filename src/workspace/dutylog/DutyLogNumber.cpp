@@ -4,8 +4,10 @@
 
 namespace {
 
-constexpr int MaxDigits = 17;
-constexpr int MaxExponent = 300;
+constexpr int MaxDigits = LogDecimalDigits;
+// What the exponent field may hold while reading; the result is checked against the
+// narrower range of the header.
+constexpr int MaxExponent = 400;
 
 bool IsBlank(char c)
 {
@@ -160,9 +162,21 @@ std::optional<TLogDecimal> ParseLogDecimal(std::string_view text, char decimalMa
         mantissa /= 10;
         ++exponent;
     }
-    if (exponent > MaxExponent || exponent < -MaxExponent)
+    if (exponent > LogDecimalMaxExponent || exponent < LogDecimalMinExponent)
         return std::nullopt;
     return TLogDecimal{negative ? -mantissa : mantissa, exponent};
+}
+
+std::optional<TLogNumber> ParseLogNumber(std::string_view text)
+{
+    const bool point = text.find('.') != std::string_view::npos;
+    const bool comma = text.find(',') != std::string_view::npos;
+    if (point && comma)
+        return std::nullopt;
+    const std::optional<TLogDecimal> value = ParseLogDecimal(text, comma ? ',' : '.');
+    if (!value)
+        return std::nullopt;
+    return TLogNumber{*value, point ? TLogMark::Point : comma ? TLogMark::Comma : TLogMark::None};
 }
 
 std::string LogDecimalText(const TLogDecimal &value)

@@ -1,5 +1,7 @@
 #include "workspace/dutylog/DutyLogRule.h"
 
+#include "workspace/dutylog/DutyLogSession.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -11,20 +13,6 @@ namespace {
 using THalfSeconds = std::int64_t;
 constexpr double HalfSecondsPerHour = 7200.0;
 constexpr std::int64_t HoursPerYear = 8760;
-
-THalfSeconds MedianInterval(const std::vector<TLogSample> &samples)
-{
-    std::vector<TLogSeconds> intervals(samples.size() - 1);
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i)
-        intervals[i] = samples[i + 1].time - samples[i].time;
-    const std::size_t middle = intervals.size() / 2;
-    const auto at = intervals.begin() + static_cast<std::ptrdiff_t>(middle);
-    std::nth_element(intervals.begin(), at, intervals.end());
-    if (intervals.size() % 2 == 1)
-        return 2 * *at;
-    // The lower middle is the largest of the half before it.
-    return *at + *std::max_element(intervals.begin(), at);
-}
 
 TLogDecimal Cube(const TLogDecimal &x)
 {
@@ -128,9 +116,10 @@ std::optional<TLogDecimal> EffectiveFullScale(const TLogSamples &samples,
     if (settings.fullScale)
         return settings.fullScale->mantissa > 0 ? settings.fullScale : std::nullopt;
     std::optional<TLogDecimal> largest;
-    for (const TLogSample &sample : samples.samples) {
-        if (!largest || CompareProducts(sample.value, 1, *largest, 1) > 0)
-            largest = sample.value;
+    for (std::size_t i = 0; i < samples.rows.Size(); ++i) {
+        const TLogDecimal value = samples.rows.Value(i);
+        if (!largest || CompareProducts(value, 1, *largest, 1) > 0)
+            largest = value;
     }
     if (!largest || largest->mantissa <= 0)
         return std::nullopt;
@@ -147,9 +136,11 @@ TDutyLogOutcome BinDutyCycle(const TLogSamples &samples, const TDutyLogSettings 
 {
     if (const std::string problem = CheckDutyLogSettings(settings); !problem.empty())
         return {std::nullopt, problem};
-    const std::vector<TLogSample> &rows = samples.samples;
-    if (rows.size() < 2) {
-        std::string text = "Fewer than 2 usable rows: " + std::to_string(rows.size()) + " read, " +
+    if (!samples.error.empty())
+        return {std::nullopt, samples.error};
+    const TLogRows &rows = samples.rows;
+    if (rows.Size() < 2) {
+        std::string text = "Fewer than 2 usable rows: " + std::to_string(rows.Size()) + " read, " +
                            std::to_string(samples.skipped) + " skipped";
         if (!samples.firstSkipped.empty())
             text += " (" + SkippedLinesText(samples.firstSkipped) + ")";
@@ -161,24 +152,25 @@ TDutyLogOutcome BinDutyCycle(const TLogSamples &samples, const TDutyLogSettings 
                               "no full scale."};
     }
 
-    const THalfSeconds median = MedianInterval(rows);
+    const THalfSeconds median = rows.TwiceMedianInterval();
     const TLevelRule rule(settings, *fullScale);
     std::array<THalfSeconds, DutyLogRowCount> levelTime{};
     THalfSeconds off = 0, gap = 0;
     TDutyLogResult result;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < rows.Size(); ++i) {
+        const TLogDecimal value = rows.Value(i);
         THalfSeconds duration = median;
-        if (i + 1 < rows.size()) {
-            duration = 2 * (rows[i + 1].time - rows[i].time);
+        if (i + 1 < rows.Size()) {
+            duration = 2 * (rows.Time(i + 1) - rows.Time(i));
             // Exactly three medians is still a sample; only beyond it is the logger away.
             if (duration > 3 * median) {
                 gap += duration - median;
                 duration = median;
             }
         }
-        if (rule.Above(rows[i].value))
+        if (rule.Above(value))
             ++result.aboveFullScale;
-        if (const std::optional<int> row = rule.Row(rows[i].value))
+        if (const std::optional<int> row = rule.Row(value))
             levelTime[static_cast<std::size_t>(*row)] += duration;
         else
             off += duration;
@@ -190,11 +182,16 @@ TDutyLogOutcome BinDutyCycle(const TLogSamples &samples, const TDutyLogSettings 
                                   PercentText(settings.offBelow) + " of full flow."};
     }
 
-    result.samples = rows.size();
+    result.samples = rows.Size();
+    result.dataLines = samples.dataLines;
     result.skipped = samples.skipped;
     result.firstSkipped = samples.firstSkipped;
+    result.decimalMark = samples.decimalMark;
+    result.slashedOrder = samples.slashedOrder;
+    result.orderLine = samples.orderLine;
+    result.warnings = DutyLogWarnings(samples);
     result.fullScale = *fullScale;
-    result.spanHours = static_cast<double>(rows.back().time - rows.front().time) / 3600.0;
+    result.spanHours = static_cast<double>(rows.Time(rows.Size() - 1) - rows.Time(0)) / 3600.0;
     result.operatingHours = static_cast<double>(operating) / HalfSecondsPerHour;
     result.offHours = static_cast<double>(off) / HalfSecondsPerHour;
     result.gapHours = static_cast<double>(gap) / HalfSecondsPerHour;
@@ -219,16 +216,32 @@ std::string SkippedLinesText(const std::vector<TSkippedLine> &lines)
     return text;
 }
 
-TDutyLogOutcome AnalyseDutyLog(std::string bytes, const TDutyLogRequest &request,
+std::vector<std::string> DutyLogWarnings(const TLogSamples &samples)
+{
+    std::vector<std::string> warnings;
+    // A few bad lines are what loggers write at a restart; more means the log was
+    // misread, or is mostly not what it seems, and the user should know before using it.
+    if (100 * samples.skipped > samples.dataLines) {
+        const std::size_t percent = (200 * samples.skipped + samples.dataLines) /
+                                    (2 * samples.dataLines);
+        std::string text = std::to_string(samples.skipped) + " of " +
+                           std::to_string(samples.dataLines) + " data lines (" +
+                           std::to_string(percent) + " %) were skipped: " +
+                           SkippedLinesText(samples.firstSkipped);
+        warnings.push_back(text + (samples.skipped > samples.firstSkipped.size() ? "; ..." : "."));
+    }
+    return warnings;
+}
+
+TDutyLogOutcome AnalyseDutyLog(const TLogSource &source, const TDutyLogRequest &request,
                                const TLogProgress &progress)
 {
     if (const std::string problem = CheckDutyLogSettings(request.settings); !problem.empty())
         return {std::nullopt, problem};
-    const TLogText text(std::move(bytes));
-    const TLogLayoutOutcome detected = DetectLogLayout(text, request.dateOrder);
-    if (!detected.layout)
-        return {std::nullopt, detected.error};
-    const TLogLayout &layout = *detected.layout;
+    TDutyLogSession session;
+    if (const std::string error = session.Open(source); !error.empty())
+        return {std::nullopt, error};
+    const TLogLayout &layout = session.Layout();
     const auto column =
         [&layout](const std::string &name, std::size_t proposed,
                   const char *what) -> std::pair<std::optional<std::size_t>, std::string> {
@@ -236,11 +249,9 @@ TDutyLogOutcome AnalyseDutyLog(std::string bytes, const TDutyLogRequest &request
             return {proposed, {}};
         if (const std::optional<std::size_t> found = FindLogColumn(layout, name))
             return {found, {}};
-        std::string known;
-        for (std::size_t k = 0; k < layout.columnCount; ++k)
-            known += (k == 0 ? "" : ", ") + LogColumnLabel(layout, k);
         return {std::nullopt, std::string("Unknown ") + what + " column \"" + name +
-                                  "\": the log has " + known + " (or a number from 1 to " +
+                                  "\": the log has " + LogColumnList(layout) +
+                                  " (or a number from 1 to " +
                                   std::to_string(layout.columnCount) + ")."};
     };
     const auto [time, timeError] = column(request.timeColumn, layout.timeColumn, "time");
@@ -249,9 +260,7 @@ TDutyLogOutcome AnalyseDutyLog(std::string bytes, const TDutyLogRequest &request
     const auto [value, valueError] = column(request.valueColumn, layout.valueColumn, "value");
     if (!value)
         return {std::nullopt, valueError};
-    const TLogSamples samples =
-        ReadLogSamples(text, layout, *time, *value, request.dateOrder, progress);
-    if (samples.cancelled)
+    if (!session.Read(*time, *value, request.dateOrder, progress))
         return {std::nullopt, "Cancelled.", true};
-    return BinDutyCycle(samples, request.settings);
+    return session.Bin(request.settings);
 }

@@ -31,6 +31,7 @@ struct TDutyLogSettings
 struct TDutyLogResult
 {
     std::size_t samples = 0;
+    std::size_t dataLines = 0;
     std::size_t skipped = 0;
     std::size_t aboveFullScale = 0;
     double spanHours = 0;
@@ -44,6 +45,12 @@ struct TDutyLogResult
     std::array<int, DutyLogRowCount> timePercent{};
     std::array<double, DutyLogRowCount> levelHours{};
     std::vector<TSkippedLine> firstSkipped;
+    // How the log was read (TLogSamples).
+    TLogMark decimalMark = TLogMark::Point;
+    std::optional<TDateOrder> slashedOrder;
+    std::size_t orderLine = 0;
+    // What the user should know before taking the rows: DutyLogWarnings.
+    std::vector<std::string> warnings;
 };
 
 inline constexpr int DutyLogRowFlow(int row)
@@ -86,9 +93,13 @@ struct TDutyLogRequest
     TDutyLogSettings settings;
 };
 
-// Everything at once: layout, reading and binning of a log file's bytes.
-TDutyLogOutcome AnalyseDutyLog(std::string bytes, const TDutyLogRequest &request,
+// Everything at once: layout, reading and binning of a log.
+TDutyLogOutcome AnalyseDutyLog(const TLogSource &source, const TDutyLogRequest &request,
                                const TLogProgress &progress = {});
 
-// Why too few rows were usable, with the first skipped lines.
+// The first skipped lines and why: "line 4: no number; line 9: no date and time".
 std::string SkippedLinesText(const std::vector<TSkippedLine> &lines);
+
+// What a log that was read should not hide: more than 1 % of its data lines skipped,
+// with the count and the first lines.
+std::vector<std::string> DutyLogWarnings(const TLogSamples &samples);

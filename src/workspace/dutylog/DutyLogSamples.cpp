@@ -1,96 +1,124 @@
 #include "workspace/dutylog/DutyLogSamples.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Lines between two progress reports: often enough for a bar, rare enough to cost nothing.
 constexpr std::size_t ProgressStride = 8192;
 
-struct TReadRow
+// Keeps the count and the first lines by number; lines come in any order.
+void NoteSkipped(TLogSamples &samples, std::size_t line, TSkipReason reason)
 {
-    TLogSample sample;
+    ++samples.skipped;
+    std::vector<TSkippedLine> &first = samples.firstSkipped;
+    if (first.size() == ShownSkippedLines && line > first.back().line)
+        return;
+    const auto at = std::upper_bound(
+        first.begin(), first.end(), line,
+        [](std::size_t l, const TSkippedLine &skipped) { return l < skipped.line; });
+    first.insert(at, {line, reason});
+    if (first.size() > ShownSkippedLines)
+        first.pop_back();
+}
+
+// The first date of the column that can only be read in one order, for the message when
+// another one can only be read in the other.
+struct TOrderWitness
+{
     std::size_t line = 0;
+    std::string text;
 };
+
+void Refuse(TLogSamples &samples, std::string error)
+{
+    samples.rows.Clear();
+    samples.error = std::move(error);
+}
 
 } // namespace
 
-std::string SkipReasonText(TSkipReason reason)
-{
-    switch (reason) {
-    case TSkipReason::MissingField:
-        return "too few fields";
-    case TSkipReason::NoTime:
-        return "no date and time";
-    case TSkipReason::NoValue:
-        return "no number";
-    case TSkipReason::RepeatedTime:
-        return "repeated time";
-    }
-    return {};
-}
-
-TLogSamples ReadLogSamples(const TLogText &text, const TLogLayout &layout, std::size_t timeColumn,
-                           std::size_t valueColumn, TDateOrder order, const TLogProgress &progress)
+TLogSamples ReadLogSamples(const TLogSource &source, const TLogLayout &layout,
+                           std::size_t timeColumn, std::size_t valueColumn, TDateOrder order,
+                           const TLogProgress &progress)
 {
     TLogSamples result;
-    const std::vector<TLogLine> &lines = text.Lines();
+    TLogLineReader reader(source);
     const std::size_t needed = std::max(timeColumn, valueColumn) + 1;
-    std::vector<TReadRow> rows;
-    rows.reserve(lines.size() - std::min(lines.size(), layout.firstDataLine));
-    std::vector<TSkippedLine> skipped;
+    const auto size = static_cast<double>(source.Size());
     std::vector<std::string_view> fields;
-    for (std::size_t i = layout.firstDataLine; i < lines.size(); ++i) {
-        if (progress && (i - layout.firstDataLine) % ProgressStride == 0 &&
-            !progress(static_cast<double>(text.Offset(lines[i])) /
-                      static_cast<double>(text.Size()))) {
+    std::size_t points = 0, commas = 0, lines = 0;
+    bool slashed = false;
+    std::array<std::optional<TOrderWitness>, 2> witness;
+    TLogLine line;
+    while (reader.Next(line)) {
+        if (progress && lines++ % ProgressStride == 0 &&
+            !progress(size > 0 ? std::min(1.0, static_cast<double>(reader.BytesRead()) / size)
+                               : 0.0)) {
+            result.rows.Clear();
             result.cancelled = true;
             return result;
         }
-        const TLogLine &line = lines[i];
+        if (layout.headerLine && line.number <= *layout.headerLine)
+            continue;
+        ++result.dataLines;
         SplitLogFields(line.text, layout.separator, needed, fields);
         if (fields.size() < needed) {
-            skipped.push_back({line.number, TSkipReason::MissingField});
+            NoteSkipped(result, line.number, TSkipReason::MissingField);
             continue;
         }
-        const std::optional<TLogSeconds> time = ParseLogTime(fields[timeColumn], order);
+        const std::optional<TLogTime> time = ReadLogTime(fields[timeColumn]);
         if (!time) {
-            skipped.push_back({line.number, TSkipReason::NoTime});
+            NoteSkipped(result, line.number, TSkipReason::NoTime);
             continue;
         }
-        const std::optional<TLogDecimal> value =
-            ParseLogDecimal(fields[valueColumn], layout.decimalMark);
-        if (!value) {
-            skipped.push_back({line.number, TSkipReason::NoValue});
+        slashed = slashed || time->slashed;
+        if (const std::optional<TDateOrder> demanded = DemandedOrder(*time)) {
+            std::optional<TOrderWitness> &first = witness[static_cast<std::size_t>(*demanded)];
+            if (!first)
+                first = TOrderWitness{line.number, std::string(fields[timeColumn])};
+        }
+        const std::optional<TLogNumber> number = ParseLogNumber(fields[valueColumn]);
+        if (!number) {
+            NoteSkipped(result, line.number, TSkipReason::NoValue);
             continue;
         }
-        rows.push_back({{*time, *value}, line.number});
+        points += number->mark == TLogMark::Point ? 1 : 0;
+        commas += number->mark == TLogMark::Comma ? 1 : 0;
+        if (result.rows.Size() == MaxLogRows) {
+            Refuse(result, "The log is too long: it has more than " + std::to_string(MaxLogRows) +
+                               " rows with a time and a value (three years of one-second "
+                               "samples); split it or thin it out.");
+            return result;
+        }
+        result.rows.Append(*time, *number, line.number);
+    }
+    if (!reader.Error().empty()) {
+        Refuse(result, reader.Error());
+        return result;
     }
 
-    // Loggers write in order; sorting is for merged or hand-edited files. A stable sort
-    // keeps the file's order among equal times, so the first of them stays.
-    const auto earlier = [](const TReadRow &a, const TReadRow &b) {
-        return a.sample.time < b.sample.time;
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), earlier))
-        std::stable_sort(rows.begin(), rows.end(), earlier);
-    result.samples.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && rows[i].sample.time == rows[i - 1].sample.time) {
-            skipped.push_back({rows[i].line, TSkipReason::RepeatedTime});
-            continue;
-        }
-        result.samples.push_back(rows[i].sample);
+    const auto &dayFirst = witness[static_cast<std::size_t>(TDateOrder::DayFirst)];
+    const auto &monthFirst = witness[static_cast<std::size_t>(TDateOrder::MonthFirst)];
+    if (dayFirst && monthFirst) {
+        Refuse(result, "The time column holds dates in both orders: line " +
+                           std::to_string(dayFirst->line) + " (" + dayFirst->text +
+                           ") can only be day first, line " + std::to_string(monthFirst->line) +
+                           " (" + monthFirst->text + ") only month first.");
+        return result;
     }
-    result.skipped = skipped.size();
-    const auto byLine = [](const TSkippedLine &a, const TSkippedLine &b) {
-        return a.line < b.line;
-    };
-    const std::size_t shown = std::min(skipped.size(), ShownSkippedLines);
-    std::partial_sort(skipped.begin(), skipped.begin() + static_cast<std::ptrdiff_t>(shown),
-                      skipped.end(), byLine);
-    result.firstSkipped.assign(skipped.begin(),
-                               skipped.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (slashed) {
+        result.slashedOrder = dayFirst ? TDateOrder::DayFirst
+                              : monthFirst ? TDateOrder::MonthFirst
+                                           : order;
+        result.orderLine = dayFirst ? dayFirst->line : monthFirst ? monthFirst->line : 0;
+    }
+    result.decimalMark = commas > points ? TLogMark::Comma : TLogMark::Point;
+    result.rows.Finish(result.slashedOrder.value_or(order), result.decimalMark,
+                       [&result](std::size_t skippedLine, TSkipReason reason) {
+                           NoteSkipped(result, skippedLine, reason);
+                       });
     if (progress)
         progress(1.0);
     return result;

@@ -4,22 +4,25 @@
 
 #include <algorithm>
 
-std::string TDutyLogSession::Open(std::string bytes, TDateOrder order)
+std::string TDutyLogSession::Open(const TLogSource &source)
 {
-    text_ = std::make_unique<TLogText>(std::move(bytes));
+    source_ = source;
     samples_ = {};
-    TLogLayoutOutcome detected = DetectLogLayout(*text_, order);
+    layout_.reset();
+    head_ = ReadLogHead(source);
+    if (!head_.error.empty())
+        return head_.error;
+    TLogLayoutOutcome detected = DetectLogLayout(head_);
     layout_ = detected.layout;
     return detected.error;
 }
 
 std::vector<TLogLine> TDutyLogSession::Preview(std::size_t count) const
 {
-    if (!text_)
-        return {};
-    const std::vector<TLogLine> &lines = text_->Lines();
-    return {lines.begin(),
-            lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size()))};
+    std::vector<TLogLine> lines;
+    for (std::size_t i = 0; i < head_.lines.size() && i < count; ++i)
+        lines.push_back({head_.lines[i].number, head_.lines[i].text});
+    return lines;
 }
 
 std::vector<std::string> TDutyLogSession::ColumnLabels() const
@@ -33,7 +36,7 @@ std::vector<std::string> TDutyLogSession::ColumnLabels() const
 bool TDutyLogSession::Read(std::size_t timeColumn, std::size_t valueColumn, TDateOrder order,
                            const TLogProgress &progress)
 {
-    TLogSamples read = ReadLogSamples(*text_, *layout_, timeColumn, valueColumn, order, progress);
+    TLogSamples read = ReadLogSamples(*source_, *layout_, timeColumn, valueColumn, order, progress);
     if (read.cancelled)
         return false;
     samples_ = std::move(read);
@@ -49,39 +52,35 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
                                                      std::size_t maxPoints) const
 {
     std::vector<TDutyLogPlotPoint> points;
-    const std::vector<TLogSample> &rows = samples_.samples;
+    const TLogRows &rows = samples_.rows;
     const std::optional<TLogDecimal> fullScale = EffectiveFullScale(samples_, settings);
-    if (rows.empty() || !fullScale)
+    if (rows.Empty() || !fullScale)
         return points;
-    // Gaps as the rule finds them, counted up to each row.
-    std::vector<TLogSeconds> intervals;
-    intervals.reserve(rows.size());
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        intervals.push_back(rows[i].time - rows[i - 1].time);
-    std::vector<std::size_t> gapsUpTo(rows.size(), 0);
-    if (!intervals.empty()) {
-        std::vector<TLogSeconds> sorted = intervals;
-        const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-        std::nth_element(sorted.begin(), middle, sorted.end());
-        // Twice the median against twice the interval: the lower middle for an even
-        // count only makes the plot break a little more readily.
-        const TLogSeconds median = *middle;
-        for (std::size_t i = 1; i < rows.size(); ++i)
-            gapsUpTo[i] = gapsUpTo[i - 1] + (intervals[i - 1] > 3 * median ? 1 : 0);
-    }
+    // Gaps as the rule finds them: beyond three medians.
+    const std::int64_t twiceMedian = rows.Size() > 1 ? rows.TwiceMedianInterval() : 0;
+    const auto gapBefore = [&rows, twiceMedian](std::size_t i) {
+        return i > 0 && 2 * (rows.Time(i) - rows.Time(i - 1)) > 3 * twiceMedian;
+    };
 
-    const TLogSeconds start = rows.front().time;
-    std::optional<std::size_t> previous;
+    const TLogSeconds start = rows.Time(0);
+    // Gaps passed since the last point added, counted as the rows go by.
+    bool gapSincePoint = false;
+    std::size_t counted = 0;
+    const auto passTo = [&](std::size_t i) {
+        for (; counted < i; ++counted)
+            gapSincePoint = gapSincePoint || gapBefore(counted + 1);
+    };
     const auto add = [&](std::size_t i) {
-        points.push_back({static_cast<double>(rows[i].time - start),
-                          LogFlowPercent(rows[i].value, *fullScale, settings.quantity),
-                          previous && gapsUpTo[i] > gapsUpTo[*previous]});
-        previous = i;
+        passTo(i);
+        points.push_back({static_cast<double>(rows.Time(i) - start),
+                          LogFlowPercent(rows.Value(i), *fullScale, settings.quantity),
+                          !points.empty() && gapSincePoint});
+        gapSincePoint = false;
     };
     const std::size_t buckets = std::max<std::size_t>(1, maxPoints / 2);
-    const std::size_t per = (rows.size() + buckets - 1) / buckets;
-    for (std::size_t first = 0; first < rows.size(); first += per) {
-        const std::size_t last = std::min(rows.size(), first + per);
+    const std::size_t per = (rows.Size() + buckets - 1) / buckets;
+    for (std::size_t first = 0; first < rows.Size(); first += per) {
+        const std::size_t last = std::min(rows.Size(), first + per);
         if (per <= 2) {
             for (std::size_t i = first; i < last; ++i)
                 add(i);
@@ -89,11 +88,17 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
         }
         // The extremes in the order they happened, so the line passes through both.
         std::size_t low = first, high = first;
+        double lowValue = rows.Value(first).Value(), highValue = lowValue;
         for (std::size_t i = first; i < last; ++i) {
-            if (rows[i].value.Value() < rows[low].value.Value())
+            const double value = rows.Value(i).Value();
+            if (value < lowValue) {
                 low = i;
-            if (rows[i].value.Value() > rows[high].value.Value())
+                lowValue = value;
+            }
+            if (value > highValue) {
                 high = i;
+                highValue = value;
+            }
         }
         add(std::min(low, high));
         if (low != high)
@@ -114,18 +119,33 @@ std::string Count(std::size_t count)
     return FormatNumber(static_cast<double>(count), 0, 0, 0);
 }
 
+// How the values and dates were read, which the file decided: "decimal comma, dates day
+// first (line 4)".
+std::string ReadAsText(const TDutyLogResult &result)
+{
+    std::string text = result.decimalMark == TLogMark::Comma ? "decimal comma" : "decimal point";
+    if (result.slashedOrder) {
+        text += result.slashedOrder == TDateOrder::DayFirst ? ", dates day first"
+                                                            : ", dates month first";
+        text += result.orderLine > 0 ? " (line " + std::to_string(result.orderLine) + ")"
+                                     : " (as chosen)";
+    }
+    return text;
+}
+
 } // namespace
 
-std::string DutyLogLayoutText(const TLogLayout &layout, const std::vector<TLogLine> &lines)
+std::string DutyLogLayoutText(const TLogLayout &layout)
 {
     std::string text = std::string("Separator: ") +
-                       (layout.separator == ';' ? "semicolon" : "comma") +
-                       ", decimal mark: " + (layout.decimalMark == ',' ? "comma" : "point");
+                       (layout.separator == ';'    ? "semicolon"
+                        : layout.separator == '\t' ? "tab"
+                                                   : "comma");
     if (layout.headerLine)
-        text += ", header: line " + std::to_string(lines[*layout.headerLine].number);
+        text += ", header: line " + std::to_string(*layout.headerLine);
     else
         text += ", no header";
-    return text + ", data from line " + std::to_string(lines[layout.firstDataLine].number);
+    return text + ", data from line " + std::to_string(layout.firstDataLine);
 }
 
 std::vector<TDutyLogFigure> DutyLogFigures(const TDutyLogResult &result)
@@ -138,6 +158,7 @@ std::vector<TDutyLogFigure> DutyLogFigures(const TDutyLogResult &result)
         skipped += result.skipped > result.firstSkipped.size() ? "; ...)" : ")";
     }
     figures.push_back({"Samples skipped", skipped});
+    figures.push_back({"Read as", ReadAsText(result)});
     figures.push_back({"Above full scale", Count(result.aboveFullScale)});
     figures.push_back({"Logged span", Hours(result.spanHours) + " (" +
                                           FormatNumber(result.spanHours / 24, 0, 1, 0) + " days)"});

@@ -2,7 +2,6 @@
 
 #include "workspace/dutylog/DutyLogRule.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,18 @@ struct TDutyLogPlotPoint
 
 // A log as a window works with it: opened once, read again when the columns or the date
 // order change (the slow part, fit for a worker thread), binned again at every change of
-// the settings. Not safe to use from two threads at once.
+// the settings. Only the head of the file and the rows are kept, never the whole file.
+// Not safe to use from two threads at once.
 class TDutyLogSession
 {
 public:
-    // Detects the layout of `bytes`; the error when the log has none.
-    std::string Open(std::string bytes, TDateOrder order);
-    bool IsOpen() const { return text_ != nullptr && layout_.has_value(); }
+    // Reads the head of the log and detects its layout; the error when it cannot be
+    // read or has no layout.
+    std::string Open(const TLogSource &source);
+    bool IsOpen() const { return layout_.has_value(); }
 
     const TLogLayout &Layout() const { return *layout_; }
-    // The first `count` non-blank lines as written; also after a refused Open.
+    // The first `count` non-blank lines as text; also after a refused Open.
     std::vector<TLogLine> Preview(std::size_t count) const;
     // Every column's label, for choosing.
     std::vector<std::string> ColumnLabels() const;
@@ -43,14 +44,15 @@ public:
                                         std::size_t maxPoints) const;
 
 private:
-    std::unique_ptr<TLogText> text_;
+    std::optional<TLogSource> source_;
+    TLogHead head_;
     std::optional<TLogLayout> layout_;
     TLogSamples samples_;
 };
 
-// What the layout detection found, for the window: "Separator: semicolon, decimal mark:
-// comma, header: line 3, data from line 4".
-std::string DutyLogLayoutText(const TLogLayout &layout, const std::vector<TLogLine> &lines);
+// What the layout detection found, for the window: "Separator: semicolon, header:
+// line 3, data from line 4".
+std::string DutyLogLayoutText(const TLogLayout &layout);
 
 // The figures the window lists beside the charts, label and value.
 struct TDutyLogFigure

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "workspace/dutylog/DutyLogSource.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,30 +18,73 @@ struct TLogLine
     std::string_view text;
 };
 
-// A log file's text split into its non-blank lines. A byte-order mark and CR LF line ends
-// are accepted; a file that is not UTF-8 is taken as Windows-1252 (what spreadsheet and
-// logger software on Windows writes) and converted, so that column names match.
-class TLogText
+// A line longer than this is no log's line; reading stops there rather than hold it.
+inline constexpr std::size_t MaxLogLineBytes = std::size_t{1} << 20;
+// What is read at once: large enough that reading costs little per byte, small beside
+// any log worth reading.
+inline constexpr std::size_t LogBlockBytes = std::size_t{1} << 20;
+
+// A log's lines read one at a time from its source, holding only a block of the file
+// and the current line. Lines end in LF, CR LF or a bare CR (old Mac spreadsheets). A
+// UTF-8 byte-order mark is dropped; UTF-16 with a byte-order mark (Excel's "Unicode
+// text") is read as the UTF-8 it stands for. Other bytes are passed on as they are:
+// times and numbers are ASCII in every encoding, and LogDisplayText turns a line into
+// text for showing.
+class TLogLineReader
 {
 public:
-    explicit TLogText(std::string bytes);
-    TLogText(const TLogText &) = delete;
-    TLogText &operator=(const TLogText &) = delete;
+    explicit TLogLineReader(TLogSource source);
+    ~TLogLineReader();
+    TLogLineReader(const TLogLineReader &) = delete;
+    TLogLineReader &operator=(const TLogLineReader &) = delete;
 
-    const std::vector<TLogLine> &Lines() const { return lines_; }
-    std::size_t Size() const { return text_.size(); }
-    // Where `line` starts in the text, for progress.
-    std::size_t Offset(const TLogLine &line) const;
+    // The next line that holds something, its text valid until the next call; false at
+    // the end of the log, or when reading failed (Error() then says why).
+    bool Next(TLogLine &line);
+    const std::string &Error() const { return error_; }
+    // Bytes of the source read so far, for progress.
+    std::uint64_t BytesRead() const { return bytesRead_; }
 
 private:
-    std::string text_;
-    std::vector<TLogLine> lines_;
+    enum class TEncoding
+    {
+        Bytes,
+        Utf16Le,
+        Utf16Be,
+    };
+
+    bool Fill();
+    void Decode(std::string_view raw);
+
+    TLogSource source_;
+    std::unique_ptr<std::istream> stream_;
+    std::string error_;
+    std::uint64_t bytesRead_ = 0;
+    bool started_ = false;
+    TEncoding encoding_ = TEncoding::Bytes;
+    std::string raw_;
+    std::string decoded_;
+    // The block being split into lines, either raw_ or decoded_.
+    std::string_view block_;
+    std::size_t pos_ = 0;
+    // The start of a line the block ended in, and the line returned from it.
+    std::string pending_;
+    std::string current_;
+    // The block ended in CR: an LF opening the next one belongs to it.
+    bool afterCr_ = false;
+    std::size_t number_ = 0;
+    // A UTF-16 byte or high surrogate left over from the block before.
+    int oddByte_ = -1;
+    char16_t highSurrogate_ = 0;
 };
 
 // The fields of `line` split at `separator` outside double quotes, at most `limit` of
-// them. A quoted field is given without its quotes and keeps
-// doubled quotes as they are; blanks around a field are dropped.
+// them. A quoted field is given without its quotes and keeps doubled quotes as they
+// are; blanks around a field are dropped.
 void SplitLogFields(std::string_view line, char separator, std::size_t limit,
                     std::vector<std::string_view> &fields);
 // A field as a name: doubled quotes made single.
 std::string LogFieldName(std::string_view field);
+// A line or field as text to show: as it is when it is UTF-8, else taken as Windows-1252
+// (what spreadsheet and logger software on Windows writes) and converted.
+std::string LogDisplayText(std::string_view text);

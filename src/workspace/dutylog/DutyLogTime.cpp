@@ -16,17 +16,27 @@ public:
         ++pos_;
         return true;
     }
-    // Between `least` and `most` digits.
-    bool Number(int least, int most, int &value)
+    // Either case.
+    bool TakeLetter(char upper)
+    {
+        if (AtEnd() || (text_[pos_] != upper && text_[pos_] != upper - 'A' + 'a'))
+            return false;
+        ++pos_;
+        return true;
+    }
+    // Between `least` and `most` digits; `count` says how many there were.
+    bool Number(int least, int most, int &value, int *count = nullptr)
     {
         value = 0;
-        int count = 0;
-        while (!AtEnd() && count < most && text_[pos_] >= '0' && text_[pos_] <= '9') {
+        int digits = 0;
+        while (!AtEnd() && digits < most && text_[pos_] >= '0' && text_[pos_] <= '9') {
             value = value * 10 + (text_[pos_] - '0');
             ++pos_;
-            ++count;
+            ++digits;
         }
-        return count >= least;
+        if (count != nullptr)
+            *count = digits;
+        return digits >= least;
     }
     bool Blanks()
     {
@@ -52,6 +62,11 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
 
+bool IsDate(int year, int month, int day)
+{
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
 // Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(int y, int m, int d)
 {
@@ -63,7 +78,7 @@ std::int64_t DaysFromCivil(int y, int m, int d)
     return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
 }
 
-// "HH:MM" or "HH:MM:SS" to the end of the text.
+// "HH:MM" or "HH:MM:SS", on a 12-hour clock followed by AM or PM, to the end of the text.
 bool TimeOfDay(TCursor &cursor, int &seconds)
 {
     int h = 0, m = 0, s = 0;
@@ -71,17 +86,31 @@ bool TimeOfDay(TCursor &cursor, int &seconds)
         return false;
     if (cursor.Take(':') && !cursor.Number(2, 2, s))
         return false;
-    if (!cursor.AtEnd() || h > 23 || m > 59 || s > 59)
+    if (m > 59 || s > 59)
         return false;
+    cursor.Blanks();
+    if (cursor.AtEnd()) {
+        if (h > 23)
+            return false;
+    } else {
+        const bool pm = cursor.TakeLetter('P');
+        if ((!pm && !cursor.TakeLetter('A')) || !cursor.TakeLetter('M') || !cursor.AtEnd())
+            return false;
+        if (h < 1 || h > 12)
+            return false;
+        // 12 AM is midnight, 12 PM noon.
+        h = h % 12 + (pm ? 12 : 0);
+    }
     seconds = (h * 60 + m) * 60 + s;
     return true;
 }
 
-std::optional<TLogSeconds> Combine(int year, int month, int day, int seconds)
+// Two-digit years as spreadsheets read them by default.
+int FullYear(int year, int digits)
 {
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return std::nullopt;
-    return DaysFromCivil(year, month, day) * 86400 + seconds;
+    if (digits == 4)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -95,39 +124,75 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
-std::optional<TLogSeconds> ParseLogTime(std::string_view text, TDateOrder order)
+std::optional<TLogTime> ReadLogTime(std::string_view text)
 {
     text = Trimmed(text);
-    // The fourth character tells the forms apart: a year's digit, "/" or ".".
-    if (text.size() < 10)
-        return std::nullopt;
     TCursor cursor(text);
-    int a = 0, b = 0, year = 0, seconds = 0;
-    if (text[4] == '-') {
-        if (!cursor.Number(4, 4, year) || !cursor.Take('-') || !cursor.Number(2, 2, a) ||
-            !cursor.Take('-') || !cursor.Number(2, 2, b))
+    TLogTime time;
+    int lead = 0, leadDigits = 0;
+    if (!cursor.Number(1, 4, lead, &leadDigits))
+        return std::nullopt;
+    if (leadDigits == 4) {
+        time.year = lead;
+        if (!cursor.Take('-') || !cursor.Number(2, 2, time.first) || !cursor.Take('-') ||
+            !cursor.Number(2, 2, time.second))
             return std::nullopt;
         if (!cursor.Take('T') && !cursor.Blanks())
             return std::nullopt;
-        if (!TimeOfDay(cursor, seconds))
+        if (!TimeOfDay(cursor, time.secondOfDay) || !IsDate(time.year, time.first, time.second))
             return std::nullopt;
-        return Combine(year, a, b, seconds);
+        return time;
     }
-    if (!cursor.Number(1, 2, a))
+    if (leadDigits > 2)
         return std::nullopt;
-    const bool slashed = cursor.Take('/');
-    if (!slashed && !cursor.Take('.'))
+    time.slashed = cursor.Take('/');
+    if (!time.slashed && !cursor.Take('.'))
         return std::nullopt;
-    const char mark = slashed ? '/' : '.';
-    if (!cursor.Number(1, 2, b) || !cursor.Take(mark) || !cursor.Number(4, 4, year) ||
-        !cursor.Blanks() || !TimeOfDay(cursor, seconds))
+    const char mark = time.slashed ? '/' : '.';
+    int year = 0, yearDigits = 0;
+    int next = 0;
+    if (!cursor.Number(1, 2, next) || !cursor.Take(mark) || !cursor.Number(2, 4, year, &yearDigits) ||
+        yearDigits == 3 || !cursor.Blanks() || !TimeOfDay(cursor, time.secondOfDay))
         return std::nullopt;
-    if (!slashed)
-        return Combine(year, b, a, seconds);
-    bool dayFirst = order == TDateOrder::DayFirst;
-    if (a > 12)
-        dayFirst = true;
-    else if (b > 12)
-        dayFirst = false;
-    return dayFirst ? Combine(year, b, a, seconds) : Combine(year, a, b, seconds);
+    time.year = FullYear(year, yearDigits);
+    if (!time.slashed) {
+        // Dotted dates are always day first.
+        time.first = next;
+        time.second = lead;
+        return IsDate(time.year, time.first, time.second) ? std::optional(time) : std::nullopt;
+    }
+    time.first = lead;
+    time.second = next;
+    // A part above 12 settles the order; otherwise either order gives a date, the day
+    // being 12 at most.
+    const bool monthFirst = IsDate(time.year, time.first, time.second);
+    const bool dayFirst = IsDate(time.year, time.second, time.first);
+    return monthFirst || dayFirst ? std::optional(time) : std::nullopt;
+}
+
+std::optional<TDateOrder> DemandedOrder(const TLogTime &time)
+{
+    if (!time.slashed)
+        return std::nullopt;
+    if (time.first > 12)
+        return TDateOrder::DayFirst;
+    if (time.second > 12)
+        return TDateOrder::MonthFirst;
+    return std::nullopt;
+}
+
+TLogSeconds LogSeconds(const TLogTime &time, TDateOrder order)
+{
+    const bool swap = time.slashed && order == TDateOrder::DayFirst;
+    const int month = swap ? time.second : time.first;
+    const int day = swap ? time.first : time.second;
+    return DaysFromCivil(time.year, month, day) * 86400 + time.secondOfDay;
+}
+
+std::optional<TLogSeconds> ParseLogTime(std::string_view text, TDateOrder order)
+{
+    const std::optional<TLogTime> time = ReadLogTime(text);
+    if (!time)
+        return std::nullopt;
+    return LogSeconds(*time, DemandedOrder(*time).value_or(order));
 }

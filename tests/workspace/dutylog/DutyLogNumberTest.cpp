@@ -21,7 +21,8 @@ TEST(DutyLogNumberTest, ReadsWhatLoggersWrite)
         {"12,5", '.', nullptr},  {"1.234,5", ',', nullptr},   {"", '.', nullptr},
         {"n/a", '.', nullptr},   {"inf", '.', nullptr},       {"nan", '.', nullptr},
         {"1e", '.', nullptr},    {"0x10", '.', nullptr},      {"12 kW", '.', nullptr},
-        {"1e999", '.', nullptr},
+        {"1e999", '.', nullptr}, {"9999999999e300", '.', nullptr},
+        {"1e255", '.', "1e255"},  {"1e256", '.', nullptr},      {"1e-257", '.', nullptr},
     };
     for (const NumberCase &c : cases) {
         const std::optional<TLogDecimal> value = ParseLogDecimal(c.text, c.mark);

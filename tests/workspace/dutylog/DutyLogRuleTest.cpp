@@ -17,7 +17,7 @@ TShares At(std::initializer_list<std::pair<int, int>> flowPercents)
 
 TDutyLogOutcome Analyse(const std::string &csv, TDutyLogRequest request = {})
 {
-    return AnalyseDutyLog(csv, request);
+    return AnalyseDutyLog(TLogSource::Bytes(csv), request);
 }
 
 TLogDecimal Decimal(const char *text)
@@ -293,6 +293,53 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  8760,
                  At({{100, 100}})},
+        // 12/07 and 01/08 could be December and January, but 13/08 settles the column:
+        // 12 July, 1 August, 13 August; 48 days with a median of 16.
+        RuleCase{"DayFirstByALaterLine",
+                 "t,v\n12/07/2026 00:00,100\n01/08/2026 00:00,100\n13/08/2026 00:00,100\n",
+                 {},
+                 3,
+                 0,
+                 48 * 24,
+                 0,
+                 0,
+                 8760,
+                 At({{100, 100}})},
+        // A spreadsheet quotes the decimal comma in a comma file.
+        RuleCase{"QuotedDecimalComma",
+                 "Time,Flow\n2026-03-01 00:00,100\n2026-03-01 00:01,\"44,9\"\n"
+                 "2026-03-01 00:02,\"45,0\"\n",
+                 {},
+                 3,
+                 0,
+                 3 * Minute,
+                 0,
+                 0,
+                 8760,
+                 At({{100, 34}, {40, 33}, {50, 33}})},
+        // Most values write a comma, so 1.5 is no number of this column.
+        RuleCase{"DecimalMarkOfMostValues",
+                 "Time,Flow\n2026-03-01 00:00,100\n2026-03-01 00:01,\"50,0\"\n"
+                 "2026-03-01 00:02,\"50,0\"\n2026-03-01 00:03,1.5\n",
+                 {},
+                 3,
+                 1,
+                 3 * Minute,
+                 0,
+                 0,
+                 8760,
+                 At({{100, 33}, {50, 67}})},
+        RuleCase{"BadRowsBeforeTheFirstGoodOne",
+                 "Time,Flow\n2026-03-01 00:00,n/a\n2026-03-01 00:01,100\n"
+                 "2026-03-01 00:02,100\n",
+                 {},
+                 2,
+                 1,
+                 2 * Minute,
+                 0,
+                 0,
+                 8760,
+                 At({{100, 100}})},
         // Lines without a time or a number are skipped; blank lines count nowhere.
         RuleCase{"SkippedLines",
                  "Time,Flow\n2026-03-01 00:00,100\n2026-03-01 00:01,n/a\n\n"
@@ -413,8 +460,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Columns("3", ""), "Unknown time column \"3\""},
         RefusalCase{"FullScaleZero", "Time,Flow\n2026-03-01 00:00,1\n2026-03-01 00:01,2\n",
                     WithFullScale("0"), "full scale must be above 0"},
+        RefusalCase{"BothDateOrders",
+                    "t,v\n13/03/2026 00:00,1\n03/04/2026 00:00,1\n03/14/2026 00:00,2\n",
+                    {},
+                    "The time column holds dates in both orders: line 2 (13/03/2026 00:00) can "
+                    "only be day first, line 4 (03/14/2026 00:00) only month first."},
         RefusalCase{"OffAboveHundred", "Time,Flow\n2026-03-01 00:00,1\n2026-03-01 00:01,2\n",
                     OffBelow("100.5"), "between 0 and 100"}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+TEST(DutyLogRuleTest, WarnsWhenMoreThanOnePercentOfTheLinesIsSkipped)
+{
+    // 100 data lines, the first `bad` of them without a number.
+    const auto log = [](int bad) {
+        std::string text = "Time,Flow\n";
+        for (int minute = 0; minute < 100; ++minute) {
+            text += "2026-03-01 " + std::string(minute < 60 ? "00:" : "01:") +
+                    (minute % 60 < 10 ? "0" : "") + std::to_string(minute % 60) +
+                    (minute < bad ? ",n/a\n" : ",100\n");
+        }
+        return text;
+    };
+    const TDutyLogOutcome one = Analyse(log(1));
+    ASSERT_TRUE(one.result) << one.error;
+    EXPECT_EQ(one.result->skipped, 1u);
+    EXPECT_TRUE(one.result->warnings.empty());
+
+    const TDutyLogOutcome more = Analyse(log(7));
+    ASSERT_TRUE(more.result) << more.error;
+    EXPECT_EQ(more.result->warnings,
+              std::vector<std::string>{
+                  "7 of 100 data lines (7 %) were skipped: line 2: no number; line 3: no number; "
+                  "line 4: no number; line 5: no number; line 6: no number; ..."});
+}
+
+// A log of thousands of columns is named by a few of them, not all.
+TEST(DutyLogRuleTest, AnUnknownColumnOfAWideLogListsAFewNames)
+{
+    std::string header = "Time", row = "2026-03-01 00:00";
+    for (int k = 2; k <= 5000; ++k) {
+        header += ",c" + std::to_string(k);
+        row += ",1";
+    }
+    const std::string csv = header + "\n" + row + "\n" + row + "\n";
+    TDutyLogRequest request;
+    request.valueColumn = "Pressure";
+    const TDutyLogOutcome outcome = Analyse(csv, request);
+    EXPECT_EQ(outcome.error, "Unknown value column \"Pressure\": the log has Time, c2, c3, c4, "
+                             "c5, c6, c7, c8, c9, c10 and 4086 more columns (or a number from 1 "
+                             "to 4096).");
+}
 
 } // namespace

@@ -19,7 +19,7 @@ std::string Log(const std::vector<int> &values)
 TDutyLogSession Read(const std::string &log)
 {
     TDutyLogSession session;
-    EXPECT_EQ(session.Open(log, TDateOrder::MonthFirst), "");
+    EXPECT_EQ(session.Open(TLogSource::Bytes(log)), "");
     EXPECT_TRUE(session.Read(session.Layout().timeColumn, session.Layout().valueColumn,
                              TDateOrder::MonthFirst));
     return session;
@@ -47,9 +47,9 @@ TEST(DutyLogSessionTest, PlotThinsToTheExtremesAndBreaksAtGaps)
 TEST(DutyLogSessionTest, ReadCanBeCancelledAndKeepsTheLastSamples)
 {
     TDutyLogSession session = Read(Log({100, 50}));
-    const std::size_t before = session.Samples().samples.size();
+    const std::size_t before = session.Samples().rows.Size();
     EXPECT_FALSE(session.Read(0, 1, TDateOrder::MonthFirst, [](double) { return false; }));
-    EXPECT_EQ(session.Samples().samples.size(), before);
+    EXPECT_EQ(session.Samples().rows.Size(), before);
 }
 
 TEST(DutyLogSessionTest, FiguresNameEveryNumberTheWindowLists)
@@ -66,6 +66,7 @@ TEST(DutyLogSessionTest, FiguresNameEveryNumberTheWindowLists)
     separators = saved;
     EXPECT_EQ(lines,
               (std::vector<std::string>{"Samples read: 6", "Samples skipped: 0",
+                                        "Read as: decimal point",
                                         "Above full scale: 0", "Logged span: 2.0 h (0.1 days)",
                                         "Operating hours: 0.1 h", "Off hours: 0.0 h",
                                         "Gap hours: 1.9 h", "Operating hours per year: 7,300"}));

@@ -1,0 +1,95 @@
+#include "workspace/dutylog/DutyLogSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TLogSamples Read(const std::string &log, TDateOrder order = TDateOrder::MonthFirst)
+{
+    TDutyLogSession session;
+    EXPECT_EQ(session.Open(TLogSource::Bytes(log)), "");
+    EXPECT_TRUE(session.Read(session.Layout().timeColumn, session.Layout().valueColumn, order));
+    return session.Samples();
+}
+
+TLogSeconds Time(const char *text)
+{
+    return ParseLogTime(text, TDateOrder::MonthFirst).value();
+}
+
+// Each row kept in 16 bytes gives back the time and the value it was read with.
+TEST(DutyLogRowsTest, KeepsEveryTimeAndValueExactly)
+{
+    const std::vector<std::pair<const char *, const char *>> rows = {
+        {"0001-01-01 00:00:00", "-9999999999999999e-256"},
+        {"1969-12-31 23:59:59", "0"},
+        {"2026-03-01 12:00:00", "9999999999999999e255"},
+        {"2026-03-01 12:00:01", "1e-256"},
+        {"2026-03-01 12:00:02", "-0.000001"},
+        {"9999-12-31 23:59:59", "1234567890123456"},
+    };
+    std::string log = "Time,Value\n";
+    for (const auto &[time, value] : rows)
+        log += std::string(time) + "," + value + "\n";
+    const TLogSamples samples = Read(log);
+    ASSERT_EQ(samples.rows.Size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(samples.rows.Time(i), Time(rows[i].first)) << i;
+        EXPECT_EQ(samples.rows.Value(i), ParseLogDecimal(rows[i].second, '.').value()) << i;
+    }
+}
+
+// The first of each time stays, and the lines left out are named, however the log is
+// ordered: an hour logged twice as clocks go back, a value with the other decimal mark.
+TEST(DutyLogRowsTest, NamesTheLinesLeftOut)
+{
+    struct TCase
+    {
+        const char *name;
+        std::string log;
+        std::vector<std::pair<const char *, const char *>> rows;
+        std::vector<TSkippedLine> skipped;
+    };
+    const std::vector<TCase> cases = {
+        {"InOrder",
+         "Time,Flow\n2026-10-25 01:00,1\n2026-10-25 01:00,2\n2026-10-25 01:30,\"3,5\"\n"
+         "2026-10-25 02:00,4.5\n2026-10-25 02:30,\"5,5\"\n",
+         {{"2026-10-25 01:00", "1"}, {"2026-10-25 01:30", "3.5"}, {"2026-10-25 02:30", "5.5"}},
+         {{3, TSkipReason::RepeatedTime}, {5, TSkipReason::NoValue}}},
+        {"ClocksGoBack",
+         "Time,Flow\n2026-10-25 01:00,1.0\n2026-10-25 01:30,2.0\n2026-10-25 01:00,3.0\n"
+         "2026-10-25 01:30,\"4,5\"\n2026-10-25 01:45,5.0\n2026-10-25 01:30,6.0\n",
+         {{"2026-10-25 01:00", "1"}, {"2026-10-25 01:30", "2"}, {"2026-10-25 01:45", "5"}},
+         {{4, TSkipReason::RepeatedTime},
+          {5, TSkipReason::NoValue},
+          {7, TSkipReason::RepeatedTime}}},
+    };
+    for (const TCase &c : cases) {
+        const TLogSamples samples = Read(c.log);
+        ASSERT_EQ(samples.rows.Size(), c.rows.size()) << c.name;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(samples.rows.Time(i), Time(c.rows[i].first)) << c.name << " " << i;
+            EXPECT_EQ(samples.rows.Value(i), ParseLogDecimal(c.rows[i].second, '.').value())
+                << c.name << " " << i;
+        }
+        EXPECT_EQ(samples.skipped, c.skipped.size()) << c.name;
+        EXPECT_EQ(samples.firstSkipped, c.skipped) << c.name;
+    }
+}
+
+TEST(DutyLogRowsTest, MedianOfIntervalsOfEveryWidth)
+{
+    // Intervals of 1, 70,000, 3, 5,000,000 and 2 seconds: the median is 3.
+    const std::string rows = "2026-01-01 00:00:00,1\n2026-01-01 00:00:01,1\n"
+                             "2026-01-01 19:26:41,1\n2026-01-01 19:26:44,1\n"
+                             "2026-02-28 16:20:04,1\n";
+    const TLogSamples odd = Read("Time,Flow\n" + rows + "2026-02-28 16:20:06,1\n");
+    ASSERT_EQ(odd.rows.Size(), 6u);
+    EXPECT_EQ(odd.rows.TwiceMedianInterval(), 6);
+    // Without the last row the middle two are 3 and 70,000.
+    const TLogSamples even = Read("Time,Flow\n" + rows);
+    ASSERT_EQ(even.rows.Size(), 5u);
+    EXPECT_EQ(even.rows.TwiceMedianInterval(), 70003);
+}
+
+} // namespace
