@@ -44,8 +44,9 @@ const std::string &YearLog()
 void BM_DutyLogYearReadAndBinned(benchmark::State &state)
 {
     const std::string &log = YearLog();
+    const TLogSource source = TLogSource::Bytes(log);
     for (auto _ : state) {
-        TDutyLogOutcome outcome = AnalyseDutyLog(log, {});
+        TDutyLogOutcome outcome = AnalyseDutyLog(source, {});
         benchmark::DoNotOptimize(outcome);
         if (!outcome.result || outcome.result->samples != Minutes)
             state.SkipWithError("the log was not read whole");
@@ -58,7 +59,7 @@ BENCHMARK(BM_DutyLogYearReadAndBinned)->Unit(benchmark::kMillisecond);
 void BM_DutyLogYearBinnedAgain(benchmark::State &state)
 {
     TDutyLogSession session;
-    session.Open(YearLog(), TDateOrder::MonthFirst);
+    session.Open(TLogSource::Bytes(YearLog()));
     session.Read(session.Layout().timeColumn, session.Layout().valueColumn, TDateOrder::MonthFirst);
     TDutyLogSettings settings;
     settings.quantity = TLogQuantity::Power;

@@ -26,6 +26,11 @@ QString TCommand::Synopsis() const
     return QStringLiteral("[options] FILE");
 }
 
+QString TCommand::FileKind() const
+{
+    return QStringLiteral("project file");
+}
+
 QString TCommand::CheckOptions(const QCommandLineParser & /*parser*/) const
 {
     return {};
@@ -35,7 +40,7 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description_);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The project file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The %1.").arg(FileKind()));
     parser.addOption(QCommandLineOption(
         DefaultsOption, QStringLiteral("Use the built-in program settings, not the user's.")));
     parser.addOption(QCommandLineOption(
@@ -55,7 +60,7 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        err << QStringLiteral("Missing project file.") << Qt::endl << Usage(parser);
+        err << QStringLiteral("Missing %1.").arg(FileKind()) << Qt::endl << Usage(parser);
         return ExitUsage;
     }
     if (files.size() > 1 && !TakesSeveralFiles()) {
@@ -67,7 +72,12 @@ int TCommand::Run(const QStringList &arguments, QTextStream &out, QTextStream &e
         return ExitUsage;
     }
     for (const QString &file : files) {
-        if (!QFileInfo(file).isFile()) {
+        const QFileInfo info(file);
+        if (info.isDir()) {
+            err << QStringLiteral("Not a file but a folder: ") << file << Qt::endl;
+            return ExitUsage;
+        }
+        if (!info.isFile()) {
             err << QStringLiteral("File does not exist: ") << file << Qt::endl;
             return ExitUsage;
         }

@@ -29,6 +29,8 @@ protected:
     virtual void AddOptions(QCommandLineParser &parser);
     // What follows the command's name in its usage line.
     virtual QString Synopsis() const;
+    // What FILE is, for the help and for messages: "project file".
+    virtual QString FileKind() const;
     // True for commands that take several files; Execute gets the first and reads the
     // others from the parser.
     virtual bool TakesSeveralFiles() const { return false; }

@@ -14,8 +14,8 @@
 #include "workspace/model/WorkspaceModel.h"
 #include "workspace/utility/UtilityInfoStep.h"
 
-#include <QFile>
 #include <QTextStream>
+#include <filesystem>
 
 namespace {
 
@@ -82,7 +82,7 @@ TDutyLogRequest Request(const QCommandLineParser &parser, QString &problem)
     return request;
 }
 
-void WriteJson(const TDutyLogResult &result, QTextStream &out)
+QString Json(const TDutyLogResult &result)
 {
     TJsonWriter json;
     json.BeginObject();
@@ -105,8 +105,13 @@ void WriteJson(const TDutyLogResult &result, QTextStream &out)
         json.EndObject();
     }
     json.EndArray();
+    json.Key(QStringLiteral("Warnings"));
+    json.BeginArray();
+    for (const std::string &warning : result.warnings)
+        json.String(QString::fromStdString(warning));
+    json.EndArray();
     json.EndObject();
-    out << json.Text() << Qt::endl;
+    return json.Text();
 }
 
 // The rows into system `system` through the editor, as the window stores them.
@@ -196,7 +201,8 @@ void TDutyCycleCommand::AddOptions(QCommandLineParser &parser)
         QStringLiteral("PERCENT")));
     parser.addOption(QCommandLineOption(
         DateOrderOption,
-        QStringLiteral("DD/MM or MM/DD (default) where a slashed date cannot tell."),
+        QStringLiteral("DD/MM or MM/DD (default) when no slashed date of the time column has "
+                       "a part above 12."),
         QStringLiteral("dmy|mdy")));
     parser.addOption(QCommandLineOption(
         ApplyOption, QStringLiteral("Write the duty cycle into a system of this project."),
@@ -234,25 +240,31 @@ QString TDutyCycleCommand::CheckOptions(const QCommandLineParser &parser) const
     return {};
 }
 
+QString TDutyCycleCommand::FileKind() const
+{
+    return QStringLiteral("log file");
+}
+
 int TDutyCycleCommand::Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
                                QTextStream &out, QTextStream &err)
 {
-    QFile log(file);
-    if (!log.open(QIODevice::ReadOnly)) {
-        err << QStringLiteral("File Error.") << Qt::endl;
-        return ExitRejected;
-    }
-    const QByteArray bytes = log.readAll();
     QString problem;
     const TDutyLogRequest request = Request(parser, problem);
-    const TDutyLogOutcome outcome = AnalyseDutyLog(
-        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), request);
+    // Read as a stream: a log of millions of rows is never held whole.
+    const TDutyLogOutcome outcome =
+        AnalyseDutyLog(TLogSource::File(std::filesystem::path(file.toStdU16String())), request);
     if (!outcome.result) {
         err << QString::fromStdString(outcome.error) << Qt::endl;
         return ExitRejected;
     }
-    WriteJson(*outcome.result, out);
-    if (parser.isSet(ApplyOption))
-        return ApplyToProject(*outcome.result, parser, defaults, err);
+    for (const std::string &warning : outcome.result->warnings)
+        err << QStringLiteral("Warning: ") << QString::fromStdString(warning) << Qt::endl;
+    // The rows are printed only once they are where they were asked to go.
+    if (parser.isSet(ApplyOption)) {
+        if (const int status = ApplyToProject(*outcome.result, parser, defaults, err);
+            status != ExitSuccess)
+            return status;
+    }
+    out << Json(*outcome.result) << Qt::endl;
     return ExitSuccess;
 }

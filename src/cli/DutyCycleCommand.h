@@ -13,6 +13,7 @@ public:
 protected:
     void AddOptions(QCommandLineParser &parser) override;
     QString Synopsis() const override;
+    QString FileKind() const override;
     QString CheckOptions(const QCommandLineParser &parser) const override;
     int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
                 QTextStream &out, QTextStream &err) override;

@@ -62,7 +62,50 @@ TEST_F(DutyCycleCommandTest, PrintsTheDutyCycleAsJson)
                   "{\"FlowPercent\":70,\"TimePercent\":0},{\"FlowPercent\":60,\"TimePercent\":0},"
                   "{\"FlowPercent\":50,\"TimePercent\":25},{\"FlowPercent\":40,\"TimePercent\":0},"
                   "{\"FlowPercent\":30,\"TimePercent\":0},{\"FlowPercent\":20,\"TimePercent\":0},"
-                  "{\"FlowPercent\":10,\"TimePercent\":0}]}"));
+                  "{\"FlowPercent\":10,\"TimePercent\":0}],\"Warnings\":[]}"));
+}
+
+// Only the rows of the log count, not how a spreadsheet wrote them.
+TEST_F(DutyCycleCommandTest, ReadsALogAsASpreadsheetWroteIt)
+{
+    const QString data = QStringLiteral(WATTMERE_DUTYLOG_TEST_DATA "/");
+    const TCliRun plain = Run({QStringLiteral("duty-cycle"), data + QStringLiteral("plain.csv")});
+    const TCliRun written =
+        Run({QStringLiteral("duty-cycle"), data + QStringLiteral("libreoffice-de-default.csv")});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_TRUE(written.out.contains(QStringLiteral("\"Samples\":8,\"Skipped\":0,")))
+        << written.out.toStdString();
+    EXPECT_EQ(written.out, plain.out);
+}
+
+TEST_F(DutyCycleCommandTest, WarnsWhenItSkipsMuchOfTheLog)
+{
+    const TCliRun run =
+        Run({QStringLiteral("duty-cycle"),
+             WriteFile(QStringLiteral("log.csv"), "Time,Flow\n2026-03-01 00:00,100\n"
+                                                  "2026-03-01 00:01,n/a\n2026-03-01 00:02,50\n"
+                                                  "2026-03-01 00:03,-\n")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString warning = QStringLiteral(
+        "2 of 4 data lines (50 %) were skipped: line 3: no number; line 5: no number.");
+    EXPECT_EQ(run.err, QStringLiteral("Warning: ") + warning + u'\n');
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("\"Warnings\":[\"") + warning + QStringLiteral("\"]}")))
+        << run.out.toStdString();
+}
+
+TEST_F(DutyCycleCommandTest, HelpAndMessagesSpeakOfTheLog)
+{
+    const TCliRun help = Run({QStringLiteral("duty-cycle"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("The log file."))) << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QStringLiteral("project file."))) << help.out.toStdString();
+    EXPECT_TRUE(
+        Run({QStringLiteral("duty-cycle")}).err.startsWith(QStringLiteral("Missing log file.")));
+
+    const TCliRun folder = Run({QStringLiteral("duty-cycle"), dir_.path()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.err, QStringLiteral("Not a file but a folder: ") + dir_.path() + u'\n');
 }
 
 TEST_F(DutyCycleCommandTest, RefusesWhatItCannotRead)
@@ -157,6 +200,8 @@ TEST_F(DutyCycleCommandTest, ApplyToAMissingSystemWritesNothing)
              QStringLiteral("--system"), QStringLiteral("3"), QStringLiteral("-o"), out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("no system 3"))) << run.err.toStdString();
+    // A command that fails prints no rows, as if they had gone somewhere.
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 

@@ -128,7 +128,8 @@ TLogLayoutOutcome DetectLogLayout(const TLogHead &head)
                                   "03/01/2026 12:00 or 01.03.2026 12:00)."};
     }
     if (!firstData) {
-        return {std::nullopt, "No value column: line " + std::to_string(lines[*firstTimeLine].number) +
+        return {std::nullopt, "No value column: line " +
+                                  std::to_string(lines[*firstTimeLine].number) +
                                   " holds a time, but no line holds a number beside one."};
     }
     for (std::size_t i = *firstData; i > 0; --i) {

@@ -101,11 +101,11 @@ void TLogRows::Append(const TLogTime &time, const TLogNumber &number, std::size_
 
 std::size_t TLogRows::LineOf(std::size_t row) const
 {
-    const auto after = std::upper_bound(
-        lines_.begin(), lines_.end(), row,
-        [](std::size_t r, const std::pair<std::size_t, std::size_t> &anchor) {
-            return r < anchor.first;
-        });
+    const auto after =
+        std::upper_bound(lines_.begin(), lines_.end(), row,
+                         [](std::size_t r, const std::pair<std::size_t, std::size_t> &anchor) {
+                             return r < anchor.first;
+                         });
     const auto &anchor = *(after - 1);
     return anchor.second + (row - anchor.first);
 }

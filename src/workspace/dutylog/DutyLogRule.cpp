@@ -222,12 +222,12 @@ std::vector<std::string> DutyLogWarnings(const TLogSamples &samples)
     // A few bad lines are what loggers write at a restart; more means the log was
     // misread, or is mostly not what it seems, and the user should know before using it.
     if (100 * samples.skipped > samples.dataLines) {
-        const std::size_t percent = (200 * samples.skipped + samples.dataLines) /
-                                    (2 * samples.dataLines);
+        const std::size_t percent =
+            (200 * samples.skipped + samples.dataLines) / (2 * samples.dataLines);
         std::string text = std::to_string(samples.skipped) + " of " +
                            std::to_string(samples.dataLines) + " data lines (" +
-                           std::to_string(percent) + " %) were skipped: " +
-                           SkippedLinesText(samples.firstSkipped);
+                           std::to_string(percent) +
+                           " %) were skipped: " + SkippedLinesText(samples.firstSkipped);
         warnings.push_back(text + (samples.skipped > samples.firstSkipped.size() ? "; ..." : "."));
     }
     return warnings;
@@ -251,8 +251,8 @@ TDutyLogOutcome AnalyseDutyLog(const TLogSource &source, const TDutyLogRequest &
             return {found, {}};
         return {std::nullopt, std::string("Unknown ") + what + " column \"" + name +
                                   "\": the log has " + LogColumnList(layout) +
-                                  " (or a number from 1 to " +
-                                  std::to_string(layout.columnCount) + ")."};
+                                  " (or a number from 1 to " + std::to_string(layout.columnCount) +
+                                  ")."};
     };
     const auto [time, timeError] = column(request.timeColumn, layout.timeColumn, "time");
     if (!time)

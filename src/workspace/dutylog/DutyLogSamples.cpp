@@ -109,7 +109,7 @@ TLogSamples ReadLogSamples(const TLogSource &source, const TLogLayout &layout,
         return result;
     }
     if (slashed) {
-        result.slashedOrder = dayFirst ? TDateOrder::DayFirst
+        result.slashedOrder = dayFirst     ? TDateOrder::DayFirst
                               : monthFirst ? TDateOrder::MonthFirst
                                            : order;
         result.orderLine = dayFirst ? dayFirst->line : monthFirst ? monthFirst->line : 0;

@@ -137,10 +137,9 @@ std::string ReadAsText(const TDutyLogResult &result)
 
 std::string DutyLogLayoutText(const TLogLayout &layout)
 {
-    std::string text = std::string("Separator: ") +
-                       (layout.separator == ';'    ? "semicolon"
-                        : layout.separator == '\t' ? "tab"
-                                                   : "comma");
+    std::string text = std::string("Separator: ") + (layout.separator == ';'    ? "semicolon"
+                                                     : layout.separator == '\t' ? "tab"
+                                                                                : "comma");
     if (layout.headerLine)
         text += ", header: line " + std::to_string(*layout.headerLine);
     else

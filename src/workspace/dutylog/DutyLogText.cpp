@@ -130,8 +130,7 @@ void TLogLineReader::Decode(std::string_view raw)
     const bool atEnd = raw.empty();
     std::size_t i = 0;
     const auto unit = [this](unsigned char a, unsigned char b) {
-        return static_cast<char16_t>(encoding_ == TEncoding::Utf16Le ? a | (b << 8)
-                                                                     : (a << 8) | b);
+        return static_cast<char16_t>(encoding_ == TEncoding::Utf16Le ? a | (b << 8) : (a << 8) | b);
     };
     const auto put = [this](char16_t u) {
         if (highSurrogate_ != 0) {

@@ -151,8 +151,9 @@ std::optional<TLogTime> ReadLogTime(std::string_view text)
     const char mark = time.slashed ? '/' : '.';
     int year = 0, yearDigits = 0;
     int next = 0;
-    if (!cursor.Number(1, 2, next) || !cursor.Take(mark) || !cursor.Number(2, 4, year, &yearDigits) ||
-        yearDigits == 3 || !cursor.Blanks() || !TimeOfDay(cursor, time.secondOfDay))
+    if (!cursor.Number(1, 2, next) || !cursor.Take(mark) ||
+        !cursor.Number(2, 4, year, &yearDigits) || yearDigits == 3 || !cursor.Blanks() ||
+        !TimeOfDay(cursor, time.secondOfDay))
         return std::nullopt;
     time.year = FullYear(year, yearDigits);
     if (!time.slashed) {

@@ -31,8 +31,8 @@ TRead Read(const char *name)
 {
     TRead read;
     TDutyLogSession session;
-    read.error = session.Open(
-        TLogSource::File(std::filesystem::path(WATTMERE_DUTYLOG_TEST_DATA) / name));
+    read.error =
+        session.Open(TLogSource::File(std::filesystem::path(WATTMERE_DUTYLOG_TEST_DATA) / name));
     if (!read.error.empty())
         return read;
     EXPECT_TRUE(session.Read(session.Layout().timeColumn, session.Layout().valueColumn,

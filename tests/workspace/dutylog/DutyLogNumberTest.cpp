@@ -15,14 +15,18 @@ struct NumberCase
 TEST(DutyLogNumberTest, ReadsWhatLoggersWrite)
 {
     const NumberCase cases[] = {
-        {"12.5", '.', "12.5"},   {" -0.0300 ", '.', "-0.03"}, {"+7", '.', "7"},
-        {"12,5", ',', "12.5"},   {"1.5e3", '.', "1500"},      {"2E-2", '.', "0.02"},
-        {"1200", '.', "1200"},   {".5", '.', "0.5"},          {"0", '.', "0"},
-        {"12,5", '.', nullptr},  {"1.234,5", ',', nullptr},   {"", '.', nullptr},
-        {"n/a", '.', nullptr},   {"inf", '.', nullptr},       {"nan", '.', nullptr},
-        {"1e", '.', nullptr},    {"0x10", '.', nullptr},      {"12 kW", '.', nullptr},
-        {"1e999", '.', nullptr}, {"9999999999e300", '.', nullptr},
-        {"1e255", '.', "1e255"},  {"1e256", '.', nullptr},      {"1e-257", '.', nullptr},
+        {"12.5", '.', "12.5"},     {" -0.0300 ", '.', "-0.03"},
+        {"+7", '.', "7"},          {"12,5", ',', "12.5"},
+        {"1.5e3", '.', "1500"},    {"2E-2", '.', "0.02"},
+        {"1200", '.', "1200"},     {".5", '.', "0.5"},
+        {"0", '.', "0"},           {"12,5", '.', nullptr},
+        {"1.234,5", ',', nullptr}, {"", '.', nullptr},
+        {"n/a", '.', nullptr},     {"inf", '.', nullptr},
+        {"nan", '.', nullptr},     {"1e", '.', nullptr},
+        {"0x10", '.', nullptr},    {"12 kW", '.', nullptr},
+        {"1e999", '.', nullptr},   {"9999999999e300", '.', nullptr},
+        {"1e255", '.', "1e255"},   {"1e256", '.', nullptr},
+        {"1e-257", '.', nullptr},
     };
     for (const NumberCase &c : cases) {
         const std::optional<TLogDecimal> value = ParseLogDecimal(c.text, c.mark);

@@ -65,11 +65,10 @@ TEST(DutyLogSessionTest, FiguresNameEveryNumberTheWindowLists)
         lines.push_back(figure.label + ": " + figure.value);
     separators = saved;
     EXPECT_EQ(lines,
-              (std::vector<std::string>{"Samples read: 6", "Samples skipped: 0",
-                                        "Read as: decimal point",
-                                        "Above full scale: 0", "Logged span: 2.0 h (0.1 days)",
-                                        "Operating hours: 0.1 h", "Off hours: 0.0 h",
-                                        "Gap hours: 1.9 h", "Operating hours per year: 7,300"}));
+              (std::vector<std::string>{
+                  "Samples read: 6", "Samples skipped: 0", "Read as: decimal point",
+                  "Above full scale: 0", "Logged span: 2.0 h (0.1 days)", "Operating hours: 0.1 h",
+                  "Off hours: 0.0 h", "Gap hours: 1.9 h", "Operating hours per year: 7,300"}));
 }
 
 } // namespace

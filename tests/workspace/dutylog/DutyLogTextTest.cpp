@@ -38,7 +38,10 @@ TEST(DutyLogTextTest, EndsLinesAsSpreadsheetsDo)
         {"Utf8Bom", "\xEF\xBB\xBFTime\nx", {"1:Time", "2:x"}},
         // The CR ends one block and the LF opens the next: one line end.
         {"CrLfAcrossBlocks", longLine + "\r\ny\r\n", {"1:" + longLine, "2:y"}},
-        {"Utf16Le", std::string("\xFF\xFE" "a\0\t\0\xB5\0\r\0\n\0=\xD8\0\xDE", 16),
+        {"Utf16Le",
+         std::string("\xFF\xFE"
+                     "a\0\t\0\xB5\0\r\0\n\0=\xD8\0\xDE",
+                     16),
          {"1:a\t\xC2\xB5", "2:\xF0\x9F\x98\x80"}},
         {"Utf16Be", std::string("\xFE\xFF\0a\0\r\0b", 8), {"1:a", "2:b"}},
         {"LoneSurrogate", std::string("\xFF\xFE\0\xD8x\0", 6), {"1:\xEF\xBF\xBDx"}},
@@ -61,8 +64,14 @@ TEST(DutyLogTextTest, SplitsFieldsAtTabsWithoutLosingEmptyOnes)
 
 TEST(DutyLogTextTest, ShowsWindows1252AsText)
 {
-    EXPECT_EQ(LogDisplayText("Temp \xB0" "C \x80"), "Temp \xC2\xB0" "C \xE2\x82\xAC");
-    EXPECT_EQ(LogDisplayText("Temp \xC2\xB0" "C"), "Temp \xC2\xB0" "C");
+    EXPECT_EQ(LogDisplayText("Temp \xB0"
+                             "C \x80"),
+              "Temp \xC2\xB0"
+              "C \xE2\x82\xAC");
+    EXPECT_EQ(LogDisplayText("Temp \xC2\xB0"
+                             "C"),
+              "Temp \xC2\xB0"
+              "C");
 }
 
 TEST(DutyLogTextTest, AnUnreadableLogNamesTheFileAndTheCause)

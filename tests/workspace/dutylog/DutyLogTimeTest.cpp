@@ -50,12 +50,9 @@ TEST(DutyLogTimeTest, ASlashedDateDemandsAnOrderOnlyWithAPartAbove12)
         std::optional<TDateOrder> demanded;
     };
     const TCase cases[] = {
-        {"13/03/2026 10:00", TDateOrder::DayFirst},
-        {"03/13/2026 10:00", TDateOrder::MonthFirst},
-        {"03/04/2026 10:00", std::nullopt},
-        {"12/12/2026 10:00", std::nullopt},
-        {"2026-03-13 10:00", std::nullopt},
-        {"13.03.2026 10:00", std::nullopt},
+        {"13/03/2026 10:00", TDateOrder::DayFirst}, {"03/13/2026 10:00", TDateOrder::MonthFirst},
+        {"03/04/2026 10:00", std::nullopt},         {"12/12/2026 10:00", std::nullopt},
+        {"2026-03-13 10:00", std::nullopt},         {"13.03.2026 10:00", std::nullopt},
     };
     for (const TCase &c : cases)
         EXPECT_EQ(DemandedOrder(ReadLogTime(c.text).value()), c.demanded) << c.text;
