@@ -100,4 +100,16 @@ TEST_F(DutyLogWindowTest, ARefusedLogSaysWhyAndChangesNothing)
     EXPECT_EQ(Field(Id::FlowTime(1))->text(), before);
 }
 
+TEST_F(DutyLogWindowTest, ShowsWhatItSkippedBeforeApply)
+{
+    TDutyLogWindow *window = OpenLog(WriteLog("Timestamp,Speed\n2026-03-01 00:00,1480\n"
+                                              "2026-03-01 01:00,n/a\n2026-03-01 02:00,740\n"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Result().has_value());
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("btnDutyLog_Apply"))->isEnabled());
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblDutyLog_Message"))->text(),
+              QStringLiteral("Warning: 1 of 3 data lines (33 %) were skipped: line 3: no number."));
+    window->reject();
+}
+
 } // namespace

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -22,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace {
 
@@ -161,7 +161,8 @@ QWidget *TDutyLogWindow::BuildSettings()
     dateOrder_->addItem(QStringLiteral("Month first (MM/DD)"));
     dateOrder_->addItem(QStringLiteral("Day first (DD/MM)"));
     dateOrder_->setToolTip(
-        QStringLiteral("How a slashed date is read when neither part is above 12"));
+        QStringLiteral("How slashed dates are read when no date of the time column has a "
+                       "part above 12"));
     quantity_ = new QComboBox(box);
     quantity_->setObjectName(QStringLiteral("cboDutyLog_Quantity"));
     quantity_->addItems({QStringLiteral("Flow"), QStringLiteral("Speed"), QStringLiteral("Power")});
@@ -244,18 +245,9 @@ void TDutyLogWindow::OpenFile(const QString &path)
     apply_->setEnabled(false);
     file_->setText(QFileInfo(path).fileName());
     file_->setToolTip(path);
-    QFile log(path);
-    if (!log.open(QIODevice::ReadOnly)) {
-        session_ = {};
-        preview_->clear();
-        detected_->clear();
-        ClearOutcome();
-        ShowProblem(QStringLiteral("The file cannot be read: ") + log.errorString());
-        return;
-    }
-    const QByteArray bytes = log.readAll();
-    const std::string error = session_.Open(
-        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), DateOrder());
+    // Only the head is read here; the rows are read as a stream by the worker.
+    const std::string error =
+        session_.Open(TLogSource::File(std::filesystem::path(path.toStdU16String())));
 
     // The first lines show whether the log was taken or not, so the user sees why.
     QString preview;
@@ -275,8 +267,7 @@ void TDutyLogWindow::OpenFile(const QString &path)
         return;
     }
     const TLogLayout &layout = session_.Layout();
-    detected_->setText(
-        FromUtf8(DutyLogLayoutText(layout, session_.Preview(layout.firstDataLine + 1))));
+    detected_->setText(FromUtf8(DutyLogLayoutText(layout)));
     for (const std::string &label : session_.ColumnLabels()) {
         timeColumn_->addItem(FromUtf8(label));
         valueColumn_->addItem(FromUtf8(label));

@@ -85,8 +85,12 @@ void TDutyLogWindow::ShowOutcome(const TDutyLogOutcome &outcome, const TDutyLogS
         ShowProblem(QString::fromStdString(outcome.error));
         return;
     }
-    message_->clear();
     result_ = outcome.result;
+    // Apply stays open, but the user sees what the rows leave out before taking them.
+    QStringList warnings;
+    for (const std::string &warning : result_->warnings)
+        warnings << QStringLiteral("Warning: ") + QString::fromStdString(warning);
+    message_->setText(warnings.join(u'\n'));
     apply_->setEnabled(true);
     for (const TDutyLogFigure &figure : DutyLogFigures(*result_)) {
         auto *value = new QLabel(QString::fromStdString(figure.value));
