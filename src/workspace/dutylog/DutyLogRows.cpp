@@ -2,56 +2,59 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-// A time as written: year 14 bits, first and second part 5 bits each, second of the day
-// 17 bits, slashed 1 bit, the value's decimal mark 2 bits.
-constexpr int MarkBits = 2;
-constexpr int SlashedShift = MarkBits;
-constexpr int SecondOfDayShift = SlashedShift + 1;
-constexpr int SecondShift = SecondOfDayShift + 17;
-constexpr int FirstShift = SecondShift + 5;
-constexpr int YearShift = FirstShift + 5;
+constexpr std::size_t BlockBytes = std::size_t{64} << 10;
+// A row's three numbers take at most 10 bytes each.
+constexpr std::size_t MaxRowBytes = 30;
 
-std::uint64_t Field(std::uint64_t word, int shift, int bits)
+constexpr unsigned MarkFlags = 3;
+constexpr unsigned EitherOrderFlag = 4;
+constexpr int FlagBits = 3;
+
+std::uint64_t Zigzag(std::int64_t value)
 {
-    return (word >> shift) & ((std::uint64_t{1} << bits) - 1);
+    return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
 }
 
-std::uint64_t PackWritten(const TLogTime &time, TLogMark mark)
+std::int64_t Unzigzag(std::uint64_t value)
 {
-    return static_cast<std::uint64_t>(time.year) << YearShift |
-           static_cast<std::uint64_t>(time.first) << FirstShift |
-           static_cast<std::uint64_t>(time.second) << SecondShift |
-           static_cast<std::uint64_t>(time.secondOfDay) << SecondOfDayShift |
-           static_cast<std::uint64_t>(time.slashed ? 1 : 0) << SlashedShift |
-           static_cast<std::uint64_t>(mark);
+    return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
 }
 
-TLogTime UnpackWritten(std::uint64_t word)
+std::size_t PutVarint(std::uint8_t *out, std::uint64_t value)
 {
-    TLogTime time;
-    time.year = static_cast<int>(Field(word, YearShift, 14));
-    time.first = static_cast<int>(Field(word, FirstShift, 5));
-    time.second = static_cast<int>(Field(word, SecondShift, 5));
-    time.secondOfDay = static_cast<int>(Field(word, SecondOfDayShift, 17));
-    time.slashed = Field(word, SlashedShift, 1) != 0;
-    return time;
+    std::size_t n = 0;
+    while (value >= 0x80) {
+        out[n++] = static_cast<std::uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    out[n++] = static_cast<std::uint8_t>(value);
+    return n;
 }
 
-TLogMark MarkOf(std::uint64_t word)
+std::uint64_t GetVarint(const std::uint8_t *&in)
 {
-    return static_cast<TLogMark>(Field(word, 0, MarkBits));
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const std::uint8_t byte = *in++;
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return value;
+    }
 }
 
-// Once finished: the seconds above a flag for rows to drop.
-std::uint64_t PackSeconds(TLogSeconds seconds, bool dead)
+// A row laid out flat for sorting, 16 bytes: the mantissa (16 digits and a sign fit 55
+// bits) above the exponent's 9 bits.
+struct TFlatRow
 {
-    return static_cast<std::uint64_t>(seconds) << 1 | (dead ? 1 : 0);
-}
+    TLogSeconds time = 0;
+    std::uint64_t value = 0;
+};
 
-// A value: the mantissa (16 digits and a sign fit 55 bits) above the exponent + 256.
 constexpr int ExponentBits = 9;
 
 std::uint64_t PackValue(const TLogDecimal &value)
@@ -60,9 +63,19 @@ std::uint64_t PackValue(const TLogDecimal &value)
            static_cast<std::uint64_t>(value.exponent - LogDecimalMinExponent);
 }
 
-constexpr std::uint32_t Placed = 0x80000000U;
+TLogDecimal UnpackValue(std::uint64_t value)
+{
+    return {static_cast<std::int64_t>(value) >> ExponentBits,
+            static_cast<int>(value & ((1U << ExponentBits) - 1)) + LogDecimalMinExponent};
+}
 
 } // namespace
+
+struct TLogRows::TBlock
+{
+    std::size_t used = 0;
+    std::uint8_t bytes[BlockBytes];
+};
 
 std::string SkipReasonText(TSkipReason reason)
 {
@@ -79,24 +92,77 @@ std::string SkipReasonText(TSkipReason reason)
     return {};
 }
 
-TLogSeconds TLogRows::Time(std::size_t i) const
+TLogRows::TLogRows() = default;
+TLogRows::~TLogRows() = default;
+TLogRows::TLogRows(TLogRows &&) noexcept = default;
+TLogRows &TLogRows::operator=(TLogRows &&) noexcept = default;
+
+const std::uint8_t *TLogRows::Decode(const std::uint8_t *in, TLogSeconds &time, int &exponent,
+                                     TStored &row)
 {
-    return static_cast<std::int64_t>(rows_[i].time) >> 1;
+    const std::uint64_t head = GetVarint(in);
+    const std::int64_t mantissa = Unzigzag(GetVarint(in));
+    exponent += static_cast<int>(Unzigzag(GetVarint(in)));
+    time += Unzigzag(head >> FlagBits);
+    row.time = time;
+    row.value = {mantissa, exponent};
+    row.flags = static_cast<unsigned>(head & ((1U << FlagBits) - 1));
+    return in;
 }
 
-TLogDecimal TLogRows::Value(std::size_t i) const
+bool TLogRows::TCursor::NextStored(TStored &row)
 {
-    const std::uint64_t word = rows_[i].value;
-    return {static_cast<std::int64_t>(word) >> ExponentBits,
-            static_cast<int>(Field(word, 0, ExponentBits)) + LogDecimalMinExponent};
+    const auto &blocks = rows_->blocks_;
+    while (block_ < blocks.size() && pos_ == blocks[block_]->used) {
+        ++block_;
+        pos_ = 0;
+    }
+    if (block_ == blocks.size())
+        return false;
+    const std::uint8_t *start = blocks[block_]->bytes;
+    pos_ = static_cast<std::size_t>(Decode(start + pos_, time_, exponent_, row) - start);
+    return true;
+}
+
+bool TLogRows::TCursor::Next(TLogRow &row)
+{
+    TStored stored;
+    if (!NextStored(stored))
+        return false;
+    row = {stored.time, stored.value};
+    return true;
+}
+
+std::size_t TLogRows::Bytes() const
+{
+    return blocks_.size() * sizeof(TBlock) + lines_.capacity() * sizeof(lines_.front());
+}
+
+void TLogRows::Put(const TStored &row)
+{
+    std::array<std::uint8_t, MaxRowBytes> bytes{};
+    std::size_t n = PutVarint(bytes.data(), Zigzag(row.time - lastTime_) << FlagBits | row.flags);
+    n += PutVarint(bytes.data() + n, Zigzag(row.value.mantissa));
+    n += PutVarint(bytes.data() + n, Zigzag(row.value.exponent - lastExponent_));
+    lastTime_ = row.time;
+    lastExponent_ = row.value.exponent;
+    if (blocks_.empty() || blocks_.back()->used + n > BlockBytes)
+        blocks_.push_back(std::make_unique<TBlock>());
+    TBlock &block = *blocks_.back();
+    std::memcpy(block.bytes + block.used, bytes.data(), n);
+    block.used += n;
+    ++size_;
 }
 
 void TLogRows::Append(const TLogTime &time, const TLogNumber &number, std::size_t line)
 {
-    if (rows_.empty() || line != lastLine_ + 1)
-        lines_.emplace_back(rows_.size(), line);
+    if (size_ == 0 || line != lastLine_ + 1)
+        lines_.emplace_back(size_, line);
     lastLine_ = line;
-    rows_.push_back({PackWritten(time, number.mark), PackValue(number.value)});
+    const std::optional<TDateOrder> demanded = DemandedOrder(time);
+    const bool eitherOrder = time.slashed && !demanded;
+    Put({LogSeconds(time, demanded.value_or(TDateOrder::MonthFirst)), number.value,
+         static_cast<unsigned>(number.mark) | (eitherOrder ? EitherOrderFlag : 0)});
 }
 
 std::size_t TLogRows::LineOf(std::size_t row) const
@@ -110,112 +176,113 @@ std::size_t TLogRows::LineOf(std::size_t row) const
     return anchor.second + (row - anchor.first);
 }
 
+void TLogRows::Drain(const std::function<void(std::size_t, const TStored &)> &take)
+{
+    TLogSeconds time = 0;
+    int exponent = 0;
+    std::size_t index = 0;
+    for (std::unique_ptr<TBlock> &block : blocks_) {
+        const std::uint8_t *in = block->bytes;
+        const std::uint8_t *end = in + block->used;
+        TStored row;
+        while (in < end) {
+            in = Decode(in, time, exponent, row);
+            take(index++, row);
+        }
+        block.reset();
+    }
+    blocks_.clear();
+}
+
 void TLogRows::Finish(TDateOrder order, TLogMark mark,
                       const std::function<void(std::size_t, TSkipReason)> &dropped)
 {
+    const auto used = [order, mark](const TStored &row) -> std::optional<TLogSeconds> {
+        const auto written = static_cast<TLogMark>(row.flags & MarkFlags);
+        if (written != TLogMark::None && written != mark)
+            return std::nullopt;
+        const bool swap = (row.flags & EitherOrderFlag) != 0 && order == TDateOrder::DayFirst;
+        return swap ? SwapMonthAndDay(row.time) : row.time;
+    };
+
     bool sorted = true;
-    std::optional<TLogSeconds> previous;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const std::uint64_t word = rows_[i].time;
-        const TLogMark written = MarkOf(word);
-        const bool dead = written != TLogMark::None && written != mark;
-        const TLogSeconds seconds = LogSeconds(UnpackWritten(word), order);
-        rows_[i].time = PackSeconds(seconds, dead);
-        if (dead)
-            continue;
-        sorted = sorted && (!previous || *previous <= seconds);
-        previous = seconds;
+    {
+        std::optional<TLogSeconds> previous;
+        TCursor cursor = Rows();
+        TStored row;
+        while (sorted && cursor.NextStored(row)) {
+            const std::optional<TLogSeconds> time = used(row);
+            sorted = !time || !previous || *previous <= *time;
+            previous = time ? time : previous;
+        }
     }
 
+    TLogRows out;
     if (sorted) {
-        // Loggers write in order: the rows stay where they are and only close up.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (Dead(i)) {
-                dropped(LineOf(i), TSkipReason::NoValue);
-            } else if (kept > 0 && Time(i) == Time(kept - 1)) {
-                dropped(LineOf(i), TSkipReason::RepeatedTime);
+        // Loggers write in order: each row is taken or left as it comes, and every block
+        // read is freed before the next is written, so the rows are held once.
+        std::optional<TLogSeconds> last;
+        Drain([&](std::size_t index, const TStored &row) {
+            const std::optional<TLogSeconds> time = used(row);
+            if (!time) {
+                dropped(LineOf(index), TSkipReason::NoValue);
+            } else if (last && *time == *last) {
+                dropped(LineOf(index), TSkipReason::RepeatedTime);
             } else {
-                rows_[kept++] = rows_[i];
+                out.Put({*time, row.value, 0});
+                last = time;
             }
-        }
-        rows_.resize(kept);
-    } else {
-        // Merged or hand-edited logs: sorted through their indexes, 4 bytes a row, equal
-        // times in file order so that the first of them stays.
-        std::vector<std::uint32_t> byTime;
-        byTime.reserve(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (Dead(i))
-                dropped(LineOf(i), TSkipReason::NoValue);
-            else
-                byTime.push_back(static_cast<std::uint32_t>(i));
-        }
-        std::sort(byTime.begin(), byTime.end(), [this](std::uint32_t a, std::uint32_t b) {
-            const TLogSeconds ta = Time(a), tb = Time(b);
-            return ta < tb || (ta == tb && a < b);
         });
-        std::size_t kept = 0;
+    } else {
+        // Merged or hand-edited logs: the rows are laid out flat and sorted through their
+        // indexes, equal times in file order so that the first of them stays.
+        std::vector<TFlatRow> flat;
+        flat.reserve(size_);
+        std::vector<std::uint32_t> byTime;
+        byTime.reserve(size_);
+        Drain([&](std::size_t index, const TStored &row) {
+            const std::optional<TLogSeconds> time = used(row);
+            if (!time)
+                dropped(LineOf(index), TSkipReason::NoValue);
+            else
+                byTime.push_back(static_cast<std::uint32_t>(index));
+            flat.push_back({time.value_or(0), PackValue(row.value)});
+        });
+        std::sort(byTime.begin(), byTime.end(), [&flat](std::uint32_t a, std::uint32_t b) {
+            return flat[a].time < flat[b].time || (flat[a].time == flat[b].time && a < b);
+        });
         for (std::size_t k = 0; k < byTime.size(); ++k) {
-            if (kept > 0 && Time(byTime[k]) == Time(byTime[kept - 1])) {
+            const TFlatRow &row = flat[byTime[k]];
+            if (k > 0 && row.time == flat[byTime[k - 1]].time)
                 dropped(LineOf(byTime[k]), TSkipReason::RepeatedTime);
-                rows_[byTime[k]].time |= 1;
-            } else {
-                byTime[kept++] = byTime[k];
-            }
-        }
-        Reorder(byTime, kept);
-    }
-    lines_.clear();
-    lines_.shrink_to_fit();
-}
-
-// Moves row order[k] to place k for every k below `kept`, in place: the other rows fill
-// the remaining places, which are then cut off.
-void TLogRows::Reorder(std::vector<std::uint32_t> &order, std::size_t kept)
-{
-    order.resize(kept);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (Dead(i))
-            order.push_back(static_cast<std::uint32_t>(i));
-    }
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if ((order[start] & Placed) != 0)
-            continue;
-        const TPacked first = rows_[start];
-        std::size_t place = start;
-        for (;;) {
-            const std::size_t from = order[place] & ~Placed;
-            order[place] |= Placed;
-            if (from == start) {
-                rows_[place] = first;
-                break;
-            }
-            rows_[place] = rows_[from];
-            place = from;
+            else
+                out.Put({row.time, UnpackValue(row.value), 0});
         }
     }
-    rows_.resize(kept);
+    *this = std::move(out);
+    FindMedian();
 }
 
 void TLogRows::Clear()
 {
-    rows_ = {};
-    lines_ = {};
-    lastLine_ = 0;
+    *this = TLogRows();
 }
 
 std::uint64_t TLogRows::KthInterval(std::size_t k) const
 {
-    const auto interval = [this](std::size_t i) {
-        return static_cast<std::uint64_t>(Time(i + 1) - Time(i));
+    // Each pass reads the intervals afresh from the rows, so none is copied.
+    const auto forEachInterval = [this](const auto &take) {
+        TCursor cursor = Rows();
+        TLogRow row, next;
+        cursor.Next(row);
+        while (cursor.Next(next)) {
+            take(static_cast<std::uint64_t>(next.time - row.time));
+            row = next;
+        }
     };
-    const std::size_t count = rows_.size() - 1;
     std::uint64_t largest = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        largest = std::max(largest, interval(i));
-    // The intervals are narrowed down a byte at a time from the largest's top byte, so
-    // the median needs no copy of them.
+    forEachInterval([&largest](std::uint64_t v) { largest = std::max(largest, v); });
+    // Narrowed down a byte at a time from the largest's top byte.
     int shift = 0;
     while (shift < 56 && (largest >> (shift + 8)) != 0)
         shift += 8;
@@ -223,11 +290,10 @@ std::uint64_t TLogRows::KthInterval(std::size_t k) const
     for (;;) {
         const std::uint64_t fixed = shift + 8 >= 64 ? 0 : ~((std::uint64_t{1} << (shift + 8)) - 1);
         std::array<std::size_t, 256> counts{};
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint64_t v = interval(i);
+        forEachInterval([&](std::uint64_t v) {
             if ((v & fixed) == prefix)
                 ++counts[(v >> shift) & 0xFF];
-        }
+        });
         std::size_t digit = 0;
         while (k >= counts[digit]) {
             k -= counts[digit];
@@ -240,11 +306,15 @@ std::uint64_t TLogRows::KthInterval(std::size_t k) const
     }
 }
 
-std::int64_t TLogRows::TwiceMedianInterval() const
+void TLogRows::FindMedian()
 {
-    const std::size_t count = rows_.size() - 1;
+    twiceMedian_ = 0;
+    if (size_ < 2)
+        return;
+    const std::size_t count = size_ - 1;
     const std::size_t middle = count / 2;
     if (count % 2 == 1)
-        return static_cast<std::int64_t>(2 * KthInterval(middle));
-    return static_cast<std::int64_t>(KthInterval(middle - 1) + KthInterval(middle));
+        twiceMedian_ = static_cast<std::int64_t>(2 * KthInterval(middle));
+    else
+        twiceMedian_ = static_cast<std::int64_t>(KthInterval(middle - 1) + KthInterval(middle));
 }

@@ -116,10 +116,10 @@ std::optional<TLogDecimal> EffectiveFullScale(const TLogSamples &samples,
     if (settings.fullScale)
         return settings.fullScale->mantissa > 0 ? settings.fullScale : std::nullopt;
     std::optional<TLogDecimal> largest;
-    for (std::size_t i = 0; i < samples.rows.Size(); ++i) {
-        const TLogDecimal value = samples.rows.Value(i);
-        if (!largest || CompareProducts(value, 1, *largest, 1) > 0)
-            largest = value;
+    TLogRows::TCursor cursor = samples.rows.Rows();
+    for (TLogRow row; cursor.Next(row);) {
+        if (!largest || CompareProducts(row.value, 1, *largest, 1) > 0)
+            largest = row.value;
     }
     if (!largest || largest->mantissa <= 0)
         return std::nullopt;
@@ -157,23 +157,29 @@ TDutyLogOutcome BinDutyCycle(const TLogSamples &samples, const TDutyLogSettings 
     std::array<THalfSeconds, DutyLogRowCount> levelTime{};
     THalfSeconds off = 0, gap = 0;
     TDutyLogResult result;
-    for (std::size_t i = 0; i < rows.Size(); ++i) {
-        const TLogDecimal value = rows.Value(i);
+    TLogRows::TCursor cursor = rows.Rows();
+    TLogRow row, next;
+    cursor.Next(row);
+    const TLogSeconds first = row.time;
+    for (bool more = true; more; row = next) {
+        more = cursor.Next(next);
         THalfSeconds duration = median;
-        if (i + 1 < rows.Size()) {
-            duration = 2 * (rows.Time(i + 1) - rows.Time(i));
+        if (more) {
+            duration = 2 * (next.time - row.time);
             // Exactly three medians is still a sample; only beyond it is the logger away.
             if (duration > 3 * median) {
                 gap += duration - median;
                 duration = median;
             }
         }
-        if (rule.Above(value))
+        if (rule.Above(row.value))
             ++result.aboveFullScale;
-        if (const std::optional<int> row = rule.Row(value))
-            levelTime[static_cast<std::size_t>(*row)] += duration;
+        if (const std::optional<int> level = rule.Row(row.value))
+            levelTime[static_cast<std::size_t>(*level)] += duration;
         else
             off += duration;
+        if (!more)
+            break;
     }
     const THalfSeconds operating =
         std::accumulate(levelTime.begin(), levelTime.end(), THalfSeconds{0});
@@ -191,7 +197,7 @@ TDutyLogOutcome BinDutyCycle(const TLogSamples &samples, const TDutyLogSettings 
     result.orderLine = samples.orderLine;
     result.warnings = DutyLogWarnings(samples);
     result.fullScale = *fullScale;
-    result.spanHours = static_cast<double>(rows.Time(rows.Size() - 1) - rows.Time(0)) / 3600.0;
+    result.spanHours = static_cast<double>(row.time - first) / 3600.0;
     result.operatingHours = static_cast<double>(operating) / HalfSecondsPerHour;
     result.offHours = static_cast<double>(off) / HalfSecondsPerHour;
     result.gapHours = static_cast<double>(gap) / HalfSecondsPerHour;

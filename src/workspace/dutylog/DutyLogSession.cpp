@@ -56,54 +56,60 @@ std::vector<TDutyLogPlotPoint> TDutyLogSession::Plot(const TDutyLogSettings &set
     const std::optional<TLogDecimal> fullScale = EffectiveFullScale(samples_, settings);
     if (rows.Empty() || !fullScale)
         return points;
-    // Gaps as the rule finds them: beyond three medians.
-    const std::int64_t twiceMedian = rows.Size() > 1 ? rows.TwiceMedianInterval() : 0;
-    const auto gapBefore = [&rows, twiceMedian](std::size_t i) {
-        return i > 0 && 2 * (rows.Time(i) - rows.Time(i - 1)) > 3 * twiceMedian;
+    const std::int64_t twiceMedian = rows.TwiceMedianInterval();
+    // A point follows a gap when a gap of the rule, beyond three medians, lies between it
+    // and the point before; gaps are counted as the rows go by.
+    struct TPick
+    {
+        TLogRow row;
+        std::size_t index = 0;
+        std::size_t gaps = 0;
+        double value = 0;
     };
-
-    const TLogSeconds start = rows.Time(0);
-    // Gaps passed since the last point added, counted as the rows go by.
-    bool gapSincePoint = false;
-    std::size_t counted = 0;
-    const auto passTo = [&](std::size_t i) {
-        for (; counted < i; ++counted)
-            gapSincePoint = gapSincePoint || gapBefore(counted + 1);
-    };
-    const auto add = [&](std::size_t i) {
-        passTo(i);
-        points.push_back({static_cast<double>(rows.Time(i) - start),
-                          LogFlowPercent(rows.Value(i), *fullScale, settings.quantity),
-                          !points.empty() && gapSincePoint});
-        gapSincePoint = false;
+    std::optional<TLogSeconds> start;
+    std::size_t lastPointGaps = 0;
+    const auto add = [&](const TPick &pick) {
+        points.push_back({static_cast<double>(pick.row.time - *start),
+                          LogFlowPercent(pick.row.value, *fullScale, settings.quantity),
+                          !points.empty() && pick.gaps > lastPointGaps});
+        lastPointGaps = pick.gaps;
     };
     const std::size_t buckets = std::max<std::size_t>(1, maxPoints / 2);
     const std::size_t per = (rows.Size() + buckets - 1) / buckets;
-    for (std::size_t first = 0; first < rows.Size(); first += per) {
-        const std::size_t last = std::min(rows.Size(), first + per);
+    // The extremes of each stretch in the order they happened, so the line passes
+    // through both.
+    std::optional<TPick> low, high;
+    const auto flush = [&] {
+        if (!low)
+            return;
+        const bool lowFirst = low->index <= high->index;
+        add(lowFirst ? *low : *high);
+        if (low->index != high->index)
+            add(lowFirst ? *high : *low);
+        low.reset();
+        high.reset();
+    };
+    TLogRows::TCursor cursor = rows.Rows();
+    std::size_t index = 0, gaps = 0;
+    TLogSeconds previous = 0;
+    for (TLogRow row; cursor.Next(row); previous = row.time, ++index) {
+        if (!start)
+            start = row.time;
+        else if (2 * (row.time - previous) > 3 * twiceMedian)
+            ++gaps;
+        const TPick pick{row, index, gaps, row.value.Value()};
         if (per <= 2) {
-            for (std::size_t i = first; i < last; ++i)
-                add(i);
+            add(pick);
             continue;
         }
-        // The extremes in the order they happened, so the line passes through both.
-        std::size_t low = first, high = first;
-        double lowValue = rows.Value(first).Value(), highValue = lowValue;
-        for (std::size_t i = first; i < last; ++i) {
-            const double value = rows.Value(i).Value();
-            if (value < lowValue) {
-                low = i;
-                lowValue = value;
-            }
-            if (value > highValue) {
-                high = i;
-                highValue = value;
-            }
-        }
-        add(std::min(low, high));
-        if (low != high)
-            add(std::max(low, high));
+        if (!low || pick.value < low->value)
+            low = pick;
+        if (!high || pick.value > high->value)
+            high = pick;
+        if ((index + 1) % per == 0)
+            flush();
     }
+    flush();
     return points;
 }
 

@@ -1,5 +1,7 @@
 #include "workspace/dutylog/DutyLogText.h"
 
+#include <algorithm>
+
 namespace {
 
 // Windows-1252's characters 0x80 to 0x9F; the rest of its upper half is Latin-1.
@@ -121,6 +123,8 @@ bool TLogLineReader::Fill()
         block_ = decoded_;
     }
     pos_ = 0;
+    lfAt_ = Unsearched;
+    crAt_ = Unsearched;
     return count > 0 || !block_.empty();
 }
 
@@ -162,6 +166,18 @@ void TLogLineReader::Decode(std::string_view raw)
     }
 }
 
+// The next CR or LF from pos_: each is searched for once per block and remembered, since
+// searching for either character at once goes byte by byte.
+std::size_t TLogLineReader::LineEnd()
+{
+    const auto next = [this](char c, std::size_t &at) {
+        if (at == Unsearched || (at != std::string_view::npos && at < pos_))
+            at = block_.find(c, pos_);
+        return at;
+    };
+    return std::min(next('\n', lfAt_), next('\r', crAt_));
+}
+
 bool TLogLineReader::Next(TLogLine &line)
 {
     for (;;) {
@@ -187,7 +203,7 @@ bool TLogLineReader::Next(TLogLine &line)
                 continue;
             }
         }
-        const std::size_t end = block_.find_first_of("\r\n", pos_);
+        const std::size_t end = LineEnd();
         std::string_view text =
             block_.substr(pos_, end == std::string_view::npos ? end : end - pos_);
         if (pending_.size() + text.size() > MaxLogLineBytes) {

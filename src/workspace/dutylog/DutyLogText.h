@@ -55,6 +55,9 @@ private:
 
     bool Fill();
     void Decode(std::string_view raw);
+    std::size_t LineEnd();
+
+    static constexpr std::size_t Unsearched = std::string_view::npos - 1;
 
     TLogSource source_;
     std::unique_ptr<std::istream> stream_;
@@ -67,6 +70,9 @@ private:
     // The block being split into lines, either raw_ or decoded_.
     std::string_view block_;
     std::size_t pos_ = 0;
+    // Where the next LF and CR are in the block.
+    std::size_t lfAt_ = Unsearched;
+    std::size_t crAt_ = Unsearched;
     // The start of a line the block ended in, and the line returned from it.
     std::string pending_;
     std::string current_;

@@ -78,6 +78,27 @@ std::int64_t DaysFromCivil(int y, int m, int d)
     return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
 }
 
+struct TCivil
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The proleptic Gregorian date `days` after 1970-01-01.
+TCivil CivilFromDays(std::int64_t days)
+{
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto doe = static_cast<int>(days - era * 146097);
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int day = doy - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int>(era * 400 + yoe) + (month <= 2 ? 1 : 0), month, day};
+}
+
 // "HH:MM" or "HH:MM:SS", on a 12-hour clock followed by AM or PM, to the end of the text.
 bool TimeOfDay(TCursor &cursor, int &seconds)
 {
@@ -188,6 +209,14 @@ TLogSeconds LogSeconds(const TLogTime &time, TDateOrder order)
     const int month = swap ? time.second : time.first;
     const int day = swap ? time.first : time.second;
     return DaysFromCivil(time.year, month, day) * 86400 + time.secondOfDay;
+}
+
+TLogSeconds SwapMonthAndDay(TLogSeconds monthFirst)
+{
+    const std::int64_t days = (monthFirst >= 0 ? monthFirst : monthFirst - 86399) / 86400;
+    const TLogSeconds secondOfDay = monthFirst - days * 86400;
+    const TCivil date = CivilFromDays(days);
+    return DaysFromCivil(date.year, date.day, date.month) * 86400 + secondOfDay;
 }
 
 std::optional<TLogSeconds> ParseLogTime(std::string_view text, TDateOrder order)

@@ -44,5 +44,9 @@ std::optional<TDateOrder> DemandedOrder(const TLogTime &time);
 // The time in seconds with a slashed date read in `order`, which must be one it allows.
 TLogSeconds LogSeconds(const TLogTime &time, TDateOrder order);
 
+// A time whose date was read month first, read day first: the same time of day on the
+// date whose month is this one's day and whose day is this one's month (12 at most).
+TLogSeconds SwapMonthAndDay(TLogSeconds monthFirst);
+
 // ReadLogTime, its slashed date in the order it demands or else in `order`.
 std::optional<TLogSeconds> ParseLogTime(std::string_view text, TDateOrder order);

@@ -6,24 +6,20 @@
 
 namespace {
 
-struct TRow
-{
-    TLogSeconds time = 0;
-    TLogDecimal value;
+} // namespace
 
-    bool operator==(const TRow &) const = default;
-};
-
-void PrintTo(const TRow &row, std::ostream *out)
+void PrintTo(const TLogRow &row, std::ostream *out)
 {
     *out << row.time << " s: " << LogDecimalText(row.value);
 }
+
+namespace {
 
 struct TRead
 {
     std::string error;
     std::size_t skipped = 0;
-    std::vector<TRow> rows;
+    std::vector<TLogRow> rows;
 };
 
 // The rows of a test log read with the proposed columns and the default date order.
@@ -40,8 +36,9 @@ TRead Read(const char *name)
     const TLogSamples &samples = session.Samples();
     read.error = samples.error;
     read.skipped = samples.skipped;
-    for (std::size_t i = 0; i < samples.rows.Size(); ++i)
-        read.rows.push_back({samples.rows.Time(i), samples.rows.Value(i)});
+    TLogRows::TCursor cursor = samples.rows.Rows();
+    for (TLogRow row; cursor.Next(row);)
+        read.rows.push_back(row);
     return read;
 }
 

@@ -4,12 +4,27 @@
 
 namespace {
 
-TLogSamples Read(const std::string &log, TDateOrder order = TDateOrder::MonthFirst)
+struct TRead
+{
+    std::vector<TLogRow> rows;
+    std::size_t skipped = 0;
+    std::vector<TSkippedLine> firstSkipped;
+    std::int64_t twiceMedian = 0;
+};
+
+TRead Read(const std::string &log)
 {
     TDutyLogSession session;
     EXPECT_EQ(session.Open(TLogSource::Bytes(log)), "");
-    EXPECT_TRUE(session.Read(session.Layout().timeColumn, session.Layout().valueColumn, order));
-    return session.Samples();
+    EXPECT_TRUE(session.Read(session.Layout().timeColumn, session.Layout().valueColumn,
+                             TDateOrder::MonthFirst));
+    const TLogSamples &samples = session.Samples();
+    TRead read{{}, samples.skipped, samples.firstSkipped, samples.rows.TwiceMedianInterval()};
+    TLogRows::TCursor cursor = samples.rows.Rows();
+    for (TLogRow row; cursor.Next(row);)
+        read.rows.push_back(row);
+    EXPECT_EQ(read.rows.size(), samples.rows.Size());
+    return read;
 }
 
 TLogSeconds Time(const char *text)
@@ -17,7 +32,7 @@ TLogSeconds Time(const char *text)
     return ParseLogTime(text, TDateOrder::MonthFirst).value();
 }
 
-// Each row kept in 16 bytes gives back the time and the value it was read with.
+// Each row kept compressed gives back the time and the value it was read with.
 TEST(DutyLogRowsTest, KeepsEveryTimeAndValueExactly)
 {
     const std::vector<std::pair<const char *, const char *>> rows = {
@@ -31,11 +46,11 @@ TEST(DutyLogRowsTest, KeepsEveryTimeAndValueExactly)
     std::string log = "Time,Value\n";
     for (const auto &[time, value] : rows)
         log += std::string(time) + "," + value + "\n";
-    const TLogSamples samples = Read(log);
-    ASSERT_EQ(samples.rows.Size(), rows.size());
+    const TRead read = Read(log);
+    ASSERT_EQ(read.rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(samples.rows.Time(i), Time(rows[i].first)) << i;
-        EXPECT_EQ(samples.rows.Value(i), ParseLogDecimal(rows[i].second, '.').value()) << i;
+        EXPECT_EQ(read.rows[i].time, Time(rows[i].first)) << i;
+        EXPECT_EQ(read.rows[i].value, ParseLogDecimal(rows[i].second, '.').value()) << i;
     }
 }
 
@@ -65,15 +80,15 @@ TEST(DutyLogRowsTest, NamesTheLinesLeftOut)
           {7, TSkipReason::RepeatedTime}}},
     };
     for (const TCase &c : cases) {
-        const TLogSamples samples = Read(c.log);
-        ASSERT_EQ(samples.rows.Size(), c.rows.size()) << c.name;
+        const TRead read = Read(c.log);
+        ASSERT_EQ(read.rows.size(), c.rows.size()) << c.name;
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
-            EXPECT_EQ(samples.rows.Time(i), Time(c.rows[i].first)) << c.name << " " << i;
-            EXPECT_EQ(samples.rows.Value(i), ParseLogDecimal(c.rows[i].second, '.').value())
+            EXPECT_EQ(read.rows[i].time, Time(c.rows[i].first)) << c.name << " " << i;
+            EXPECT_EQ(read.rows[i].value, ParseLogDecimal(c.rows[i].second, '.').value())
                 << c.name << " " << i;
         }
-        EXPECT_EQ(samples.skipped, c.skipped.size()) << c.name;
-        EXPECT_EQ(samples.firstSkipped, c.skipped) << c.name;
+        EXPECT_EQ(read.skipped, c.skipped.size()) << c.name;
+        EXPECT_EQ(read.firstSkipped, c.skipped) << c.name;
     }
 }
 
@@ -83,13 +98,13 @@ TEST(DutyLogRowsTest, MedianOfIntervalsOfEveryWidth)
     const std::string rows = "2026-01-01 00:00:00,1\n2026-01-01 00:00:01,1\n"
                              "2026-01-01 19:26:41,1\n2026-01-01 19:26:44,1\n"
                              "2026-02-28 16:20:04,1\n";
-    const TLogSamples odd = Read("Time,Flow\n" + rows + "2026-02-28 16:20:06,1\n");
-    ASSERT_EQ(odd.rows.Size(), 6u);
-    EXPECT_EQ(odd.rows.TwiceMedianInterval(), 6);
+    const TRead odd = Read("Time,Flow\n" + rows + "2026-02-28 16:20:06,1\n");
+    ASSERT_EQ(odd.rows.size(), 6u);
+    EXPECT_EQ(odd.twiceMedian, 6);
     // Without the last row the middle two are 3 and 70,000.
-    const TLogSamples even = Read("Time,Flow\n" + rows);
-    ASSERT_EQ(even.rows.Size(), 5u);
-    EXPECT_EQ(even.rows.TwiceMedianInterval(), 70003);
+    const TRead even = Read("Time,Flow\n" + rows);
+    ASSERT_EQ(even.rows.size(), 5u);
+    EXPECT_EQ(even.twiceMedian, 70003);
 }
 
 } // namespace

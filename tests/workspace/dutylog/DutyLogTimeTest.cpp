@@ -60,6 +60,14 @@ TEST(DutyLogTimeTest, ASlashedDateDemandsAnOrderOnlyWithAPartAbove12)
     const TLogTime ambiguous = ReadLogTime("03/04/2026 10:00").value();
     EXPECT_EQ(LogSeconds(ambiguous, TDateOrder::DayFirst),
               ParseLogTime("2026-04-03 10:00", TDateOrder::MonthFirst).value());
+    // Rows keep such a date month first and turn it once the column's order is known,
+    // before 1970 as well.
+    for (const char *text : {"03/04/2026 10:00", "12/01/1960 23:59:59", "01/12/0001 00:00"}) {
+        const TLogTime time = ReadLogTime(text).value();
+        EXPECT_EQ(SwapMonthAndDay(LogSeconds(time, TDateOrder::MonthFirst)),
+                  LogSeconds(time, TDateOrder::DayFirst))
+            << text;
+    }
 }
 
 } // namespace
