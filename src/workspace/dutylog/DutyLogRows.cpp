@@ -73,6 +73,10 @@ TLogDecimal UnpackValue(std::uint64_t value)
 
 struct TLogRows::TBlock
 {
+    // Where the steps of the first row start from, so a block can be read on its own.
+    TLogSeconds startTime = 0;
+    int startExponent = 0;
+    std::size_t firstRow = 0;
     std::size_t used = 0;
     std::uint8_t bytes[BlockBytes];
 };
@@ -144,13 +148,17 @@ void TLogRows::Put(const TStored &row)
     std::size_t n = PutVarint(bytes.data(), Zigzag(row.time - lastTime_) << FlagBits | row.flags);
     n += PutVarint(bytes.data() + n, Zigzag(row.value.mantissa));
     n += PutVarint(bytes.data() + n, Zigzag(row.value.exponent - lastExponent_));
-    lastTime_ = row.time;
-    lastExponent_ = row.value.exponent;
-    if (blocks_.empty() || blocks_.back()->used + n > BlockBytes)
+    if (blocks_.empty() || blocks_.back()->used + n > BlockBytes) {
         blocks_.push_back(std::make_unique<TBlock>());
+        blocks_.back()->startTime = lastTime_;
+        blocks_.back()->startExponent = lastExponent_;
+        blocks_.back()->firstRow = size_;
+    }
     TBlock &block = *blocks_.back();
     std::memcpy(block.bytes + block.used, bytes.data(), n);
     block.used += n;
+    lastTime_ = row.time;
+    lastExponent_ = row.value.exponent;
     ++size_;
 }
 
@@ -194,6 +202,26 @@ void TLogRows::Drain(const std::function<void(std::size_t, const TStored &)> &ta
     blocks_.clear();
 }
 
+void TLogRows::DrainBackwards(const std::function<void(std::size_t, const TStored &)> &take)
+{
+    std::vector<TStored> block;
+    for (std::size_t k = blocks_.size(); k-- > 0;) {
+        TLogSeconds time = blocks_[k]->startTime;
+        int exponent = blocks_[k]->startExponent;
+        const std::uint8_t *in = blocks_[k]->bytes;
+        const std::uint8_t *end = in + blocks_[k]->used;
+        block.clear();
+        while (in < end) {
+            block.emplace_back();
+            in = Decode(in, time, exponent, block.back());
+        }
+        for (std::size_t j = block.size(); j-- > 0;)
+            take(blocks_[k]->firstRow + j, block[j]);
+        blocks_[k].reset();
+    }
+    blocks_.clear();
+}
+
 void TLogRows::Finish(TDateOrder order, TLogMark mark,
                       const std::function<void(std::size_t, TSkipReason)> &dropped)
 {
@@ -205,20 +233,23 @@ void TLogRows::Finish(TDateOrder order, TLogMark mark,
         return swap ? SwapMonthAndDay(row.time) : row.time;
     };
 
-    bool sorted = true;
+    bool ascending = true, descending = true;
     {
         std::optional<TLogSeconds> previous;
         TCursor cursor = Rows();
         TStored row;
-        while (sorted && cursor.NextStored(row)) {
+        while ((ascending || descending) && cursor.NextStored(row)) {
             const std::optional<TLogSeconds> time = used(row);
-            sorted = !time || !previous || *previous <= *time;
-            previous = time ? time : previous;
+            if (!time)
+                continue;
+            ascending = ascending && (!previous || *previous <= *time);
+            descending = descending && (!previous || *previous >= *time);
+            previous = time;
         }
     }
 
     TLogRows out;
-    if (sorted) {
+    if (ascending) {
         // Loggers write in order: each row is taken or left as it comes, and every block
         // read is freed before the next is written, so the rows are held once.
         std::optional<TLogSeconds> last;
@@ -233,6 +264,25 @@ void TLogRows::Finish(TDateOrder order, TLogMark mark,
                 last = time;
             }
         });
+    } else if (descending) {
+        // Exports that list the newest row first are read from their end, block by block.
+        // Of equal times the row read last came first in the file, so each one waits
+        // until the next time differs.
+        std::optional<std::pair<std::size_t, TStored>> waiting;
+        DrainBackwards([&](std::size_t index, const TStored &row) {
+            const std::optional<TLogSeconds> time = used(row);
+            if (!time) {
+                dropped(LineOf(index), TSkipReason::NoValue);
+                return;
+            }
+            if (waiting && waiting->second.time != *time)
+                out.Put(waiting->second);
+            else if (waiting)
+                dropped(LineOf(waiting->first), TSkipReason::RepeatedTime);
+            waiting = {index, {*time, row.value, 0}};
+        });
+        if (waiting)
+            out.Put(waiting->second);
     } else {
         // Merged or hand-edited logs: the rows are laid out flat and sorted through their
         // indexes, equal times in file order so that the first of them stays.

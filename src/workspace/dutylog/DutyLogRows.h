@@ -112,8 +112,10 @@ private:
     static const std::uint8_t *Decode(const std::uint8_t *in, TLogSeconds &time, int &exponent,
                                       TStored &row);
     void Put(const TStored &row);
-    // Reads the rows in order, each block freed once read.
-    void Drain(const std::function<void(std::size_t, const TStored &)> &row);
+    // Reads the rows in order, or from the last to the first, with their index; each
+    // block is freed once read.
+    void Drain(const std::function<void(std::size_t, const TStored &)> &take);
+    void DrainBackwards(const std::function<void(std::size_t, const TStored &)> &take);
     std::size_t LineOf(std::size_t row) const;
     std::uint64_t KthInterval(std::size_t k) const;
     void FindMedian();

@@ -78,6 +78,11 @@ TEST(DutyLogRowsTest, NamesTheLinesLeftOut)
          {{4, TSkipReason::RepeatedTime},
           {5, TSkipReason::NoValue},
           {7, TSkipReason::RepeatedTime}}},
+        {"NewestFirst",
+         "Time,Flow\n2026-10-25 02:30,5.0\n2026-10-25 02:00,4.0\n2026-10-25 02:00,3.0\n"
+         "2026-10-25 01:30,\"2,5\"\n2026-10-25 01:00,1.0\n",
+         {{"2026-10-25 01:00", "1"}, {"2026-10-25 02:00", "4"}, {"2026-10-25 02:30", "5"}},
+         {{4, TSkipReason::RepeatedTime}, {5, TSkipReason::NoValue}}},
     };
     for (const TCase &c : cases) {
         const TRead read = Read(c.log);
@@ -90,6 +95,31 @@ TEST(DutyLogRowsTest, NamesTheLinesLeftOut)
         EXPECT_EQ(read.skipped, c.skipped.size()) << c.name;
         EXPECT_EQ(read.firstSkipped, c.skipped) << c.name;
     }
+}
+
+// Enough rows to fill several blocks, oldest or newest first.
+TEST(DutyLogRowsTest, ALongLogGivesTheSameRowsInEitherOrder)
+{
+    std::vector<std::string> lines;
+    std::vector<TLogRow> expected;
+    const TLogSeconds start = Time("2026-03-01 00:00");
+    for (int second = 0; second < 60000; ++second) {
+        const int whole = (second * 7919) % 100003 - 1000;
+        char line[64];
+        std::snprintf(line, sizeof line, "2026-03-%02d %02d:%02d:%02d,%d.%02d\n",
+                      1 + second / 86400, second / 3600 % 24, second / 60 % 60, second % 60, whole,
+                      second % 100);
+        lines.push_back(line);
+        const std::string value = lines.back().substr(20, lines.back().size() - 21);
+        expected.push_back({start + second, ParseLogDecimal(value, '.').value()});
+    }
+    std::string oldestFirst = "Time,Flow\n", newestFirst = "Time,Flow\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        oldestFirst += lines[i];
+        newestFirst += lines[lines.size() - 1 - i];
+    }
+    EXPECT_EQ(Read(oldestFirst).rows, expected);
+    EXPECT_EQ(Read(newestFirst).rows, expected);
 }
 
 TEST(DutyLogRowsTest, MedianOfIntervalsOfEveryWidth)
