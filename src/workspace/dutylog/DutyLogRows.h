@@ -38,12 +38,12 @@ struct TLogRow
     bool operator==(const TLogRow &) const = default;
 };
 
-// At most this many rows are kept: three years of one-second samples. A larger log is
-// refused before it takes the memory.
+// At most this many rows are kept: three years of one-second samples, some 400 MB of
+// rows. A larger log is refused before it takes more memory.
 inline constexpr std::size_t MaxLogRows = 100'000'000;
 
 // The rows of a log, compressed: each row is the step from the row before in time and
-// exponent and its mantissa, as variable-length numbers, about 6 bytes for a logger's
+// exponent and its mantissa, as variable-length numbers, 4 to 6 bytes for a logger's
 // row; kept in blocks, so no reallocation ever needs twice the memory. They are read in
 // order with a cursor, which is all the rule needs.
 //
