@@ -2,21 +2,12 @@
 
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
-#include "engine/NumberText.h"
-#include "project/Co2FactorUnits.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "workspace/results/ResultFormat.h"
 
 namespace {
-
-// A CO2 factor as the program setup shows it: three decimals, a fourth for a factor in
-// kilograms that has one.
-QString Co2FactorText(double factor)
-{
-    return NumberText(factor, ShownDecimals(factor, Co2FactorLbDecimals, Co2FactorKgDecimals));
-}
 
 // The step-2 parameters that a multi-system project copies into the shown system.
 constexpr int UtilityRateId = 4;
@@ -210,7 +201,7 @@ QString TResults::CarbonFootprintText(const TNrxEnergySystemAnalysis &system) co
     }
     return QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
                           "from ") +
-           fuel + QStringLiteral(" at ") + Co2FactorText(system.Co2Factor()) +
+           fuel + QStringLiteral(" at ") + NumberText(system.Co2Factor(), 3) +
            QStringLiteral(" of CO2/") + WeightName(Metric());
 }
 
