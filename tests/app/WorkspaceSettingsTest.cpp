@@ -83,6 +83,8 @@ protected:
             if (setup->isVisible())
                 static_cast<QDialog *>(setup)->reject();
         });
+        // The key of a window that has the focus, as on a desktop.
+        QApplication::setActiveWindow(&workspace);
         QTest::keyClick(&workspace, Qt::Key_F5);
         EXPECT_TRUE(opened);
     }
