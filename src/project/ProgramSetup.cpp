@@ -203,8 +203,9 @@ bool TProgramSetup::ConvertCo2FactorEdits()
     const bool metric = Controls.Metric;
     if (metric == Co2FactorsMetric())
         return false;
-    const QString question = metric ? QStringLiteral("Convert the CO2 factors from lb to kg per kWh?")
-                                    : QStringLiteral("Convert the CO2 factors from kg to lb per kWh?");
+    const QString question = metric
+                                 ? QStringLiteral("Convert the CO2 factors from lb to kg per kWh?")
+                                 : QStringLiteral("Convert the CO2 factors from kg to lb per kWh?");
     if (UserMessages().Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo,
                            TMessageAnswer::Yes) != TMessageAnswer::Yes)
         return false;

@@ -142,9 +142,10 @@ void TProgramSetup::LoadCarbonFootprint()
     const bool metric = store_.ReadBool(K::Metric);
     for (const TCarbonFactor &factor : CarbonFactors) {
         const TSettingEntry &stored = factor.Stored();
-        const QString defaultText =
-            Normalized(parameters_.FormatValue(stored.Entry, DefaultCo2Factor(stored.Entry, metric)));
-        analysis_.SetCo2Factor(factor.mode, ReadRealSetting(stored.Section, stored.Name, defaultText));
+        const QString defaultText = Normalized(
+            parameters_.FormatValue(stored.Entry, DefaultCo2Factor(stored.Entry, metric)));
+        analysis_.SetCo2Factor(factor.mode,
+                               ReadRealSetting(stored.Section, stored.Name, defaultText));
     }
     for (const TCarbonFactor &factor : CarbonFactors)
         ShowEntryValue(factor.Entry(), analysis_.Co2Factor(factor.mode));

@@ -104,7 +104,8 @@ protected:
         auto *edit = Control<QLineEdit>(workspace, field);
         if (edit == nullptr)
             return {};
-        const auto labels = edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const auto labels =
+            edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         return labels.isEmpty() ? QString() : labels.back()->text();
     }
 
@@ -125,28 +126,29 @@ private:
 
 TEST_F(WorkspaceSettingsTest, KwFrancsAndMetricReachEveryStepAtOnce)
 {
-    WhileWorkspaceShown([&] { shell->MainWindow().NewProjectClick(); },
-                        [&](QWidget &workspace) {
-                            Click(workspace, u"Continue"_s);
-                            ASSERT_EQ(LabelText(workspace, u"Curr_01"_s), u"$"_s);
-                            ProgramSetupByF5(workspace, ChooseSwissSettings, [&] {
-                                for (const QString &label :
-                                     {u"Curr_01"_s, u"Curr_02"_s, u"Curr_03"_s, u"Curr_04"_s})
-                                    EXPECT_EQ(LabelText(workspace, label), u"CHF"_s) << label.toStdString();
-                                EXPECT_EQ(LabelText(workspace, u"Power_Label_01"_s), u"kW"_s);
-                                EXPECT_EQ(UnitBeside(workspace, u"A112"_s), u"CHF"_s);
-                                auto *incentive = Control<QComboBox>(
-                                    workspace, u"cboStp3_EditSyst_UtilMotrPowrRebt_Unit"_s);
-                                ASSERT_NE(incentive, nullptr);
-                                EXPECT_EQ(incentive->itemText(0), u"CHF/kW"_s);
-                                EXPECT_EQ(LabelText(workspace, u"MinHeadExt"_s), u"kPa"_s);
-                            });
-                            // Still on step 2: nothing waited for a step change.
-                            EXPECT_EQ(Control<QTabWidget>(workspace, u"PageControl1"_s)->currentIndex(), 1);
-                            ASSERT_EQ(messages.Shown().size(), 1u);
-                            EXPECT_EQ(messages.Shown().front().text,
-                                      u"Convert the CO2 factors from lb to kg per kWh?"_s);
-                        });
+    WhileWorkspaceShown(
+        [&] { shell->MainWindow().NewProjectClick(); },
+        [&](QWidget &workspace) {
+            Click(workspace, u"Continue"_s);
+            ASSERT_EQ(LabelText(workspace, u"Curr_01"_s), u"$"_s);
+            ProgramSetupByF5(workspace, ChooseSwissSettings, [&] {
+                for (const QString &label :
+                     {u"Curr_01"_s, u"Curr_02"_s, u"Curr_03"_s, u"Curr_04"_s})
+                    EXPECT_EQ(LabelText(workspace, label), u"CHF"_s) << label.toStdString();
+                EXPECT_EQ(LabelText(workspace, u"Power_Label_01"_s), u"kW"_s);
+                EXPECT_EQ(UnitBeside(workspace, u"A112"_s), u"CHF"_s);
+                auto *incentive =
+                    Control<QComboBox>(workspace, u"cboStp3_EditSyst_UtilMotrPowrRebt_Unit"_s);
+                ASSERT_NE(incentive, nullptr);
+                EXPECT_EQ(incentive->itemText(0), u"CHF/kW"_s);
+                EXPECT_EQ(LabelText(workspace, u"MinHeadExt"_s), u"kPa"_s);
+            });
+            // Still on step 2: nothing waited for a step change.
+            EXPECT_EQ(Control<QTabWidget>(workspace, u"PageControl1"_s)->currentIndex(), 1);
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown().front().text,
+                      u"Convert the CO2 factors from lb to kg per kWh?"_s);
+        });
     EXPECT_EQ(ActiveProject().CurrencySymbol(), u"CHF"_s);
     EXPECT_TRUE(ProjectAnalysis().PowerUnitKw());
     EXPECT_NEAR(ProjectAnalysis().Co2Factor(0), 0.3198, 1e-6);
@@ -155,47 +157,41 @@ TEST_F(WorkspaceSettingsTest, KwFrancsAndMetricReachEveryStepAtOnce)
 // The step-4 figures are shown again with the new currency while step 4 stays shown.
 TEST_F(WorkspaceSettingsTest, ResultsShownFollowTheCurrency)
 {
-    WhileWorkspaceShown([&] { shell->MainWindow().NewProjectClick(); },
-                        [&](QWidget &workspace) {
-                            for (int step = 1; step < 4; ++step)
-                                Click(workspace, u"Continue"_s);
-                            ASSERT_TRUE(LabelText(workspace, u"Tot_Multi3"_s).startsWith(u'$'));
-                            ProgramSetupByF5(
-                                workspace,
-                                [](QWidget &setup) {
-                                    Control<QRadioButton>(setup, u"Cur001"_s)->setChecked(true);
-                                },
-                                [&] {
-                                    EXPECT_TRUE(LabelText(workspace, u"Tot_Multi3"_s)
-                                                    .startsWith(u"\u20AC"_s))
-                                        << LabelText(workspace, u"Tot_Multi3"_s).toStdString();
-                                });
-                        });
+    WhileWorkspaceShown(
+        [&] { shell->MainWindow().NewProjectClick(); },
+        [&](QWidget &workspace) {
+            for (int step = 1; step < 4; ++step)
+                Click(workspace, u"Continue"_s);
+            ASSERT_TRUE(LabelText(workspace, u"Tot_Multi3"_s).startsWith(u'$'));
+            ProgramSetupByF5(
+                workspace,
+                [](QWidget &setup) { Control<QRadioButton>(setup, u"Cur001"_s)->setChecked(true); },
+                [&] {
+                    EXPECT_TRUE(LabelText(workspace, u"Tot_Multi3"_s).startsWith(u"\u20AC"_s))
+                        << LabelText(workspace, u"Tot_Multi3"_s).toStdString();
+                });
+        });
 }
 
 // The motor keeps its size when the power unit changes while it is in the editor: the
 // field shows it in kW and the next step stores the same motor.
 TEST_F(WorkspaceSettingsTest, APowerUnitChangeConvertsTheMotorPowerShown)
 {
-    WhileWorkspaceShown([&] { shell->MainWindow().NewProjectClick(); },
-                        [&](QWidget &workspace) {
-                            Click(workspace, u"Continue"_s);
-                            Click(workspace, u"Continue"_s);
-                            Type(workspace, u"A108"_s, u"40"_s);
-                            Click(workspace, u"Continue"_s);
-                            ASSERT_NEAR(ProjectAnalysis().System(1)->MotorPowerHp(), 40, 1e-4);
-                            Click(workspace, u"GoBack"_s);
-                            ProgramSetupByF5(
-                                workspace,
-                                [](QWidget &setup) {
-                                    Control<QRadioButton>(setup, u"Kw"_s)->setChecked(true);
-                                },
-                                [&] {
-                                    EXPECT_EQ(Control<QLineEdit>(workspace, u"A108"_s)->text(),
-                                              u"29.8"_s);
-                                });
-                            Click(workspace, u"Continue"_s);
-                        });
+    WhileWorkspaceShown(
+        [&] { shell->MainWindow().NewProjectClick(); },
+        [&](QWidget &workspace) {
+            Click(workspace, u"Continue"_s);
+            Click(workspace, u"Continue"_s);
+            Type(workspace, u"A108"_s, u"40"_s);
+            Click(workspace, u"Continue"_s);
+            ASSERT_NEAR(ProjectAnalysis().System(1)->MotorPowerHp(), 40, 1e-4);
+            Click(workspace, u"GoBack"_s);
+            ProgramSetupByF5(
+                workspace,
+                [](QWidget &setup) { Control<QRadioButton>(setup, u"Kw"_s)->setChecked(true); },
+                [&] { EXPECT_EQ(Control<QLineEdit>(workspace, u"A108"_s)->text(), u"29.8"_s); });
+            Click(workspace, u"Continue"_s);
+        });
     EXPECT_NEAR(ProjectAnalysis().System(1)->MotorPowerHp(), 40, 0.1);
 }
 

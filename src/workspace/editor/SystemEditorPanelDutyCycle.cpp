@@ -120,7 +120,8 @@ QWidget *TSystemEditorPanel::BuildLabelColumn(QWidget *parent)
 QWidget *TSystemEditorPanel::BuildWetBulbColumn(QWidget *parent)
 {
     wetBulbTitle_ = ColumnTitle(QString(), 0, nullptr);
-    wetBulbColumn_ = NewColumn(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"), wetBulbTitle_, parent);
+    wetBulbColumn_ =
+        NewColumn(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"), wetBulbTitle_, parent);
     for (const TDutyCycleRow &row : DutyCycleRows()) {
         auto *band = new QLabel(wetBulbColumn_);
         band->setObjectName(row.wetBulbLabel);

@@ -42,7 +42,8 @@ QStringList WetBulbBands(bool metric)
 {
     QStringList bands{QStringLiteral("< ") + Degrees(BelowFahrenheit, metric)};
     for (const TBand &band : ClosedBands)
-        bands.append(Degrees(band.low, metric) + QStringLiteral(" - ") + Degrees(band.high, metric));
+        bands.append(Degrees(band.low, metric) + QStringLiteral(" - ") +
+                     Degrees(band.high, metric));
     bands.append(QStringLiteral("> ") + Degrees(AboveFahrenheit, metric));
     return bands;
 }

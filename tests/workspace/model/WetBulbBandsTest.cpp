@@ -18,8 +18,8 @@ TEST(WetBulbBandsTest, MetricUnitsShowTheFahrenheitBandsInCelsius)
                            u"61 - 65"_s, u"66 - 70"_s, u"71 - 75"_s, u"76 - 80"_s, u"> 80"_s}));
     EXPECT_EQ(WetBulbBands(true),
               (QStringList{u"< 4.4"_s, u"4.4 - 7.2"_s, u"7.8 - 10.0"_s, u"10.6 - 12.8"_s,
-                           u"13.3 - 15.6"_s, u"16.1 - 18.3"_s, u"18.9 - 21.1"_s,
-                           u"21.7 - 23.9"_s, u"24.4 - 26.7"_s, u"> 26.7"_s}));
+                           u"13.3 - 15.6"_s, u"16.1 - 18.3"_s, u"18.9 - 21.1"_s, u"21.7 - 23.9"_s,
+                           u"24.4 - 26.7"_s, u"> 26.7"_s}));
     EXPECT_EQ(WetBulbTitle(false), u"Wet Bulb Temp. (F)"_s);
     EXPECT_EQ(WetBulbTitle(true), u"Wet Bulb Temp. (C)"_s);
 }
