@@ -66,7 +66,8 @@ TParameterDefinition Rate(TParameterDefinition definition)
     return definition;
 }
 
-// A CO2 factor: three decimals in pounds, a fourth for kilograms (see Co2FactorUnits.h).
+// A CO2 factor: three decimals, and a fourth where it has one, which a factor in kilograms
+// needs to hold what three decimals hold in pounds (see Co2FactorUnits.h).
 TParameterDefinition Co2Factor(TParameterDefinition definition)
 {
     definition.finestScale = 10000;
