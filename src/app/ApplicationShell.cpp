@@ -169,12 +169,22 @@ void TApplicationShell::ConnectWorkspace()
     QObject::connect(workspace_, &TWorkspaceWindow::SaveAsRequested, form1, &TForm1::SaveAsClick);
     QObject::connect(workspace_, &TWorkspaceWindow::StatusPanelsChanged, form1,
                      &TForm1::UpdateStatusPanels);
-    QObject::connect(
-        workspace_, &TWorkspaceWindow::ProgramSetupRequested, multip_, [this](TSetupPage page) {
-            multip_->ExecutePage(page == TSetupPage::CarbonFootprint ? TMultipPage::CarbonFootprint
-                                                                     : TMultipPage::ReportLayout);
-            workspace_->Flow().RecheckStep();
-        });
+    workspace_->FollowProgramSetup(binding_->Setup());
+    QObject::connect(workspace_, &TWorkspaceWindow::ProgramSetupRequested, multip_,
+                     [this](TSetupPage page) {
+                         switch (page) {
+                         case TSetupPage::Preferences:
+                             multip_->ExecutePreferences();
+                             break;
+                         case TSetupPage::CarbonFootprint:
+                             multip_->ExecutePage(TMultipPage::CarbonFootprint);
+                             break;
+                         case TSetupPage::ReportLayout:
+                             multip_->ExecutePage(TMultipPage::ReportLayout);
+                             break;
+                         }
+                         workspace_->Flow().RecheckStep();
+                     });
     workspace_->SetLogFileChooser([](QWidget *parent) {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Open Log");

@@ -207,6 +207,7 @@ void TMultip::ShowProjectSettingsMarks()
 void TMultip::SelectBtnClick()
 {
     ControlsToSetup();
+    ProgramSetup().ConvertCo2FactorEdits();
     ProgramSetup().ApplySettings();
     SetupToControls();
     accept();

@@ -66,6 +66,14 @@ TParameterDefinition Rate(TParameterDefinition definition)
     return definition;
 }
 
+// A CO2 factor: three decimals, and a fourth where it has one, which a factor in kilograms
+// needs to hold what three decimals hold in pounds (see Co2FactorUnits.h).
+TParameterDefinition Co2Factor(TParameterDefinition definition)
+{
+    definition.finestScale = 10000;
+    return definition;
+}
+
 std::vector<double> DamperOrValveCurve()
 {
     return {1, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033};
@@ -109,10 +117,10 @@ std::vector<TParameterDefinition> BuildDefinitions()
         Flow(Id::FlowPercent1, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}),
         Workspace(Id::MinimumHead, QStringLiteral("Min. Head:"), Unit::Head, none, 10, 0, 1000, 10),
         Workspace(Id::HoursPerYear, QStringLiteral("Hours per Year:"), Unit::Text, hours, 8760, 0, 8760, 1),
-        Setup(Id::Co2FactorUserDefined, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0, 2, 1000),
-        Setup(Id::Co2FactorCoal, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2, 1000),
-        Setup(Id::Co2FactorNaturalGas, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419, 0, 2, 1000),
-        Setup(Id::Co2FactorOil, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2, 1000),
+        Co2Factor(Setup(Id::Co2FactorUserDefined, QStringLiteral("CfpLbs"), QStringLiteral("User Defined"), Unit::Weight, none, 1, 0, 2, 1000)),
+        Co2Factor(Setup(Id::Co2FactorCoal, QStringLiteral("CfpLbs1"), QStringLiteral("Coal"), Unit::Weight, none, 0.705, 0, 2, 1000)),
+        Co2Factor(Setup(Id::Co2FactorNaturalGas, QStringLiteral("CfpLbs2"), QStringLiteral("Natural Gas"), Unit::Weight, none, 0.419, 0, 2, 1000)),
+        Co2Factor(Setup(Id::Co2FactorOil, QStringLiteral("CfpLbs3"), QStringLiteral("Oil"), Unit::Weight, none, 0.55, 0, 2, 1000)),
         Efficiency(MethodKind::OutletDamper, QStringLiteral("DE"), QStringLiteral("Outlet Damper"), DamperOrValveCurve()),
         Efficiency(MethodKind::InletVane, QStringLiteral("IvE"), QStringLiteral("Inlet Vane"), InletVaneCurve()),
         Efficiency(MethodKind::ThrottlingValve, QStringLiteral("VaE"), QStringLiteral("Throttling Valve"), DamperOrValveCurve()),

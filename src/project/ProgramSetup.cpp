@@ -3,6 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NumberText.h"
+#include "project/Co2FactorUnits.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/ProjectFileStagedSettings.h"
@@ -148,7 +149,12 @@ void TProgramSetup::StoreEfficiencyTable(int kind, TEfficiencySource source)
 
 double TProgramSetup::ReadRealSetting(QAnyStringView section, QAnyStringView name, int entry)
 {
-    const QString defaultText = Normalized(parameters_.DefaultText(entry));
+    return ReadRealSetting(section, name, Normalized(parameters_.DefaultText(entry)));
+}
+
+double TProgramSetup::ReadRealSetting(QAnyStringView section, QAnyStringView name,
+                                      const QString &defaultText)
+{
     const QString text = store_.ReadString(section, name, defaultText);
     const float value = ParseFloat(text.toStdString(), NumberFixed, -1.0f);
     if (value != -1.0f)
@@ -181,10 +187,48 @@ void TProgramSetup::WriteString(QAnyStringView section, QAnyStringView name, con
         store_.WriteString(section, name, value);
 }
 
+bool TProgramSetup::Co2FactorsMetric() const
+{
+    return project_.Globals.DimensionMode == 1;
+}
+
+double TProgramSetup::DefaultCo2Factor(int entry, bool metric) const
+{
+    const double pounds = parameters_.Default(entry);
+    return metric ? Co2FactorLbToKg(pounds) : pounds;
+}
+
+bool TProgramSetup::ConvertCo2FactorEdits()
+{
+    const bool metric = Controls.Metric;
+    if (metric == Co2FactorsMetric())
+        return false;
+    const QString question = metric
+                                 ? QStringLiteral("Convert the CO2 factors from lb to kg per kWh?")
+                                 : QStringLiteral("Convert the CO2 factors from kg to lb per kWh?");
+    if (UserMessages().Ask(TMessageKind::Confirmation, question, TMessageButtons::YesNo,
+                           TMessageAnswer::Yes) != TMessageAnswer::Yes)
+        return false;
+    bool clamped = false;
+    for (int entry : Co2FactorIds) {
+        // What the edit shows is what "&Ok" would take, in the unit shown beside it.
+        const float shown = ParseLocal(EditText(entry), parameters_.Value(entry));
+        bool outside = false;
+        const float converted = parameters_.ClampToRange(
+            entry, static_cast<float>(Co2FactorInUnit(shown, metric)), TRangeInputs{}, outside);
+        clamped = clamped || outside;
+        SetEditText(entry, parameters_.FormatValue(entry, converted));
+    }
+    if (clamped)
+        UserMessages().Beep();
+    return true;
+}
+
 void TProgramSetup::ResetCarbonFootprint()
 {
+    const bool metric = Co2FactorsMetric();
     for (int entry : Co2FactorIds)
-        SetEditText(entry, parameters_.DefaultText(entry));
+        SetEditText(entry, parameters_.FormatValue(entry, DefaultCo2Factor(entry, metric)));
 }
 
 void TProgramSetup::ResetCustomEfficiency()
@@ -201,6 +245,8 @@ void TProgramSetup::ResetCustomEfficiency()
     Controls.CustomTitle2 = QStringLiteral("Custom 2");
     project_.Globals.Custom1Title = Controls.CustomTitle1;
     project_.Globals.Custom2Title = Controls.CustomTitle2;
+    Q_EMIT MethodNamesChanged(MethodName(MethodKind::Custom1), MethodName(MethodKind::Custom2));
+    Q_EMIT SettingsChanged();
 }
 
 void TProgramSetup::ResetEfficiencySetup()
@@ -211,13 +257,15 @@ void TProgramSetup::ResetEfficiencySetup()
         TransferEfficiencyTable(kind, TEfficiencyTransfer::Defaults);
     for (int kind : kinds)
         TransferEfficiencyTable(kind, TEfficiencyTransfer::Show);
+    Q_EMIT SettingsChanged();
 }
 
 void TProgramSetup::CarbonFactorExit(int entry)
 {
     if (!IsCo2FactorId(entry))
         return;
-    const float typed = ParseLocal(EditText(entry), static_cast<float>(parameters_.Default(entry)));
+    const auto fallback = static_cast<float>(DefaultCo2Factor(entry, Co2FactorsMetric()));
+    const float typed = ParseLocal(EditText(entry), fallback);
     bool clamped = false;
     const float value = parameters_.ClampToRange(entry, typed, TRangeInputs{}, clamped);
     if (clamped)

@@ -71,6 +71,11 @@ public:
     void ReloadAllFromStore();
     // "&Ok": takes every control into the program.
     bool ApplySettings();
+    // "&Ok", before ApplySettings: when the unit system chosen is not the one in use, asks
+    // whether the CO2 factors are to be converted to the chosen weight unit and, when the
+    // user agrees, converts the four factor edits (1 lb = 0.45359237 kg). True when they
+    // were converted.
+    bool ConvertCo2FactorEdits();
     // An opened project file's settings become the project's own: each one the file holds
     // (and the run-time switches allow) goes into the controls and edits, and the whole is
     // applied as "&Ok" does, without a write to the store.
@@ -84,6 +89,8 @@ public:
     // A real of the store; text that is not a number (or reads as -1) is replaced by the
     // entry's default, which is written back unless the project's settings are active.
     double ReadRealSetting(QAnyStringView section, QAnyStringView name, int entry);
+    // The built-in CO2 factor of entry 38..41 in the weight unit of `metric`.
+    double DefaultCo2Factor(int entry, bool metric) const;
     // Writes of project settings: dropped while the project's own settings are active.
     void WriteBool(TSettingKey key, bool value);
     void WriteInteger(TSettingKey key, int value);
@@ -143,6 +150,9 @@ Q_SIGNALS:
     void MethodNamesChanged(const QString &custom1, const QString &custom2);
     // "Advanced inputs" was turned on or off and stored.
     void InputSetChanged(TInputSet inputs);
+    // The settings the program works with were loaded, applied or reset: the windows show
+    // their captions, units and figures again.
+    void SettingsChanged();
 
 private:
     void LoadCarbonFootprint();
@@ -165,6 +175,10 @@ private:
 
     double TransferValue(const TMultEfficiencySettings &table, int point,
                          TEfficiencyTransfer operation);
+    // ReadRealSetting with the default given as text for the store.
+    double ReadRealSetting(QAnyStringView section, QAnyStringView name, const QString &defaultText);
+    // The CO2 factors are in kilograms while the unit system in use is metric.
+    bool Co2FactorsMetric() const;
 
     TProject &project_;
     TNrxEnergyProjectAnalysis &analysis_;

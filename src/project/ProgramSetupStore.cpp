@@ -97,6 +97,7 @@ void TProgramSetup::RefreshFromStore()
         LoadUnitSystem();
     }
     store_.ClosePathKey();
+    Q_EMIT SettingsChanged();
 }
 
 void TProgramSetup::ReloadAllFromStore()
@@ -112,6 +113,7 @@ void TProgramSetup::ReloadAllFromStore()
     LoadReportTexts();
     LoadUnitSystem();
     store_.ClosePathKey();
+    Q_EMIT SettingsChanged();
 }
 
 bool TProgramSetup::ApplySettings()
@@ -129,15 +131,21 @@ bool TProgramSetup::ApplySettings()
     store_.ClosePathKey();
     if (!(Watched(project_, analysis_) == before))
         project_.MarkModified();
+    Q_EMIT SettingsChanged();
     return true;
 }
 
 void TProgramSetup::LoadCarbonFootprint()
 {
+    // The stored factors are in the unit of the stored unit system, which loads later; a
+    // factor never stored is the built-in one in that unit.
+    const bool metric = store_.ReadBool(K::Metric);
     for (const TCarbonFactor &factor : CarbonFactors) {
         const TSettingEntry &stored = factor.Stored();
+        const QString defaultText = Normalized(
+            parameters_.FormatValue(stored.Entry, DefaultCo2Factor(stored.Entry, metric)));
         analysis_.SetCo2Factor(factor.mode,
-                               ReadRealSetting(stored.Section, stored.Name, stored.Entry));
+                               ReadRealSetting(stored.Section, stored.Name, defaultText));
     }
     for (const TCarbonFactor &factor : CarbonFactors)
         ShowEntryValue(factor.Entry(), analysis_.Co2Factor(factor.mode));

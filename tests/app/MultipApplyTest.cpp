@@ -43,6 +43,10 @@ protected:
 
 TEST_F(MultipApplyTest, OkWithoutProjectStoresEverythingForTheNextRun)
 {
+    // The factor typed is kept as typed when the unit system changes.
+    TScriptedUserMessages messages;
+    TUserMessagesScope scope(messages);
+    messages.QueueAnswer(TMessageAnswer::No);
     CreateWindow({});
     Open(TMultipPage::Preferences, true);
     Check(QStringLiteral("Cur004"));
@@ -254,16 +258,33 @@ TEST_F(MultipApplyTest, NumberEditsTakeOnlyNumberKeysAndStayInRange)
     Click(QStringLiteral("bibCancel"));
 }
 
-TEST_F(MultipApplyTest, SwitchingToMetricKeepsTheCarbonFactors)
+// The factors are in the unit shown beside them: "&Ok" on metric units converts them to
+// kilograms when the user agrees, and back to pounds the same way.
+TEST_F(MultipApplyTest, SwitchingTheUnitSystemConvertsTheCarbonFactorsWhenTheUserAgrees)
 {
+    TScriptedUserMessages messages;
+    TUserMessagesScope scope(messages);
     CreateWindow({});
     Open(TMultipPage::Preferences, true);
-    const QString coal = Text(QStringLiteral("CfpLbs1"));
     Check(QStringLiteral("Metric"));
+    messages.QueueAnswer(TMessageAnswer::Yes);
     Click(QStringLiteral("SelectBtn"));
+    ASSERT_EQ(messages.ShownTexts(),
+              QStringList{QStringLiteral("Convert the CO2 factors from lb to kg per kWh?")});
     Open(TMultipPage::CarbonFootprint, false);
     EXPECT_EQ(Control<QLabel>(QStringLiteral("WeightLabel"))->text(), QStringLiteral("Kg"));
-    EXPECT_EQ(Text(QStringLiteral("CfpLbs1")), coal);
+    EXPECT_EQ(Text(QStringLiteral("CfpLbs1")), QStringLiteral("0.3198"));
+    EXPECT_EQ(Text(QStringLiteral("CfpLbs")), QStringLiteral("0.4536"));
+
+    Check(QStringLiteral("English"));
+    messages.QueueAnswer(TMessageAnswer::No);
+    Click(QStringLiteral("SelectBtn"));
+    EXPECT_EQ(messages.ShownTexts().constLast(),
+              QStringLiteral("Convert the CO2 factors from kg to lb per kWh?"));
+    Open(TMultipPage::CarbonFootprint, false);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("WeightLabel"))->text(), QStringLiteral("Lbs"));
+    EXPECT_EQ(Text(QStringLiteral("CfpLbs1")), QStringLiteral("0.3198"));
+    EXPECT_NEAR(ProjectAnalysis().Co2Factor(0), 0.3198, 1e-6);
     Click(QStringLiteral("bibCancel"));
 }
 

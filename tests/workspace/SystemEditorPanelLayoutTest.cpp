@@ -208,6 +208,43 @@ TEST_F(SystemEditorPanelLayoutTest, ApplicationChoosesListsAndColumns)
     EXPECT_LT(x(u"A126"), x(u"A116"));
 }
 
+// With metric units the same wet-bulb bands read in degrees Celsius, whole in their
+// labels, and the column takes its Fahrenheit width again with English units.
+TEST_F(SystemEditorPanelLayoutTest, WetBulbBandsReadInTheProjectsUnitSystem)
+{
+    CreateWindow(AllEnabled());
+    Control<QComboBox>(QStringLiteral("AppType"))->setCurrentIndex(ApplicationCode::CoolingTower);
+    auto *column = Control<QWidget>(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"));
+    auto *band4 = Control<QLabel>(QStringLiteral("lblStp3_EditSyst_WetBulbTemp4"));
+    const auto title = [column] {
+        for (const QLabel *label : column->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QStringLiteral("Wet Bulb")))
+                return label->text();
+        }
+        return QString();
+    };
+    const int fahrenheitWidth = band4->width();
+    ASSERT_EQ(title(), QStringLiteral("Wet Bulb Temp. (F)"));
+
+    // The setup's captions reach the editor as its incentive units are renamed.
+    project.Globals.DimensionMode = 1;
+    editor->RefreshIncentiveUnitTexts();
+    EXPECT_EQ(title(), QStringLiteral("Wet Bulb Temp. (C)"));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("lblStp3_EditSyst_WetBulbTemp1"))->text(),
+              QStringLiteral("< 4.4"));
+    EXPECT_EQ(band4->text(), QStringLiteral("10.6 - 12.8"));
+    for (int level = 1; level <= 10; ++level) {
+        auto *band = Control<QLabel>(QStringLiteral("lblStp3_EditSyst_WetBulbTemp%1").arg(level));
+        EXPECT_LE(band->fontMetrics().horizontalAdvance(band->text()), band->width()) << level;
+    }
+
+    project.Globals.DimensionMode = 0;
+    editor->RefreshIncentiveUnitTexts();
+    EXPECT_EQ(title(), QStringLiteral("Wet Bulb Temp. (F)"));
+    EXPECT_EQ(band4->text(), QStringLiteral("51 - 55"));
+    EXPECT_EQ(band4->width(), fahrenheitWidth);
+}
+
 // Every control of the editor stays inside the window's step page, whichever rows show.
 TEST_F(SystemEditorPanelLayoutTest, EverythingFitsTheStepPage)
 {

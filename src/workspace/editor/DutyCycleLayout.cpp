@@ -1,7 +1,6 @@
 #include "workspace/editor/DutyCycleLayout.h"
 
 #include "project/ParameterDefinitions.h"
-#include "workspace/editor/EditorLists.h"
 #include "workspace/editor/SystemEditorStore.h"
 
 namespace {
@@ -24,7 +23,6 @@ TDutyCycleColumns DutyCycleColumns(const TFeatureSwitches &switches, bool wetBul
 
 std::array<TDutyCycleRow, DutyCycleLevelCount> DutyCycleRows()
 {
-    const QStringList bands = WetBulbBands();
     std::array<TDutyCycleRow, DutyCycleLevelCount> rows;
     for (int level = 1; level <= DutyCycleLevelCount; ++level) {
         TDutyCycleRow &row = rows[static_cast<std::size_t>(level - 1)];
@@ -34,7 +32,6 @@ std::array<TDutyCycleRow, DutyCycleLevelCount> DutyCycleRows()
         row.labelBox = QStringLiteral("ccbStp3_EditSyst_FlowPercLabl") + number;
         row.labelUpperCase = level >= FirstUpperCaseLevel;
         row.wetBulbLabel = QStringLiteral("lblStp3_EditSyst_WetBulbTemp") + number;
-        row.wetBulbBand = bands.value(level - 1);
         row.alternateBox = QStringLiteral("Peak") + QString::number(FlowPercentOfPoint(level));
         row.flowId = ParameterId::FlowPercent(level);
         row.flowField = WorkspaceFieldName(row.flowId);

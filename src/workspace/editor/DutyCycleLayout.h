@@ -16,8 +16,7 @@ struct TDutyCycleRow
     QString panel;    // the row's panel
     QString labelBox; // free-text flow label with one empty list entry
     bool labelUpperCase = false;
-    QString wetBulbLabel; // the wet-bulb band label (cooling towers)
-    QString wetBulbBand;
+    QString wetBulbLabel; // the wet-bulb band label (cooling towers), see WetBulbBands.h
     QString alternateBox; // "Alt."
     int flowId = 0;       // parameter of the flow field
     QString flowField;
@@ -51,7 +50,6 @@ QChar FlowLabelKey(int level, QChar key);
 
 // Fixed texts of the group; the gap between its columns in pixels.
 namespace DutyCycleText {
-inline const QString WetBulbTitle = QStringLiteral("Wet Bulb Temp. (F)");
 inline const QString AlternateTitle = QStringLiteral("Alt.");
 inline const QString FlowTitle = QStringLiteral("Flow");
 inline const QString TimeTitle = QStringLiteral("Time");

@@ -68,14 +68,6 @@ TCodedEntries VoltageClassEntries()
     return {{QStringLiteral("208"), 0}, {QStringLiteral("240"), 1}, {QStringLiteral("480"), 2}};
 }
 
-QStringList WetBulbBands()
-{
-    return {QStringLiteral("< 40"),    QStringLiteral("40 - 45"), QStringLiteral("46 - 50"),
-            QStringLiteral("51 - 55"), QStringLiteral("56 - 60"), QStringLiteral("61 - 65"),
-            QStringLiteral("66 - 70"), QStringLiteral("71 - 75"), QStringLiteral("76 - 80"),
-            QStringLiteral("> 80")};
-}
-
 int IndexOfCode(const TCodedEntries &entries, int code)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {

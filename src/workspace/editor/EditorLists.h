@@ -59,8 +59,5 @@ TCodedEntries IncentiveUnitEntries(const TFeatureSwitches &switches, const QStri
 // "Voltage:": the code is the entry's index.
 TCodedEntries VoltageClassEntries();
 
-// The wet-bulb temperature band of each duty-cycle level (index 0 = level 1).
-QStringList WetBulbBands();
-
 // The first entry with `code`; -1 when there is none.
 int IndexOfCode(const TCodedEntries &entries, int code);

@@ -2,6 +2,7 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NumberText.h"
+#include "engine/Units.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
 #include "workspace/editor/MotorDefaults.h"
@@ -26,6 +27,7 @@ void TSystemEditor::Initialise()
     Controls.FlowLabels.fill(QString());
     ApplyApplicationControls();
     SetHoursEntry(THoursEntry::PerDay);
+    motorPowerKw_ = analysis_.PowerUnitKw();
     Q_EMIT ControlsChanged();
 }
 
@@ -87,6 +89,21 @@ void TSystemEditor::RefreshIncentiveUnitTexts()
              TFeatureSwitches(), project_.CurrencySymbol(), analysis_.PowerUnitKw()))
         Controls.IncentiveUnit.SetTextOfCode(entry.code, entry.text);
     Q_EMIT ControlsChanged();
+}
+
+void TSystemEditor::FollowPowerUnit()
+{
+    const bool kw = analysis_.PowerUnitKw();
+    if (kw == motorPowerKw_)
+        return;
+    // The rating factor, with which a system keeps its HP and kW figures in step.
+    const double shown = FieldValue(Id::MotorPower);
+    const auto power = static_cast<float>(kw ? shown * HpToKwRating : shown / HpToKwRating);
+    ShowFieldValue(Id::MotorPower, power);
+    // The value is what the field shows, as after a pull.
+    rememberedPower_ = FieldValue(Id::MotorPower);
+    parameters_.SetValue(Id::MotorPower, rememberedPower_);
+    motorPowerKw_ = kw;
 }
 
 TEditorUnits TSystemEditor::Units() const

@@ -77,6 +77,10 @@ public:
     void SetCustomMethodNames(const QString &custom1, const QString &custom2);
     // The currency or the power unit changed: the incentive units are renamed.
     void RefreshIncentiveUnitTexts();
+    // The project's power unit is no longer the one the motor power field shows its number
+    // in: the number is converted, so that the power keeps its size under the new unit
+    // label and a store does not read 40 HP as 40 kW.
+    void FollowPowerUnit();
 
     // Captions and visibility.
     TEditorUnits Units() const;
@@ -177,6 +181,8 @@ private:
     TViewSelector<THoursEntry> hours_;
     TDutyCycleDisplay display_;
     bool autoSearchChanged_ = false;
+    // The unit of the number in the motor power field: kW, else HP.
+    bool motorPowerKw_ = false;
     // Values remembered on entering a field, compared on leaving it.
     float rememberedPower_ = 0;
     float rememberedFla_ = 0;

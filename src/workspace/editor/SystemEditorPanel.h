@@ -103,6 +103,8 @@ private:
     QGroupBox *BuildDutyCycleGroup(const TEditorGroup &group);
     QWidget *BuildLabelColumn(QWidget *parent);
     QWidget *BuildWetBulbColumn(QWidget *parent);
+    // The bands and their title in the project's unit system.
+    void RefreshWetBulbBands();
     QWidget *BuildAlternateColumn(QWidget *parent);
     QWidget *BuildFlowAndTimeColumn(QWidget *parent);
     QWidget *BuildChartColumn(QWidget *parent);
@@ -157,6 +159,7 @@ private:
     // The columns left to right, and the titles that head them.
     QWidget *labelColumn_ = nullptr;
     QWidget *wetBulbColumn_ = nullptr;
+    QLabel *wetBulbTitle_ = nullptr;
     QWidget *alternateColumn_ = nullptr;
     std::vector<QWidget *> columnTitles_;
     int cellHeight_ = 0;

@@ -206,6 +206,7 @@ void TSystemEditorPanel::RefreshTexts()
                 unit->second->setText(row.unit);
         }
     }
+    RefreshWetBulbBands();
 }
 
 void TSystemEditorPanel::RefreshHoursEntry()

@@ -6,6 +6,7 @@
 #include "workspace/editor/DutyLogWindow.h"
 #include "workspace/editor/SystemEditor.h"
 #include "workspace/editor/SystemEditorPanel.h"
+#include "workspace/editor/WetBulbBands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@ namespace {
 struct TColumnWidths
 {
     int label = 0;
-    int wetBulb = 0;
     int alternate = 0;
     int field = 0;
 };
@@ -35,15 +35,21 @@ TColumnWidths ColumnWidths(const QFontMetrics &metrics)
     const int character = metrics.averageCharWidth();
     TColumnWidths widths;
     widths.label = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 3 * character;
-    // The title "Wet Bulb Temp. (F)" wraps onto two lines over the bands.
-    int bands = metrics.horizontalAdvance(QStringLiteral("Temp. (F)"));
-    for (const QString &band : WetBulbBands())
-        bands = std::max(bands, metrics.horizontalAdvance(band));
-    widths.wetBulb = bands + character;
     widths.alternate =
         std::max(metrics.horizontalAdvance(DutyCycleText::AlternateTitle), 2 * metrics.height());
     widths.field = metrics.horizontalAdvance(QStringLiteral("0000")) + 3 * character;
     return widths;
+}
+
+// The wet-bulb column is as wide as its widest band, and its title wraps onto two lines
+// over the bands: the Celsius bands are wider than the Fahrenheit ones.
+int WetBulbWidth(const QFontMetrics &metrics, bool metric)
+{
+    const QString title = WetBulbTitle(metric);
+    int width = metrics.horizontalAdvance(title.mid(title.lastIndexOf(QStringLiteral("Temp."))));
+    for (const QString &band : WetBulbBands(metric))
+        width = std::max(width, metrics.horizontalAdvance(band));
+    return width + metrics.averageCharWidth();
 }
 
 QLabel *ColumnTitle(const QString &text, int width, QWidget *parent)
@@ -110,22 +116,36 @@ QWidget *TSystemEditorPanel::BuildLabelColumn(QWidget *parent)
     return labelColumn_;
 }
 
+// The texts and the width follow the unit system (RefreshWetBulbBands).
 QWidget *TSystemEditorPanel::BuildWetBulbColumn(QWidget *parent)
 {
-    const TColumnWidths widths = ColumnWidths(fontMetrics());
+    wetBulbTitle_ = ColumnTitle(QString(), 0, nullptr);
     wetBulbColumn_ =
-        NewColumn(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"),
-                  ColumnTitle(DutyCycleText::WetBulbTitle, widths.wetBulb, nullptr), parent);
+        NewColumn(QStringLiteral("pnlStp3_EditSyst_WetBulbTemp"), wetBulbTitle_, parent);
     for (const TDutyCycleRow &row : DutyCycleRows()) {
-        auto *band = new QLabel(row.wetBulbBand, wetBulbColumn_);
+        auto *band = new QLabel(wetBulbColumn_);
         band->setObjectName(row.wetBulbLabel);
-        band->setFixedSize(widths.wetBulb, cellHeight_);
+        band->setFixedHeight(cellHeight_);
         band->setAlignment(Qt::AlignCenter);
         wetBulbColumn_->layout()->addWidget(band);
         dutyRows_[static_cast<std::size_t>(row.level - 1)].wetBulb = band;
     }
     static_cast<QVBoxLayout *>(wetBulbColumn_->layout())->addStretch(1);
+    RefreshWetBulbBands();
     return wetBulbColumn_;
+}
+
+void TSystemEditorPanel::RefreshWetBulbBands()
+{
+    const bool metric = editor_.Units().metric;
+    const int width = WetBulbWidth(fontMetrics(), metric);
+    wetBulbTitle_->setText(WetBulbTitle(metric));
+    wetBulbTitle_->setFixedWidth(width);
+    const QStringList bands = WetBulbBands(metric);
+    for (std::size_t i = 0; i < dutyRows_.size(); ++i) {
+        dutyRows_[i].wetBulb->setText(bands.value(static_cast<int>(i)));
+        dutyRows_[i].wetBulb->setFixedWidth(width);
+    }
 }
 
 QWidget *TSystemEditorPanel::BuildAlternateColumn(QWidget *parent)

@@ -129,6 +129,7 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     values.SetValue(Id::NumberOfTimesRewound, system->NumberOfTimesRewound());
     values.SetValue(Id::MotorPower,
                     analysis_.PowerUnitKw() ? system->MotorPowerKw() : system->MotorPowerHp());
+    motorPowerKw_ = analysis_.PowerUnitKw();
     values.SetValue(Id::MotorPrice, system->MotorPrice());
     values.SetValue(Id::MotorRpm, static_cast<float>(system->MotorRpm()));
     values.SetValue(Id::NumberOfSystems, system->NumberOfSystems());

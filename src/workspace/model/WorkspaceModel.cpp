@@ -85,6 +85,12 @@ void TWorkspaceModel::Open(const TLoadedProjectInfo &loaded)
     systems_->BuildSystemsTree();
 }
 
+void TWorkspaceModel::FollowProgramSetup()
+{
+    ApplySetupCaptions();
+    results_->ShowAgain();
+}
+
 void TWorkspaceModel::SelectSystem(int system)
 {
     flow_->SetCurrentSystem(system);
@@ -109,6 +115,7 @@ bool TWorkspaceModel::ValidateDutyCycle(bool silent)
 
 void TWorkspaceModel::ApplySetupCaptions()
 {
+    editor_->FollowPowerUnit();
     editor_->RefreshIncentiveUnitTexts();
     Q_EMIT SetupCaptionsChanged();
 }
@@ -145,6 +152,8 @@ void TWorkspaceModel::PushValuesIntoFields()
 
 void TWorkspaceModel::StoreEditorIntoSystem(int system)
 {
+    // Whoever changed the power unit, the field's number is read in the unit it is in.
+    editor_->FollowPowerUnit();
     editor_->StoreEditorIntoSystem(system, UtilityLink());
 }
 

@@ -71,6 +71,10 @@ public:
     // steps 1 and 2 from the project and `loaded` (the editor's rebate choices of the
     // file), the customer address block, and the systems tree.
     void Open(const TLoadedProjectInfo &loaded);
+    // The program setup's settings changed (currency, power unit, unit system, CO2
+    // factors, curves): the editor's motor power, units and captions follow at once, and
+    // the results shown are shown again with the new settings.
+    void FollowProgramSetup();
     // System `system` becomes the current one and is loaded into the editor.
     void SelectSystem(int system);
     // System `system` into the editor (step 2 takes its incentive interval and demand

@@ -90,12 +90,15 @@ bool TResults::ShowResults(int index)
     FillMoneyTexts(system);
     FillCharts(system, inputs.projectName);
     FillLifeCycle(system, inputs.projectName);
+    shownSystem_ = index;
     Q_EMIT Changed();
     return true;
 }
 
 void TResults::ResetResults()
 {
+    shownSystem_ = 0;
+    shownCategory_.reset();
     texts_.Reset();
     systemLifeCycle_ = {};
     projectLifeCycle_ = {};
@@ -112,8 +115,18 @@ bool TResults::ShowSystemData(int index)
     return true;
 }
 
+void TResults::ShowAgain()
+{
+    if (shownCategory_)
+        ShowCategory(*shownCategory_);
+    if (shownSystem_ > 0 && !ShowResults(shownSystem_))
+        shownSystem_ = 0;
+}
+
 void TResults::Clear()
 {
+    shownSystem_ = 0;
+    shownCategory_.reset();
     texts_ = TResultTexts{};
     charts_ = DesignResultCharts();
     printedCharts_ = charts_;
@@ -136,6 +149,7 @@ void TResults::ShowCategory(int application)
         power += analysis_.PowerUnitKw() ? system->MotorPowerKw() : system->MotorPowerHp();
     }
     const QString unit = analysis_.PowerUnitKw() ? QStringLiteral("kW") : QStringLiteral("HP");
+    shownCategory_ = application;
     texts_.Set(QStringLiteral("lblApplTypeAggr_NumbOfSyst_Valu"), NumberText(count, 0));
     texts_.Set(QStringLiteral("lblApplTypeAggr_TotlPowr_Valu"),
                OneOrNoDecimalsText(power) + u' ' + unit);

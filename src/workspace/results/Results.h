@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TNrxEnergyProjectAnalysis;
 class TNrxEnergySystemAnalysis;
@@ -56,6 +57,9 @@ public:
     bool ShowResults(int index);
     // Every result label shows "N/A"; the charts keep what they show.
     void ResetResults();
+    // The settings the results are shown with changed (currency, units, CO2 factors):
+    // the system and the category last shown are shown again; nothing after a reset.
+    void ShowAgain();
     // The step-3 "Main System Data: " page for a valid system: its rows by the system's
     // application and hours entry, then ShowResults. False for an invalid index.
     bool ShowSystemData(int index);
@@ -116,4 +120,7 @@ private:
     TLifeCycleView systemLifeCycle_;
     TLifeCycleView projectLifeCycle_;
     bool yearlyRebateRows_ = false;
+    // What ShowAgain shows again: 0 and none when nothing is shown.
+    int shownSystem_ = 0;
+    std::optional<int> shownCategory_;
 };

@@ -113,7 +113,6 @@ void TUtilityStepPanel::Build()
                 auto *currency = new QLabel(field);
                 currency->setObjectName(layout.CurrencyLabel);
                 currency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                currency->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")));
                 currencyLabels_.push_back(currency);
                 fieldLayout->addWidget(currency);
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -130,7 +129,7 @@ void TUtilityStepPanel::Build()
 
             if (layout.Row == TUtilityRow::UtilityRebate) {
                 auto *choices = new QWidget(input);
-                QHBoxLayout *choicesLayout = Row(choices, 12);
+                QHBoxLayout *choicesLayout = Row(choices, 0);
                 oneTime_ = new QRadioButton(UtilityText::OneTime, choices);
                 oneTime_->setObjectName(UtilityText::OneTimeName);
                 yearly_ = new QRadioButton(UtilityText::Yearly, choices);
@@ -138,10 +137,12 @@ void TUtilityStepPanel::Build()
                 auto *group = new QButtonGroup(choices);
                 group->addButton(oneTime_);
                 group->addButton(yearly_);
-                // The field's left edge, past the currency label.
-                choicesLayout->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("MM")) +
-                                          fieldLayout->spacing());
+                // The field's left edge, past the currency label (RefreshCurrency).
+                rebateIndent_ = new QWidget(choices);
+                choicesLayout->addWidget(rebateIndent_);
+                choicesLayout->addSpacing(fieldLayout->spacing());
                 choicesLayout->addWidget(oneTime_);
+                choicesLayout->addSpacing(12);
                 choicesLayout->addWidget(yearly_);
                 choicesLayout->addStretch(1);
                 rebateChoices_ = choices;
@@ -224,9 +225,17 @@ void TUtilityStepPanel::Connect()
 
 void TUtilityStepPanel::RefreshCurrency()
 {
+    // Room for two characters at least, and for a three-letter code such as "CHF", so
+    // that the fields of every row and the rebate's choices start at one edge.
     const QString symbol = project_.CurrencySymbol();
-    for (QLabel *label : currencyLabels_)
+    const int width = std::max(fontMetrics().horizontalAdvance(QStringLiteral("MM")),
+                               fontMetrics().horizontalAdvance(symbol));
+    for (QLabel *label : currencyLabels_) {
         label->setText(symbol);
+        label->setFixedWidth(width);
+    }
+    rebateIndent_->setFixedWidth(width);
+    AlignColumns();
 }
 
 void TUtilityStepPanel::ShowDemandChargeUnit(int unit)

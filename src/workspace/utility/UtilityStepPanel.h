@@ -59,6 +59,8 @@ private:
     std::vector<QLabel *> captions_;
     QLabel *rebateDescription_ = nullptr;
     QWidget *rebateChoices_ = nullptr;
+    // Stands where the currency label stands in the rows above the rebate's choices.
+    QWidget *rebateIndent_ = nullptr;
     // Number edits with their parameter ids.
     std::map<const QObject *, int> numberFields_;
     QLineEdit *utilityName_ = nullptr;

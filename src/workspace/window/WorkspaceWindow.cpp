@@ -3,6 +3,7 @@
 #include "engine/FeatureSwitches.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
+#include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "project/ProjectDocument.h"
 #include "workspace/editor/SystemEditorPanel.h"
@@ -48,6 +49,21 @@ void TWorkspaceWindow::Initialise()
 {
     model_->Initialise();
     editorPanel_->Refresh();
+}
+
+void TWorkspaceWindow::FollowProgramSetup(TProgramSetup &setup)
+{
+    TSystemEditor *editor = &Editor();
+    connect(&setup, &TProgramSetup::MethodNamesChanged, editor,
+            [editor](const QString &custom1, const QString &custom2) {
+                editor->SetCustomMethodNames(custom1, custom2);
+            });
+    // A hidden workspace may be between projects (a file being opened): it is not to show
+    // results of a project that is on its way out.
+    connect(&setup, &TProgramSetup::SettingsChanged, model_.get(), [this] {
+        if (form_->isVisible())
+            model_->FollowProgramSetup();
+    });
 }
 
 void TWorkspaceWindow::SetLogFileChooser(std::function<QString(QWidget *)> chooser)

@@ -14,17 +14,20 @@ class TCustomerStepPanel;
 class TFanForm;
 class TFinalReportPanel;
 class TParameterTable;
+class TProgramSetup;
 class TProjectOverviewPanel;
 class TResultPanels;
 class TSystemEditorPanel;
 class TSystemsTree;
 class TUtilityStepPanel;
 
-// The program setup pages the workspace opens.
+// The program setup pages the workspace opens. Preferences is F5, which opens the program
+// setup as the main window's menu does.
 enum class TSetupPage
 {
     ReportLayout,
     CarbonFootprint,
+    Preferences,
 };
 
 // The estimation workspace as the main window uses it: the window TFanForm with its
@@ -43,6 +46,11 @@ public:
     // The parameter table has been built over FieldSource(): the editor fills its lists
     // and shows the parameters' values.
     void Initialise();
+    // Shows what `setup` (which must outlive the window) announces as it changes: the
+    // custom method names at any time, and while the window is shown every caption, unit
+    // and figure that a changed setting touches. Hidden, the window takes the settings
+    // when it is shown next.
+    void FollowProgramSetup(TProgramSetup &setup);
     // The controls looked up by name are all there, each of its kind; the names of those
     // that are not.
     QStringList MissingControls() const;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -118,6 +119,12 @@ void TWorkspaceWindow::BindButtons()
     Click(form_, u"BitBtn4", this, [this] { Q_EMIT HelpRequested(QStringLiteral("NEW_PROJECT")); });
     Click(form_, u"HelpButton", this, [this] { Q_EMIT HelpRequested(Flow().HelpTopic()); });
     Click(form_, u"CalculatorButton", this, [this] { Q_EMIT CalculatorRequested(); });
+    // The main window's program setup key, which the modal workspace would otherwise keep
+    // from it.
+    auto *programSetup = new QShortcut(QKeySequence(Qt::Key_F5), form_);
+    programSetup->setObjectName(QStringLiteral("ProgramSetupShortcut"));
+    connect(programSetup, &QShortcut::activated, this,
+            [this] { Q_EMIT ProgramSetupRequested(TSetupPage::Preferences); });
 
     if (auto *intro = Find<QCheckBox>(form_, u"IntroScreen"))
         connect(intro, &QCheckBox::toggled, this,

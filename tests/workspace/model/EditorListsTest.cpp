@@ -121,17 +121,11 @@ TEST(EditorListsTest, IncentiveUnitsFollowCurrencyAndPowerUnit)
               (TCodedEntries{{QStringLiteral("CHF/HP"), 0}, {QStringLiteral("CHF/system"), 1}}));
 }
 
-TEST(EditorListsTest, VoltageClassesAndWetBulbBands)
+TEST(EditorListsTest, VoltageClasses)
 {
     EXPECT_EQ(VoltageClassEntries(), (TCodedEntries{{QStringLiteral("208"), 0},
                                                     {QStringLiteral("240"), 1},
                                                     {QStringLiteral("480"), 2}}));
-    const QStringList bands = WetBulbBands();
-    ASSERT_EQ(bands.size(), 10);
-    EXPECT_EQ(bands.front(), QStringLiteral("< 40"));
-    EXPECT_EQ(bands.at(1), QStringLiteral("40 - 45"));
-    EXPECT_EQ(bands.at(8), QStringLiteral("76 - 80"));
-    EXPECT_EQ(bands.back(), QStringLiteral("> 80"));
 }
 
 TEST(EditorChoiceTest, SelectingAMissingCodeKeepsTheSelection)

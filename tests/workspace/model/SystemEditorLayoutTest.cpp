@@ -178,7 +178,6 @@ TEST(DutyCycleLayoutTest, TenRowsInFlowOrder)
     EXPECT_EQ(rows[0].alternateBox, QStringLiteral("Peak100"));
     EXPECT_EQ(rows[0].flowField, QStringLiteral("A126"));
     EXPECT_EQ(rows[0].timeField, QStringLiteral("A116"));
-    EXPECT_EQ(rows[0].wetBulbBand, QStringLiteral("< 40"));
     EXPECT_FALSE(rows[2].labelUpperCase);
     EXPECT_TRUE(rows[3].labelUpperCase);
     EXPECT_EQ(rows[9].panel, QStringLiteral("pnlStp3_EditSyst_FlowPercAndFlowTime10"));

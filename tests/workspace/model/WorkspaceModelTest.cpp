@@ -88,4 +88,52 @@ TEST_F(WorkspaceModelTest, TheTreesSelectionReachesTheEditorAndTheResults)
     EXPECT_EQ(model.Editor().Controls.AppType.SelectedCode(-1), ApplicationCode::Pump);
 }
 
+// Changed settings show at once in the results shown: a system's figures and a
+// category's total power, in the new currency and power unit. Nothing shows after a reset.
+TEST_F(WorkspaceModelTest, FollowingTheProgramSetupShowsTheShownResultsAgain)
+{
+    project.ProjectType = MultiSystemProject;
+    SetSystems(analysis, {{"Supply fan", 0}, {"Chilled water pump", 1}});
+    TResults &results = model.Results();
+    ASSERT_TRUE(results.ShowResults(1));
+    results.ShowCategory(0);
+    ASSERT_TRUE(results.Texts().Text(u"Energy_Saved"_s).startsWith(u'$'));
+    ASSERT_EQ(results.Texts().Text(u"lblApplTypeAggr_TotlPowr_Valu"_s), u"20 HP"_s);
+
+    project.Globals.CurrencyMode = 0;
+    analysis.SetPowerUnitKw(true);
+    model.FollowProgramSetup();
+    EXPECT_TRUE(results.Texts().Text(u"Energy_Saved"_s).startsWith(u"\u20AC"_s))
+        << results.Texts().Text(u"Energy_Saved"_s).toStdString();
+    EXPECT_TRUE(results.Texts().Text(u"lblApplTypeAggr_TotlPowr_Valu"_s).endsWith(u" kW"_s));
+
+    results.ResetResults();
+    const QString reset = results.Texts().Text(u"Energy_Saved"_s);
+    project.Globals.CurrencyMode = 1;
+    model.FollowProgramSetup();
+    EXPECT_EQ(results.Texts().Text(u"Energy_Saved"_s), reset);
+    analysis.SetPowerUnitKw(false);
+}
+
+// However the power unit changed, a store reads the motor power field in the unit it
+// shows, so the motor keeps its size: 40 HP in the field becomes 29.8 kW, not 40 kW.
+TEST_F(WorkspaceModelTest, AStoreAfterAPowerUnitChangeKeepsTheMotorsSize)
+{
+    project.ProjectType = SingleSystemProject;
+    SetSystems(analysis, {{"Supply fan", 0}});
+    analysis.System(1)->SetMotorPowerHp(40);
+    model.SelectSystem(1);
+    ASSERT_EQ(FieldText(ParameterId::MotorPower), u"40.0"_s);
+
+    analysis.SetPowerUnitKw(true);
+    model.Flow().CommitStepData();
+    EXPECT_EQ(FieldText(ParameterId::MotorPower), u"29.8"_s);
+    EXPECT_NEAR(analysis.System(1)->MotorPowerHp(), 40, 0.1);
+
+    // And back: the field shows horsepower again.
+    analysis.SetPowerUnitKw(false);
+    model.FollowProgramSetup();
+    EXPECT_EQ(FieldText(ParameterId::MotorPower), u"39.9"_s);
+}
+
 } // namespace
