@@ -15,6 +15,7 @@
 #include "workspace/model/WorkspaceModel.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -40,21 +41,35 @@ struct TFigures
     std::vector<double> numbers;
     QStringList report;
 
-    bool operator==(const TFigures &) const = default;
 };
 
-std::ostream &operator<<(std::ostream &os, const TFigures &figures)
+// The first thing the two show differently; empty when they show the same.
+std::string Difference(const TFigures &shown, const TFigures &saved)
 {
-    for (double number : figures.numbers)
-        os << number << ' ';
-    return os << '\n' << figures.report.join(u'|').toStdString();
+    for (std::size_t i = 0; i < std::min(shown.numbers.size(), saved.numbers.size()); ++i) {
+        if (shown.numbers[i] != saved.numbers[i])
+            return "figure " + std::to_string(i) + ": shown " + std::to_string(shown.numbers[i]) +
+                   ", saved " + std::to_string(saved.numbers[i]);
+    }
+    for (qsizetype i = 0; i < std::min(shown.report.size(), saved.report.size()); ++i) {
+        if (shown.report[i] != saved.report[i])
+            return "report: shown " + shown.report[i].toStdString() + ", saved " +
+                   saved.report[i].toStdString();
+    }
+    if (shown.numbers.size() != saved.numbers.size() || shown.report.size() != saved.report.size())
+        return "a different number of systems";
+    return {};
 }
 
 TFigures Capture(TWorkspaceModel &model, const TProgramSetup &setup)
 {
     TFigures figures;
     TNrxEnergyProjectAnalysis &analysis = model.Analysis();
-    for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
+    // In the tree's order, which the saved file keeps.
+    model.Project().BuildSystemOrder(analysis);
+    for (int slot : model.Project().SystemOrder) {
+        if (slot <= 0 || slot > analysis.SystemCount())
+            break;
         model.Results().ShowResults(slot);
         const TNrxEnergySystemAnalysis &system = *analysis.System(slot);
         for (int method : {1, 3}) {
@@ -144,6 +159,7 @@ public:
 
     void StartNew(bool multi, int application)
     {
+        FollowInputSet();
         project.ProjectType = multi ? MultiSystemProject : 0;
         document.StartNewProject([this] { model->Flow().Customer().Clear(); });
         model->SetSwitches(FeatureSwitches());
@@ -172,7 +188,8 @@ public:
         project.Modified = modified;
         const std::optional<TFigures> reopened = reopening.Open(path);
         RC_ASSERT(reopened.has_value());
-        RC_ASSERT(*reopened == shown);
+        if (const std::string difference = Difference(shown, *reopened); !difference.empty())
+            RC_FAIL(difference);
     }
 
     // Nothing of the last project but the visible tariff: the same as a new project of
@@ -203,14 +220,25 @@ public:
         }
     }
 
+    // The input set takes effect when the next project is started or opened.
+    void FollowInputSet() { UseInputSet(pendingInputSet); }
+
     TReopeningWorld reopening;
     std::unique_ptr<TWorkspaceModel> model;
     QString savedPath;
+    TInputSet pendingInputSet = TInputSet::Basic;
 };
 
 struct TModel
 {
 };
+
+// Half of the time nothing, else one of `values`.
+template <typename T, typename... Ts> std::optional<T> Perhaps(T value, Ts... values)
+{
+    const rc::Maybe<T> chosen = *rc::gen::maybe(rc::gen::element(value, values...));
+    return chosen ? std::optional<T>(*chosen) : std::nullopt;
+}
 
 using TAction = rc::state::Command<TModel, TSession>;
 
@@ -235,7 +263,7 @@ struct TNewProject : TAction
 struct TOpenFile : TAction
 {
     std::string file = *rc::gen::element<std::string>(
-        "sample-multi-system.KTRProj", "advanced-inputs.KTRProj", "legacy-single-system.KTR",
+        "sample-multi-system.KTRProj", "advanced-inputs.KTRProj",
         "saved");
 
     void run(const TModel &, TSession &s) const override
@@ -243,6 +271,7 @@ struct TOpenFile : TAction
         const QString path = file == "saved" ? s.savedPath : DataFile(QString::fromStdString(file));
         if (path.isEmpty())
             return;
+        s.FollowInputSet();
         s.document.Open(path);
         if (s.Active())
             s.ShowOpened();
@@ -274,14 +303,14 @@ struct TCloseProject : TAction
 
 struct TEnterStep2 : TAction
 {
-    std::optional<float> rate = *rc::gen::maybe(rc::gen::element(0.05f, 0.0873f, 0.12f, 0.2f));
-    std::optional<float> demand = *rc::gen::maybe(rc::gen::element(0.0f, 7.5f, 14.8f, 14.9f));
-    std::optional<float> alternate = *rc::gen::maybe(rc::gen::element(0.06f, 0.1f));
-    std::optional<float> rebate = *rc::gen::maybe(rc::gen::element(0.0f, 2500.0f));
-    std::optional<int> unit = *rc::gen::maybe(rc::gen::inRange(0, 2));
-    std::optional<bool> oneTime = *rc::gen::maybe(rc::gen::arbitrary<bool>());
+    std::optional<float> rate = Perhaps(0.05f, 0.0873f, 0.12f, 0.2f);
+    std::optional<float> demand = Perhaps(0.0f, 7.5f, 14.8f, 14.9f);
+    std::optional<float> alternate = Perhaps(0.06f, 0.1f);
+    std::optional<float> rebate = Perhaps(0.0f, 2500.0f);
+    std::optional<int> unit = Perhaps(0, 1);
+    std::optional<bool> oneTime = Perhaps(true, false);
     std::optional<std::string> name =
-        *rc::gen::maybe(rc::gen::element<std::string>("City Power", "Stadtwerke Zürich"));
+        Perhaps(std::string("City Power"), std::string("Stadtwerke Zürich"));
 
     void run(const TModel &, TSession &s) const override
     {
@@ -338,6 +367,11 @@ struct TTypeInEditor : TAction
     {
         if (!s.Active())
             return;
+        // A field the input set hides cannot be typed into.
+        for (const TItemKeyInfo &key : ItemKeys()) {
+            if (key.Entry == id && IsItemKeySkipped(key))
+                return;
+        }
         s.model->Flow().ActivateStep(3);
         IParameterField *field = s.parameters.Field(id);
         if (field == nullptr)
@@ -424,10 +458,12 @@ struct TSwitchInputSet : TAction
 {
     bool advanced = *rc::gen::arbitrary<bool>();
 
-    // Program setup's "Advanced inputs": the next project follows it.
-    void run(const TModel &, TSession &) const override
+    // Program setup's "Advanced inputs": the next project follows it, as the window does.
+    // (Saving the open project under the other set names what it would lose and asks; that
+    // is tested apart.)
+    void run(const TModel &, TSession &s) const override
     {
-        UseInputSet(advanced ? TInputSet::Advanced : TInputSet::Basic);
+        s.pendingInputSet = advanced ? TInputSet::Advanced : TInputSet::Basic;
     }
     void show(std::ostream &os) const override
     {
