@@ -150,8 +150,6 @@ public:
     // pushes the values into the fields. False for a slot that does not exist. Step 2's
     // values (and `step2`) stay the project's.
     bool LoadSystemIntoEditor(int index, TEditorUtilityLink &step2);
-    // The same for a record that is no system of the project (a new project's default).
-    void LoadRecordIntoEditor(const TNrxEnergySystem &record, TEditorUtilityLink &step2);
     // The editor into system `index` when something differs; true when it was changed.
     bool StoreEditorIntoSystem(int index, const TEditorUtilityLink &step2);
 

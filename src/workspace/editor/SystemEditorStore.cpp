@@ -80,15 +80,6 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     TNrxEnergySystem *system = analysis_.System(index);
     if (system == nullptr)
         return false;
-    if (system->ApplicationType() == ApplicationCode::CoolingTower)
-        system->SetFlowType(FlowTypeCode::AcrossTheLine);
-    LoadRecordIntoEditor(*system, step2);
-    return true;
-}
-
-void TSystemEditor::LoadRecordIntoEditor(const TNrxEnergySystem &record, TEditorUtilityLink &step2)
-{
-    const TNrxEnergySystem *system = &record;
     PullFieldsIntoValues(step2.utilityName);
 
     const int application = system->ApplicationType();
@@ -102,6 +93,8 @@ void TSystemEditor::LoadRecordIntoEditor(const TNrxEnergySystem &record, TEditor
         Controls.FanFlowControl.SelectCode(system->FlowType());
     else if (application == ApplicationCode::Pump)
         Controls.PumpFlowControl.SelectCode(system->FlowType());
+    else if (application == ApplicationCode::CoolingTower)
+        system->SetFlowType(FlowTypeCode::AcrossTheLine);
 
     for (int level = 1; level <= DutyCycleLevelCount; ++level) {
         Controls.FlowLabels[Slot(level)] = Text(system->FlowPercentLabel(level));
@@ -155,6 +148,7 @@ void TSystemEditor::LoadRecordIntoEditor(const TNrxEnergySystem &record, TEditor
 
     autoSearchChanged_ = system->AutoSearchChanged();
     Q_EMIT ControlsChanged();
+    return true;
 }
 
 bool TSystemEditor::StoreEditorIntoSystem(int index, const TEditorUtilityLink &step2)
