@@ -9,6 +9,7 @@
 #include "ReportCommand.h"
 #include "ReportValuesCommand.h"
 #include "ResultsCommand.h"
+#include "SetCommand.h"
 #include "TextsCommand.h"
 
 #include <QTextStream>
@@ -24,6 +25,7 @@ TCliApplication::TCliApplication()
     commands_.push_back(std::make_unique<TImportCommand>());
     commands_.push_back(std::make_unique<TExportCommand>());
     commands_.push_back(std::make_unique<TDutyCycleCommand>());
+    commands_.push_back(std::make_unique<TSetCommand>());
 }
 
 int TCliApplication::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -2,6 +2,8 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 
+#include <algorithm>
+
 QString TProject::CurrencySymbol() const
 {
     switch (Globals.CurrencyMode) {
@@ -62,6 +64,15 @@ void TProject::BuildSystemOrder(const TNrxEnergyProjectAnalysis &analysis)
     }
     for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
         SystemOrder[next++] = slot;
+}
+
+int TProject::SystemPosition(int slot) const
+{
+    if (!IsMultiSystem() || !SystemTreeOrder)
+        return slot;
+    const std::vector<int> order = SystemTreeOrder();
+    const auto place = std::find(order.begin(), order.end(), slot);
+    return place != order.end() ? static_cast<int>(place - order.begin()) + 1 : slot;
 }
 
 TProject &ActiveProject()

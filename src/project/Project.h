@@ -66,6 +66,10 @@ public:
     // tree the order is slots 1 to the system count of `analysis`, the project's own.
     std::function<std::vector<int>()> SystemTreeOrder;
     void BuildSystemOrder(const TNrxEnergyProjectAnalysis &analysis);
+    // Where system `slot` stands in the tree's order, counting from 1: the place it takes
+    // in the saved file, and so its slot once the file is opened again. `slot` itself
+    // without a tree or for a system the tree does not show yet.
+    int SystemPosition(int slot) const;
 
 private:
     // The listener belongs to this object, not to its values: a copy starts without one

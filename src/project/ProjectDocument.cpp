@@ -5,6 +5,7 @@
 #include "project/ProgramSetup.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "project/ProjectUtility.h"
 #include "project/UserMessages.h"
 
 #include <algorithm>
@@ -199,6 +200,11 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
     TNrxEnergyProjectAnalysis &analysis = Setup().Analysis();
     const int limit = project_.IsMultiSystem() ? MaxSystems : 1;
     analysis.SetSystemCount(std::min(analysis.SystemCount(), limit));
+    // The tariff is the project's, as step 2 shows it: a file whose systems disagree (the
+    // program never writes one) is computed, shown and saved with the project's values.
+    const QString disagreement =
+        UtilityDisagreementText(project_.Utility, analysis, Setup().Parameters());
+    ApplyProjectUtility(project_.Utility, analysis);
     for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
         analysis.ApplySystemParameters(slot);
     project_.ProjectFileName = fileName;
@@ -206,6 +212,8 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
     if (showProject)
         showProject();
     project_.Modified = false;
+    if (!disagreement.isEmpty())
+        UserMessages().Show(TMessageKind::Warning, disagreement);
     return TOpenResult::Opened;
 }
 
@@ -234,6 +242,8 @@ void TProjectDocument::StartNewProject(const std::function<void()> &clearFields)
     project_.ProjectFileName.clear();
     skippedAtOpen_.clear();
     project_.Customer = TCustomerInfo{};
+    // The visible tariff stays for the next estimate; what the input set hides does not.
+    ResetHiddenProjectValues(project_.Utility, Setup().Analysis());
     if (clearFields)
         clearFields();
     project_.Modified = false;

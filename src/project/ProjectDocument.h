@@ -98,8 +98,10 @@ public:
     // is taken back.
     TOpenResult Open(const QString &fileName, const std::function<void()> &showProject = {});
     // Starts a project without systems under the settings in force, unnamed and
-    // unmodified, its customer values empty; the project type is the caller's choice, made
-    // before. `clearFields` runs inside, like Open's `showProject`.
+    // unmodified, its customer values empty and the values the input set hides at what
+    // opening a file without them gives (ResetHiddenProjectValues); the visible tariff
+    // stays. The project type is the caller's choice, made before. `clearFields` runs
+    // inside, like Open's `showProject`.
     void StartNewProject(const std::function<void()> &clearFields = {});
     // Ends the active project without asking: unmodified, unnamed, inactive, and the
     // program settings reloaded from the store.

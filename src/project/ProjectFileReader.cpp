@@ -1,5 +1,6 @@
 #include "project/ProjectFileReader.h"
 
+#include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/FileErrorReport.h"
 #include "project/ProgramSetup.h"
@@ -114,6 +115,7 @@ bool TProjectFileReader::OpenSection(TFileSection section)
         insideItem_ = true;
         record_.SetDefaults();
         fieldsInItem_ = 0;
+        driveMotorEfficiencyGiven_ = false;
         skippedInItem_.clear();
         break;
     case TFileSection::SystemItemEnd:
@@ -153,6 +155,11 @@ bool TProjectFileReader::CloseItem()
     if (fieldsInItem_ > MaxFieldsPerItem)
         return Fail(QLatin1StringView("Item Information"));
     NoteSkippedValues();
+    // Files that predate the drive motor efficiency take the motor's; a file that gives
+    // it keeps it, 0 ("as the motor") included.
+    if (!driveMotorEfficiencyGiven_ && !IsDisabled(TFeature::DriveMotorEfficiency) &&
+        record_.DriveMotorEfficiency() == 0)
+        record_.SetDriveMotorEfficiency(record_.MotorEfficiency());
     // A cooling tower has no static head: a share in its item is read and dropped, in
     // whichever order the item gives type and share.
     record_.SetStaticHeadShare(record_.EffectiveStaticHeadShare());

@@ -133,6 +133,8 @@ private:
     bool insideItem_ = false;
     int itemCount_ = 0;
     int fieldsInItem_ = 0;
+    // The current item gives the drive motor efficiency itself.
+    bool driveMotorEfficiencyGiven_ = false;
     int lineNumber_ = 0;
     int infoLine_ = 0;
     bool seenPower_ = false;

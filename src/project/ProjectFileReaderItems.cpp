@@ -150,10 +150,8 @@ bool TProjectFileReader::StoreReal(const TItemKeyInfo &info, const QString &valu
 
     if (info.Field)
         SystemFieldInfo(*info.Field).SetAmount(record_, 0, number);
-    // Files that predate the drive motor efficiency take the motor's.
-    if (info.Key == TItemKey::MEF && !IsDisabled(TFeature::DriveMotorEfficiency) &&
-        record_.DriveMotorEfficiency() == 0)
-        record_.SetDriveMotorEfficiency(number);
+    if (info.Key == TItemKey::DME)
+        driveMotorEfficiencyGiven_ = true;
     // The staging record takes what the record's setters take: no negative amounts.
     if (info.Scope != TItemKeyScope::System && number >= 0)
         StageAmount(info.Key, number);

@@ -271,7 +271,13 @@ void TProjectFileWriter::AppendSystem(const TNrxEnergySystem &system)
         // A value the key line cannot carry came from a file that did not check it: an
         // absent key (the record's default) or the old parameter section. It is written
         // the way it came, so that the file opens with the same values again.
-        if (info.Scope != TItemKeyScope::Project && value == KeyValue(info, DefaultItemRecord()))
+        // A drive motor efficiency of 0 ("as the motor") is written when the motor has
+        // one: the reader gives an item without the key the motor's value instead.
+        const bool zeroDriveMotorEfficiency = info.Key == TItemKey::DME &&
+                                              system.DriveMotorEfficiency() == 0 &&
+                                              system.MotorEfficiency() != 0;
+        if (info.Scope != TItemKeyScope::Project && !zeroDriveMotorEfficiency &&
+            value == KeyValue(info, DefaultItemRecord()))
             continue;
         if (LegacyParameterNumber(info.Key)) {
             legacyLines += LegacyLines(info, system);

@@ -363,4 +363,38 @@ TEST_F(AdvancedInputsWindowTest, TurningTheSetOffWhileAProjectIsShownKeepsItsVal
     EXPECT_TRUE(ProjectDocument().FileName().isEmpty());
 }
 
+// What the advanced set held in the last project (a demand charge, a utility rebate, a
+// system's own rebate) is neither shown nor counted in the next project under the basic
+// set; the visible tariff comes along.
+TEST_F(AdvancedInputsWindowTest, ANewProjectUnderTheBasicSetCarriesNoHiddenValues)
+{
+    NewProject(TInputSet::Advanced, [&](QWidget &workspace) {
+        ShowStep(workspace, 2);
+        Type(workspace, u"A104"_s, u"0.1873"_s);
+        Type(workspace, u"A106"_s, u"14.80"_s);
+        Type(workspace, u"A107"_s, u"2500"_s);
+        ShowStep(workspace, 3);
+        Type(workspace, u"SystemIndentification"_s, u"Supply Fan"_s);
+        Type(workspace, u"A113"_s, u"45"_s);
+        ShowStep(workspace, 4);
+    });
+    ASSERT_FLOAT_EQ(ProjectAnalysis().IncentiveRebate(), 2500.0f);
+    ASSERT_FLOAT_EQ(ProjectAnalysis().System(1)->DemandCharge(), 14.8f);
+
+    NewProject(TInputSet::Basic, [&](QWidget &workspace) {
+        EXPECT_EQ(Control<QLineEdit>(workspace, u"A104"_s)->text(), u"0.1873"_s);
+        EXPECT_EQ(Control<QLineEdit>(workspace, u"A106"_s)->text(), u"0.00"_s);
+        EXPECT_EQ(Control<QLineEdit>(workspace, u"A107"_s)->text(), u"0.0"_s);
+        EXPECT_EQ(Control<QLineEdit>(workspace, u"A113"_s)->text(), u"0.00"_s);
+        EXPECT_EQ(Control<QLineEdit>(workspace, u"SystemIndentification"_s)->text(), QString());
+        ShowStep(workspace, 4);
+    });
+    const TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
+    EXPECT_FLOAT_EQ(ActiveProject().Utility.UtilityRate, 0.1873f);
+    EXPECT_FLOAT_EQ(analysis.IncentiveRebate(), 0.0f);
+    EXPECT_FLOAT_EQ(analysis.System(1)->DemandCharge(), 0.0f);
+    EXPECT_FLOAT_EQ(analysis.System(1)->DemandChargeRebate(), 0.0f);
+    EXPECT_DOUBLE_EQ(analysis.RebatesTotal(1, 7), 0.0);
+}
+
 } // namespace

@@ -283,4 +283,26 @@ TEST_F(WorkspaceSessionTest, ButtonsShownTogetherHaveTheirOwnAltLetters)
     }
 }
 
+// A rate typed on step 2 reaches every system of the project as soon as the field is left,
+// not only the system shown: step 4, the report and the saved file all compute with it.
+TEST_F(WorkspaceSessionTest, AStepTwoRateReachesEverySystemWhenTheFieldIsLeft)
+{
+    TForm1 &main = shell->MainWindow();
+    ASSERT_TRUE(main.OpenProjectFile(
+        QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/sample-multi-system.KTRProj"), false));
+    TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
+    ASSERT_GT(analysis.SystemCount(), 1);
+    WhileWorkspaceShown([&] { main.ActiveProjectClick(); },
+                        [&](QWidget &workspace) {
+                            Type(workspace, u"A104"_s, u"0.15"_s);
+                            // Tab to the next field: the rate is committed.
+                            QTest::keyClick(Control<QLineEdit>(workspace, u"A104"_s), Qt::Key_Tab);
+                            for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
+                                EXPECT_FLOAT_EQ(analysis.System(slot)->UtilityRate(), 0.15f)
+                                    << "system " << slot;
+                        });
+    EXPECT_FLOAT_EQ(ActiveProject().Utility.UtilityRate, 0.15f);
+    EXPECT_TRUE(ActiveProject().Modified);
+}
+
 } // namespace

@@ -85,7 +85,7 @@ protected:
     TRecordingParts parts;
     TWorkspaceFlow flow{project, analysis, parameters, store, TFeatureSwitches::RunTime()};
     TSystemsTree tree{project, analysis, flow, TFeatureSwitches::RunTime()};
-    TResults results{project, analysis, &parameters};
+    TResults results{project, analysis};
     TWorkspaceTreeHost host{parts, results, [](int) {}};
     std::unique_ptr<TProjectOverviewPanel> panel;
 };

@@ -13,7 +13,7 @@ ResultPanelsFixture::ResultPanelsFixture()
     NumberSeparators() = TNumberSeparators{};
     UseFlatCurvesAndCo2FactorTwo(analysis);
     project.Customer.ProjectName = QStringLiteral("Plant <North>");
-    results = std::make_unique<TResults>(project, analysis, nullptr);
+    results = std::make_unique<TResults>(project, analysis);
     form = std::make_unique<TFanForm>();
     panels = new TResultPanels(*results, *form);
 }

@@ -33,9 +33,34 @@ void TSystemEditor::Initialise()
 
 void TSystemEditor::PrepareNewProject()
 {
+    // A new project starts from the editor as the program starts it: nothing of the last
+    // project's last system comes along, least of all an input the user cannot see.
+    Controls = TSystemEditorControls{};
+    Initialise();
+    for (int id : parameters_.Ids()) {
+        if (IsEditorParameter(id))
+            parameters_.SetValue(id, static_cast<float>(parameters_.Default(id)));
+    }
+    autoSearchChanged_ = false;
     Controls.AutoSearch = false;
     Controls.Bypass_Option = false;
     Controls.IncentiveOneTime = true;
+    Q_EMIT ControlsChanged();
+}
+
+bool TSystemEditor::IsEditorParameter(int id) const
+{
+    using namespace ParameterId;
+    // Step 2 shows the project's tariff and incentive through the same table.
+    return parameters_.Owner(id) == TParameterOwner::Workspace && id != UtilityRate &&
+           id != UtilityAlternateRate && id != DemandCharge && id != IncentiveRebate;
+}
+
+void TSystemEditor::SetSystemName(const QString &name)
+{
+    if (Controls.SystemIndentification == name)
+        return;
+    Controls.SystemIndentification = name;
     Q_EMIT ControlsChanged();
 }
 

@@ -151,14 +151,19 @@ public:
     // system of the project.
     void PullFieldsIntoValues(const QString &utilityName);
     // System `index` into the parameter values, the controls and `step2`; the caller then
-    // pushes the values into the fields. False for a slot that does not exist.
+    // pushes the values into the fields. False for a slot that does not exist. Step 2's
+    // values (and `step2`) stay the project's.
     bool LoadSystemIntoEditor(int index, TEditorUtilityLink &step2);
     // The editor into system `index` when something differs; true when it was changed.
     bool StoreEditorIntoSystem(int index, const TEditorUtilityLink &step2);
 
-    // A new project's editor: "Automatic catalog reference" and "Bypass required"
-    // unchecked, the incentive "One-time".
+    // A new project's editor: every control and editor field as at the program's start
+    // (the lists' first entries, the parameters' defaults), then "Automatic catalog
+    // reference" and "Bypass required" unchecked, the incentive "One-time". The caller
+    // pushes the values into the fields.
     void PrepareNewProject();
+    // "Name:" shows `name`.
+    void SetSystemName(const QString &name);
 
 Q_SIGNALS:
     // After a selector changed, after the duty-cycle check and after a load or a refill
@@ -169,9 +174,11 @@ Q_SIGNALS:
     void ControlsChanged();
 
 private:
+    // A parameter of the editor's own fields, not one of step 2's.
+    bool IsEditorParameter(int id) const;
     float FieldValue(int id) const;
     void ShowFieldValue(int id, double value);
-    void GatherScratch(const TNrxEnergySystem &system, const TEditorUtilityLink &step2);
+    void GatherScratch(const TNrxEnergySystem &system);
 
     TParameterTable &parameters_;
     TNrxEnergyProjectAnalysis &analysis_;

@@ -2,6 +2,7 @@
 
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
+#include "project/ProjectUtility.h"
 #include "workspace/editor/SystemEditor.h"
 
 #include <algorithm>
@@ -103,9 +104,11 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     step2.incentiveOneTime = analysis_.IncentiveRebateInterval() == 1;
     Controls.IncentiveOneTime = system->MotorPowerRebateInterval() == 1;
     Controls.IncentiveUnit.SelectCode(system->MotorPowerRebatePer());
-    step2.demandChargeUnit = system->DemandChargeUnit();
+    // Step 2 keeps showing the project's tariff, which every system holds.
+    const TUtilityInfo &utility = project_.Utility;
+    step2.demandChargeUnit = utility.DemandChargeUnit;
     Controls.SystemIndentification = Text(system->SystemName());
-    step2.utilityName = Text(system->UtilityName());
+    step2.utilityName = utility.UtilityName;
     Controls.VoltageClass.SelectCode(system->MotorVoltage());
 
     if (system->HoursSelection() == 1)
@@ -137,12 +140,12 @@ bool TSystemEditor::LoadSystemIntoEditor(int index, TEditorUtilityLink &step2)
     values.SetValue(Id::HoursPerDay, system->HoursPerDay());
     values.SetValue(Id::HoursPerYear, system->HoursPerYear());
     values.SetValue(Id::WeeksPerYear, system->WeeksPerYear());
-    values.SetValue(Id::UtilityAlternateRate, system->UtilityAlternateRate());
-    values.SetValue(Id::DemandCharge, system->DemandCharge());
+    values.SetValue(Id::UtilityAlternateRate, utility.UtilityAlternateRate);
+    values.SetValue(Id::DemandCharge, utility.DemandCharge);
     values.SetValue(Id::DemandChargeRebate, system->DemandChargeRebate());
     values.SetValue(Id::IncentiveRebate, analysis_.IncentiveRebate());
     values.SetValue(Id::MotorPowerRebate, system->MotorPowerRebate());
-    values.SetValue(Id::UtilityRate, system->UtilityRate());
+    values.SetValue(Id::UtilityRate, utility.UtilityRate);
 
     autoSearchChanged_ = system->AutoSearchChanged();
     Q_EMIT ControlsChanged();
@@ -158,7 +161,7 @@ bool TSystemEditor::StoreEditorIntoSystem(int index, const TEditorUtilityLink &s
     analysis_.SetIncentiveRebateInterval(step2.incentiveOneTime ? 1 : 0);
     analysis_.SetIncentiveRebate(parameters_.Value(Id::IncentiveRebate));
 
-    GatherScratch(*system, step2);
+    GatherScratch(*system);
     bool compared = false;
     if (scratch_.SameAs(system, compared) || !compared)
         return false;
@@ -170,13 +173,12 @@ bool TSystemEditor::StoreEditorIntoSystem(int index, const TEditorUtilityLink &s
 // The scratch record starts as a copy of the system, so that what the editor does not
 // carry (the current and the voltage while their inputs are switched off) keeps the
 // system's values instead of those of the last system stored.
-void TSystemEditor::GatherScratch(const TNrxEnergySystem &system, const TEditorUtilityLink &step2)
+void TSystemEditor::GatherScratch(const TNrxEnergySystem &system)
 {
     TNrxEnergySystem &scratch = scratch_;
     const TParameterTable &values = parameters_;
     scratch.Assign(&system);
 
-    scratch.SetUtilityAlternateRate(values.Value(Id::UtilityAlternateRate));
     scratch.SetSystemName(Text(Controls.SystemIndentification));
     const int application = Controls.AppType.SelectedCode(system.ApplicationType());
     scratch.SetApplicationType(application);
@@ -185,7 +187,6 @@ void TSystemEditor::GatherScratch(const TNrxEnergySystem &system, const TEditorU
     scratch.SetBypassRequired(Controls.Bypass_Option ? 1 : 0);
     scratch.SetCatalogNumber(Text(Controls.CatNumber));
     scratch.SetDaysPerWeek(WholeInt16(values.Value(Id::DaysPerWeek)));
-    scratch.SetDemandCharge(values.Value(Id::DemandCharge));
     scratch.SetDemandChargeRebate(values.Value(Id::DemandChargeRebate));
     scratch.SetDriveMotorEfficiency(values.Value(Id::DriveMotorEfficiency));
     scratch.SetDrivePrice(WholeAmount(values.Value(Id::DrivePrice)));
@@ -218,7 +219,6 @@ void TSystemEditor::GatherScratch(const TNrxEnergySystem &system, const TEditorU
     scratch.SetHoursPerYear(WholeInt16(values.Value(Id::HoursPerYear)));
     scratch.SetHoursSelection(HoursEntry() == THoursEntry::PerYear ? 1 : 0);
     scratch.SetDriveInstallationCost(WholeAmount(values.Value(Id::DriveInstallationCost)));
-    scratch.SetDemandChargeUnit(step2.demandChargeUnit);
     scratch.SetMotorEfficiencyLostPerRewind(
         WholeAmount(values.Value(Id::MotorEfficiencyLostPerRewind)));
     scratch.SetNumberOfTimesRewound(WholeAmount(values.Value(Id::NumberOfTimesRewound)));
@@ -235,9 +235,9 @@ void TSystemEditor::GatherScratch(const TNrxEnergySystem &system, const TEditorU
     scratch.SetMotorPowerRebate(values.Value(Id::MotorPowerRebate));
     scratch.SetMotorPowerRebateInterval(Controls.IncentiveOneTime ? 1 : 0);
     scratch.SetMotorPowerRebatePer(Controls.IncentiveUnit.SelectedCode(0));
-    scratch.SetUtilityName(Text(step2.utilityName));
-    scratch.SetUtilityRate(values.Value(Id::UtilityRate));
     if (!IsDisabled(TFeature::MotorVoltage) && Controls.VoltageClass.HasSelection())
         scratch.SetMotorVoltage(Controls.VoltageClass.SelectedIndex());
     scratch.SetWeeksPerYear(WholeInt16(values.Value(Id::WeeksPerYear)));
+    // The tariff is the project's, never the editor's: step 2 commits it to every system.
+    ApplyProjectUtility(project_.Utility, scratch);
 }

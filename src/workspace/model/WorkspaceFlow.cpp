@@ -226,6 +226,8 @@ void TWorkspaceFlow::OpenSystemEditor()
     TButtonBar bar = TButtonBar::Standard;
     if (MultiSystem()) {
         bar = editingExistingSystem_ ? TButtonBar::UpdateSystem : TButtonBar::AddSystem;
+        if (!editingExistingSystem_)
+            parts_->ProposeNewSystemName();
         Validate(true);
     }
     views_.SetStep3View(TStep3View::Editor);
@@ -276,7 +278,7 @@ void TWorkspaceFlow::ReturnToSteps()
 
 void TWorkspaceFlow::AddSystemClick()
 {
-    if (!Validate(false))
+    if (!Validate(false) || !parts_->NewSystemNameFree())
         return;
     parts_->AddSystem();
     ShowProjectOverview();

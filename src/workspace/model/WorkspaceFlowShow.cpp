@@ -1,4 +1,5 @@
 // TWorkspaceFlow: the show-time initialisation, the close and the choices they keep.
+#include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Reg.h"
 #include "project/SettingsCatalog.h"
 #include "workspace/model/WorkspaceFlow.h"
@@ -28,8 +29,11 @@ void TWorkspaceFlow::ShowWorkspace(const TWorkspaceShowRequest &request)
     parts_->PushValuesIntoFields();
     validator_->ValidateDutyCycle(true);
     if (request.NewProjectPending) {
+        // A new project's incentive is one-time, in the project as on the step.
+        analysis_.SetIncentiveRebateInterval(1);
+        utility_.ShowProject();
         parts_->PrepareNewProjectEditor();
-        utility_.SetIncentiveOneTime(true);
+        parts_->PushValuesIntoFields();
         parts_->SelectApplication(request.NewProjectApplication);
         parts_->RestoreDutyCycleDefaults();
         parts_->EstimateMotorDefaults();

@@ -3,6 +3,15 @@
 #include "project/ParameterTable.h"
 #include "project/Project.h"
 #include "project/ProjectInfo.h"
+#include "project/UserMessages.h"
+#include "workspace/editor/NewSystemName.h"
+
+namespace {
+
+// "Name:" holds at most this many characters.
+constexpr int SystemNameLength = 45;
+
+} // namespace
 
 TWorkspaceModel::TWorkspaceModel(TProject &project, TNrxEnergyProjectAnalysis &analysis,
                                  TParameterTable &parameters, TReg &store,
@@ -14,7 +23,7 @@ TWorkspaceModel::TWorkspaceModel(TProject &project, TNrxEnergyProjectAnalysis &a
     flow_ = std::make_unique<TWorkspaceFlow>(project_, analysis_, parameters_, store_, switches);
     flow_->SetStepValidator(this);
     flow_->SetParts(this);
-    results_ = std::make_unique<TResults>(project_, analysis_, &parameters_);
+    results_ = std::make_unique<TResults>(project_, analysis_);
     results_->StepInputs = [this] { return StepInputs(); };
     systems_ = std::make_unique<TSystemsTree>(project_, analysis_, *flow_, switches);
     IWorkspaceParts &parts = *this;
@@ -160,6 +169,31 @@ void TWorkspaceModel::StoreEditorIntoSystem(int system)
 void TWorkspaceModel::ClearDutyCycleMarks()
 {
     editor_->ResetDutyCycleMarkers();
+}
+
+QStringList TWorkspaceModel::SystemNames() const
+{
+    QStringList names;
+    for (int slot = 1; slot <= analysis_.SystemCount(); ++slot) {
+        if (const TNrxEnergySystem *system = analysis_.System(slot))
+            names.append(QString::fromStdString(system->SystemName()));
+    }
+    return names;
+}
+
+void TWorkspaceModel::ProposeNewSystemName()
+{
+    editor_->SetSystemName(
+        FreeSystemName(editor_->Controls.SystemIndentification, SystemNames(), SystemNameLength));
+}
+
+bool TWorkspaceModel::NewSystemNameFree()
+{
+    const QString name = editor_->Controls.SystemIndentification;
+    if (!SystemNames().contains(name))
+        return true;
+    UserMessages().Show(TMessageKind::Information, SystemNameTakenText(name));
+    return false;
 }
 
 void TWorkspaceModel::AddSystem()

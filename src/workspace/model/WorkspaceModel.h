@@ -90,6 +90,8 @@ Q_SIGNALS:
     void SystemLoaded(int system);
 
 private:
+    // The names of the project's systems, in slot order.
+    QStringList SystemNames() const;
     // IStepValidator: the editor's duty-cycle check.
     bool ValidateDutyCycle(bool silent) override;
 
@@ -103,6 +105,8 @@ private:
     void PushValuesIntoFields() override;
     void StoreEditorIntoSystem(int system) override;
     void ClearDutyCycleMarks() override;
+    void ProposeNewSystemName() override;
+    bool NewSystemNameFree() override;
     void AddSystem() override;
     void UpdateSystem(int system) override;
     void BuildSystemsTree() override;

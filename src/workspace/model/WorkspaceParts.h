@@ -40,6 +40,12 @@ public:
     // The duplicate marker is cleared and the duty-cycle total reads "100 %" in black.
     virtual void ClearDutyCycleMarks() = 0;
 
+    // The editor opens for a new system of a multi-system project: the name it keeps from
+    // the last system as a template becomes one that no system of the project has.
+    virtual void ProposeNewSystemName() {}
+    // False, after telling the user, when a system of the project has the editor's name.
+    virtual bool NewSystemNameFree() { return true; }
+
     // Systems tree.
     virtual void AddSystem() = 0;
     virtual void UpdateSystem(int system) = 0;

@@ -2,26 +2,13 @@
 
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
-#include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "project/ProjectUtility.h"
 #include "workspace/results/ResultFormat.h"
 
-namespace {
-
-// The step-2 parameters that a multi-system project copies into the shown system.
-constexpr int UtilityRateId = 4;
-constexpr int AlternateRateId = 5;
-constexpr int DemandChargeId = 6;
-constexpr int IncentiveRebateId = 7;
-// The editor's field of the demand charge rebate: read with the others, never copied.
-constexpr int DemandChargeRebateId = 13;
-
-} // namespace
-
-TResults::TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis,
-                   TParameterTable *parameters, QObject *parent)
-    : QObject(parent), project_(project), analysis_(analysis), parameters_(parameters),
+TResults::TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, QObject *parent)
+    : QObject(parent), project_(project), analysis_(analysis),
       charts_(DesignResultCharts()), printedCharts_(charts_),
       systemDataPage_(BuildSystemDataPage(nullptr, FeatureSwitches()))
 {
@@ -38,38 +25,12 @@ TResultStepInputs TResults::CurrentStepInputs() const
     return inputs;
 }
 
-// The step-2 values are held once for the project but stored per system, so the shown
-// system takes them before its results are read. Through the setters, so that its
-// cached results are dropped; the project is not marked modified. The demand charge
-// rebate is each system's own: its field holds whichever system the editor loaded last,
-// and copying it would give the shown system another's rebate, and save it so.
-void TResults::CopyStepValuesIntoSystem(int index, const TResultStepInputs &inputs)
-{
-    analysis_.SetIncentiveRebateInterval(inputs.oneTimeRebate ? 1 : 0);
-    TNrxEnergySystemAnalysis *system = analysis_.System(index);
-    if (parameters_ != nullptr) {
-        TParameterTable &parameters = *parameters_;
-        for (int id : {AlternateRateId, DemandChargeId, DemandChargeRebateId, IncentiveRebateId,
-                       UtilityRateId})
-            parameters.SetValue(id, parameters.ReadField(id, 0.0f));
-        analysis_.SetIncentiveRebate(parameters.Value(IncentiveRebateId));
-        if (system != nullptr) {
-            system->SetUtilityAlternateRate(parameters.Value(AlternateRateId));
-            system->SetDemandCharge(parameters.Value(DemandChargeId));
-        }
-    }
-    if (system == nullptr)
-        return;
-    system->SetDemandChargeUnit(inputs.kvaKwIndex);
-    if (parameters_ != nullptr)
-        system->SetUtilityRate(parameters_->Value(UtilityRateId));
-}
-
 bool TResults::ShowResults(int index)
 {
     const TResultStepInputs inputs = CurrentStepInputs();
-    if (project_.IsMultiSystem())
-        CopyStepValuesIntoSystem(index, inputs);
+    // The tariff is the project's: every system computes with it, whatever loaded or
+    // imported a system since. Through the setters, so only a real change drops results.
+    ApplyProjectUtility(project_.Utility, analysis_);
     if (!analysis_.IsValidSlot(index) || !analysis_.ApplySystemParameters(index))
         return false;
     // The project totals read every system, so every system takes its parameters first,

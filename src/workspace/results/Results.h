@@ -40,10 +40,8 @@ public:
     static constexpr int DriveMethod = 1;
     static constexpr int PresentMethod = 3;
 
-    // `parameters` holds the step-2 fields; without it a multi-system project's results
-    // take no step-2 values.
-    TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, TParameterTable *parameters,
-             QObject *parent = nullptr);
+    // Every system computes with the project's tariff (TProject::Utility).
+    TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, QObject *parent = nullptr);
 
     // Installed by the workspace model, which reads steps 1 and 2. Without it the inputs
     // come from the project: its name, the project analysis's rebate interval and the
@@ -97,7 +95,6 @@ Q_SIGNALS:
 
 private:
     TResultStepInputs CurrentStepInputs() const;
-    void CopyStepValuesIntoSystem(int index, const TResultStepInputs &inputs);
     void FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, int index);
     void FillSystemDataTexts(const TNrxEnergySystemAnalysis &system);
     void FillDutyCycleTexts(const TNrxEnergySystemAnalysis &system);
@@ -112,7 +109,6 @@ private:
 
     TProject &project_;
     TNrxEnergyProjectAnalysis &analysis_;
-    TParameterTable *parameters_;
     TResultTexts texts_;
     TResultCharts charts_;
     TResultCharts printedCharts_;

@@ -23,7 +23,8 @@ void TResults::FillIdentificationTexts(const TNrxEnergySystemAnalysis &system, i
           QStringLiteral("Weight Units: ") +
               (Metric() ? QStringLiteral("Metric") : QStringLiteral("English")));
 
-    const QString systemText = SystemText(index, system.SystemName());
+    // An unnamed system is called after its place, which it keeps through a save.
+    const QString systemText = SystemText(project_.SystemPosition(index), system.SystemName());
     t.Set(QStringLiteral("lblStp3_ProjMgmt_SystIden_Valu"), systemText);
     t.Set(QStringLiteral("SystemIdLabel"), systemText);
 

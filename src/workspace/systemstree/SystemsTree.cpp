@@ -112,7 +112,9 @@ int TSystemsTree::ApplicationOfCategory(int category) const
 QString TSystemsTree::NodeText(int system) const
 {
     const TNrxEnergySystem *record = analysis_.System(system);
-    return SystemText(system, record != nullptr ? record->SystemName() : std::string());
+    // An unnamed system is called after its place, which it keeps through a save.
+    return SystemText(project_.SystemPosition(system),
+                      record != nullptr ? record->SystemName() : std::string());
 }
 
 TNrxTreeViewSettings TSystemsTree::RootSettings() const

@@ -3,6 +3,7 @@
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/ParameterTable.h"
 #include "project/Project.h"
+#include "project/ProjectUtility.h"
 #include "workspace/utility/UtilityInfoFields.h"
 
 namespace {
@@ -52,19 +53,27 @@ void TUtilityInfoStep::SetIncentiveOneTime(bool oneTime)
 
 void TUtilityInfoStep::Load(const TLoadedProjectInfo &loaded)
 {
+    ShowProject();
+    Q_EMIT EditorIncentiveLoaded(loaded.MotorPowerRebateInterval == 1, loaded.MotorPowerRebatePer);
+    using namespace ParameterId;
+    for (const auto &[id, value] : {std::pair<int, float>{DemandChargeRebate, loaded.DemandChargeRebate},
+                                    {MotorPowerRebate, loaded.MotorPowerRebate}}) {
+        parameters_.SetValue(id, value);
+        parameters_.ShowValue(id);
+    }
+}
+
+void TUtilityInfoStep::ShowProject()
+{
     const TUtilityInfo &utility = project_.Utility;
     Q_EMIT UtilityNameChanged(utility.UtilityName);
     SetDemandChargeUnit(utility.DemandChargeUnit);
     SetIncentiveOneTime(analysis_.IncentiveRebateInterval() == 1);
-    Q_EMIT EditorIncentiveLoaded(loaded.MotorPowerRebateInterval == 1, loaded.MotorPowerRebatePer);
-
     using namespace ParameterId;
     const std::pair<int, float> values[] = {
         {UtilityAlternateRate, utility.UtilityAlternateRate},
         {DemandCharge, utility.DemandCharge},
-        {DemandChargeRebate, loaded.DemandChargeRebate},
         {IncentiveRebate, analysis_.IncentiveRebate()},
-        {MotorPowerRebate, loaded.MotorPowerRebate},
         {UtilityRate, utility.UtilityRate},
     };
     for (const auto &[id, value] : values) {
@@ -86,7 +95,11 @@ void TUtilityInfoStep::Restore()
          {UtilityAlternateRate, DemandCharge, DemandChargeRebate, IncentiveRebate, UtilityRate}) {
         if (IParameterField *field = parameters_.Field(id))
             field->SetText(parameters_.DefaultText(id));
+        else
+            parameters_.SetValue(id, static_cast<float>(parameters_.Default(id)));
     }
+    // What the step shows is the project's at once, as after leaving a field.
+    Commit();
 }
 
 float TUtilityInfoStep::ReadEdit(int id) const
@@ -131,9 +144,40 @@ bool TUtilityInfoStep::Commit()
         analysis_.SetIncentiveRebateInterval(interval);
         changed = true;
     }
+    // Every system computes with the project's tariff, whatever put another into it.
+    ApplyProjectUtility(utility, analysis_);
     if (changed)
         project_.MarkModified();
     return changed;
+}
+
+bool TUtilityInfoStep::Enter(const TUtilityEntry &entry)
+{
+    using namespace ParameterId;
+    const std::pair<int, std::optional<float>> numbers[] = {
+        {UtilityRate, entry.UtilityRate},
+        {UtilityAlternateRate, entry.UtilityAlternateRate},
+        {DemandCharge, entry.DemandCharge},
+        {IncentiveRebate, entry.IncentiveRebate},
+    };
+    for (const auto &[id, value] : numbers) {
+        if (!value)
+            continue;
+        parameters_.SetValue(id, *value);
+        parameters_.ShowValue(id);
+        parameters_.CheckRange(id, TRangeInputs{});
+    }
+    if (entry.DemandChargeUnit)
+        SetDemandChargeUnit(*entry.DemandChargeUnit);
+    if (entry.IncentiveOneTime)
+        SetIncentiveOneTime(*entry.IncentiveOneTime);
+    if (entry.UtilityName) {
+        SetUtilityName(*entry.UtilityName);
+        Q_EMIT UtilityNameChanged(project_.Utility.UtilityName);
+    }
+    const TUtilityInfo before = project_.Utility;
+    const bool changed = Commit();
+    return changed || before != project_.Utility;
 }
 
 void TUtilityInfoStep::TakeUtility(const TUtilityInfo &utility)

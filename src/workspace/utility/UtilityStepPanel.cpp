@@ -210,6 +210,13 @@ void TUtilityStepPanel::AlignColumns()
 void TUtilityStepPanel::Connect()
 {
     connect(utilityName_, &QLineEdit::textEdited, &step_, &TUtilityInfoStep::SetUtilityName);
+    // What the user chose or left reaches every system at once, not at the next step.
+    // Only the user's own actions commit: a choice shown for a loaded project must not
+    // take the edits' texts before they show that project.
+    connect(utilityName_, &QLineEdit::editingFinished, &step_, &TUtilityInfoStep::Commit);
+    connect(demandChargeUnit_, &QComboBox::activated, &step_, &TUtilityInfoStep::Commit);
+    for (QRadioButton *choice : {oneTime_, yearly_})
+        connect(choice, &QRadioButton::clicked, &step_, &TUtilityInfoStep::Commit);
     connect(&step_, &TUtilityInfoStep::UtilityNameChanged, this,
             [this](const QString &name) { ShowEditText(utilityName_, name); });
     connect(demandChargeUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -252,8 +259,11 @@ bool TUtilityStepPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const auto field = numberFields_.find(watched);
-        if (field != numberFields_.end() && IsFieldFocusChange(static_cast<QFocusEvent *>(event)))
+        if (field != numberFields_.end() &&
+            IsFieldFocusChange(static_cast<QFocusEvent *>(event))) {
             parameters_.CheckRange(field->second, TRangeInputs{});
+            step_.Commit();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -383,53 +383,36 @@ TEST(ResultsTexts, ShownSystemKeepsItsOwnDemandChargeRebate)
     EXPECT_FALSE(world.project.Modified);
 }
 
-// A multi-system project shows a system with the step-2 values first: the fields as
-// typed (read with the locale's rules), the one-time choice and the demand charge unit.
-TEST(ResultsTexts, MultiSystemProjectTakesTheStepTwoValuesFirst)
+// Every system computes with the project's tariff, whatever the system or the step-2
+// edits hold; the demand charge rebate stays each system's own.
+TEST(ResultsTexts, EverySystemComputesWithTheProjectsTariff)
 {
-    TResultsWorld world;
-    world.project.ProjectType = MultiSystemProject;
-    world.AddSystem(0.72f, 1000);
-    world.AddSystem(0.72f, 1000);
-    auto field = [&world](int id, const char *text) {
-        world.parameters.Field(id)->SetText(QString::fromLatin1(text));
-    };
-    field(4, "0.20");
-    field(5, "0.15");
-    field(6, "1,234.50");
-    field(7, "500.0");
-    field(13, "abc");
-    world.results->StepInputs = [] {
-        TResultStepInputs inputs;
-        inputs.projectName = QStringLiteral("Plant");
-        inputs.oneTimeRebate = false;
-        inputs.kvaKwIndex = 1;
-        return inputs;
-    };
-    world.project.Modified = false;
-    ASSERT_TRUE(world.results->ShowResults(2));
-    const TNrxEnergySystemAnalysis &shown = *world.analysis.System(2);
-    EXPECT_FLOAT_EQ(shown.UtilityRate(), 0.20f);
-    EXPECT_FLOAT_EQ(shown.UtilityAlternateRate(), 0.15f);
-    EXPECT_FLOAT_EQ(shown.DemandCharge(), 1234.5f);
-    EXPECT_FLOAT_EQ(shown.DemandChargeRebate(), 0.0f);
-    EXPECT_EQ(shown.DemandChargeUnit(), 1);
-    EXPECT_FLOAT_EQ(world.parameters.Value(6), 1234.5f);
-    EXPECT_FLOAT_EQ(world.analysis.IncentiveRebate(), 500.0f);
-    EXPECT_EQ(world.analysis.IncentiveRebateInterval(), 0);
-    EXPECT_FLOAT_EQ(world.analysis.System(1)->UtilityRate(), 0.1f);
-    EXPECT_FALSE(world.project.Modified);
-    EXPECT_EQ(world.Text(QStringLiteral("SystemIdLabel")), QStringLiteral("<No Name>: 002"));
-    EXPECT_EQ(world.Text(QStringLiteral("Util_Rebate")), QStringLiteral("$ 500"));
-    EXPECT_EQ(world.results->Charts().projectPayback.title,
-              QStringLiteral("Simple Payback: Plant"));
-
-    // A single-system project keeps its system's own values.
-    TResultsWorld single;
-    single.AddSystem(0.72f, 1000);
-    single.parameters.Field(4)->SetText(QStringLiteral("0.50"));
-    ASSERT_TRUE(single.results->ShowResults(1));
-    EXPECT_FLOAT_EQ(single.analysis.System(1)->UtilityRate(), 0.1f);
+    for (const int type : {0, MultiSystemProject}) {
+        TResultsWorld world;
+        world.project.ProjectType = type;
+        world.AddSystem(0.72f, 1000);
+        world.AddSystem(0.72f, 1000);
+        world.analysis.System(2)->SetDemandChargeRebate(12.0f);
+        world.parameters.Field(4)->SetText(QStringLiteral("0.50"));
+        TUtilityInfo &utility = world.project.Utility;
+        utility.UtilityName = QStringLiteral("Grid Co");
+        utility.UtilityRate = 0.2f;
+        utility.UtilityAlternateRate = 0.15f;
+        utility.DemandCharge = 1234.5f;
+        utility.DemandChargeUnit = 1;
+        world.project.Modified = false;
+        ASSERT_TRUE(world.results->ShowResults(1));
+        for (int slot : {1, 2}) {
+            const TNrxEnergySystemAnalysis &system = *world.analysis.System(slot);
+            EXPECT_EQ(system.UtilityName(), "Grid Co");
+            EXPECT_FLOAT_EQ(system.UtilityRate(), 0.20f);
+            EXPECT_FLOAT_EQ(system.UtilityAlternateRate(), 0.15f);
+            EXPECT_FLOAT_EQ(system.DemandCharge(), 1234.5f);
+            EXPECT_EQ(system.DemandChargeUnit(), 1);
+        }
+        EXPECT_FLOAT_EQ(world.analysis.System(2)->DemandChargeRebate(), 12.0f);
+        EXPECT_FALSE(world.project.Modified);
+    }
 }
 
 TEST(ResultsTexts, CategoryPageCountsTheApplicationsSystems)

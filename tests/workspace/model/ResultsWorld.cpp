@@ -9,7 +9,7 @@ TResultsWorld::TResultsWorld()
     UseFlatCurvesAndCo2FactorTwo(analysis);
     fields = TTextParameterFieldSource::ForOwner(TParameterOwner::Workspace);
     parameters.Construct(fields.get(), nullptr);
-    results = std::make_unique<TResults>(project, analysis, &parameters);
+    results = std::make_unique<TResults>(project, analysis);
 }
 
 TNrxEnergySystemAnalysis &TResultsWorld::AddSystem(float hp, int hours, int units, int application,

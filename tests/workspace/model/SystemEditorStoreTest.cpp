@@ -113,7 +113,10 @@ TEST_F(SystemEditorStoreTest, LoadFillsValuesControlsAndStepTwo)
     // The pull that starts a load gives every system the step-2 utility name.
     system.SetUtilityName("Old Power");
     System(1).SetUtilityName("Old Power");
-    system.SetDemandChargeUnit(1);
+    // Step 2 keeps the project's tariff, whatever the system holds.
+    system.SetDemandChargeUnit(0);
+    project.Utility.DemandChargeUnit = 1;
+    project.Utility.UtilityName = QStringLiteral("City Power");
     system.SetMotorPowerHp(40);
     system.SetDrivePrice(7000);
     system.SetHoursSelection(1);
@@ -205,8 +208,10 @@ TEST_F(SystemEditorStoreTest, StepTwoAndEditorChoicesReachProjectAndSystem)
 {
     Load(1);
     step2 = {QStringLiteral("Grid Co"), false, 1};
+    // The tariff a system takes is the project's, not what an edit holds uncommitted.
+    project.Utility = {QStringLiteral("Grid Co"), 0.12f, 0.1f, 0.0f, 1};
     Type(Id::IncentiveRebate, QStringLiteral("500"));
-    Type(Id::UtilityRate, QStringLiteral("0.12"));
+    Type(Id::UtilityRate, QStringLiteral("0.50"));
     editor.Controls.IncentiveOneTime = false;
     editor.Controls.SystemIndentification = QStringLiteral("Tower fan");
     editor.Controls.Peaks[9] = true;

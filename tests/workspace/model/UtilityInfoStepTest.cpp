@@ -81,8 +81,10 @@ TEST_F(UtilityInfoStepTest, RestoreShowsTheBuiltInDefaults)
     EXPECT_EQ(FieldText(DemandChargeRebate), u"0.00"_s);
     EXPECT_EQ(FieldText(IncentiveRebate), u"0.0"_s);
     EXPECT_EQ(FieldText(UtilityRate), u"0.10"_s);
-    // The values follow at the next pull, not before.
-    EXPECT_FLOAT_EQ(parameters.Value(UtilityRate), 0.12f);
+    // What the step shows is committed at once: the project takes the defaults.
+    EXPECT_FLOAT_EQ(parameters.Value(UtilityRate), 0.10f);
+    EXPECT_FLOAT_EQ(project.Utility.UtilityRate, 0.10f);
+    EXPECT_FLOAT_EQ(project.Utility.DemandCharge, 0.0f);
     EXPECT_EQ(FieldText(MotorPowerRebate), u"40.0"_s);
 }
 
