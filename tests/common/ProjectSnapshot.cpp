@@ -81,7 +81,9 @@ void TProjectSnapshot::Add(std::string name, std::string value)
 void TProjectSnapshot::AddInputs(const TProgramSetup &setup, const TLoadedProjectInfo &loaded)
 {
     const TProject &project = setup.Project();
-    Add("ProjectType", std::to_string(project.ProjectType));
+    // A file of the oldest generation leaves the type undefined, which works as a single
+    // system and is saved as one.
+    Add("multi-system", Flag(project.IsMultiSystem()));
     const TCustomerInfo &customer = project.Customer;
     const std::array<std::pair<const char *, const QString *>, 13> customerTexts = {{
         {"ProjectName", &customer.ProjectName},

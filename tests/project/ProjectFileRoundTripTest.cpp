@@ -389,10 +389,10 @@ TEST_F(ProjectFileRoundTripTest, AmountsFinerThanTheirKeysDecimalsComeBackTheSam
         {TItemKey::UMR, 12.75f, "UMR=12.75"},     {TItemKey::URT, 0.08734f, "URT=0.08734"},
     };
     for (const TItemKeyInfo &info : ItemKeys()) {
-        if (info.Format == TItemKeyFormat::Real)
-            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
-                                    [&info](const TAmountCase &c) { return c.key == info.Key; }))
-                << "no case for " << info.Name.data();
+        const bool covered =
+            std::any_of(std::begin(cases), std::end(cases),
+                        [&info](const TAmountCase &c) { return c.key == info.Key; });
+        EXPECT_TRUE(covered || info.Format != TItemKeyFormat::Real) << info.Name.data();
     }
     EnableAllFeatures();
     const QString path = Path(QStringLiteral("amounts.KTRProj"));
