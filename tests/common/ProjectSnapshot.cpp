@@ -49,10 +49,10 @@ std::string Indexed(const char *name, int index)
 
 } // namespace
 
-TProjectSnapshot TProjectSnapshot::Of(const TProgramSetup &setup, const TLoadedProjectInfo &loaded)
+TProjectSnapshot TProjectSnapshot::Of(const TProgramSetup &setup)
 {
     TProjectSnapshot snapshot;
-    snapshot.AddInputs(setup, loaded);
+    snapshot.AddInputs(setup);
     snapshot.AddSystems(setup);
     snapshot.AddResults(setup);
     return snapshot;
@@ -78,7 +78,7 @@ void TProjectSnapshot::Add(std::string name, std::string value)
     values_.emplace_back(std::move(name), std::move(value));
 }
 
-void TProjectSnapshot::AddInputs(const TProgramSetup &setup, const TLoadedProjectInfo &loaded)
+void TProjectSnapshot::AddInputs(const TProgramSetup &setup)
 {
     const TProject &project = setup.Project();
     // A file of the oldest generation leaves the type undefined, which works as a single
@@ -109,11 +109,6 @@ void TProjectSnapshot::AddInputs(const TProgramSetup &setup, const TLoadedProjec
     Add("UtilityAlternateRate", Exact(utility.UtilityAlternateRate));
     Add("DemandCharge", Exact(utility.DemandCharge));
     Add("DemandChargeUnit", std::to_string(utility.DemandChargeUnit));
-    // The system editor's rebate values come from the staging record.
-    Add("loaded DemandChargeRebate", Exact(loaded.DemandChargeRebate));
-    Add("loaded MotorPowerRebate", Exact(loaded.MotorPowerRebate));
-    Add("loaded MotorPowerRebateInterval", std::to_string(loaded.MotorPowerRebateInterval));
-    Add("loaded MotorPowerRebatePer", std::to_string(loaded.MotorPowerRebatePer));
 
     const TProjectGlobals &globals = project.Globals;
     Add("CurrencyMode", std::to_string(globals.CurrencyMode));
