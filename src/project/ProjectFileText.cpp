@@ -24,7 +24,7 @@ char16_t CharOfByte(unsigned char byte)
 }
 
 // `value` rounded to MaxFileRealDecimals decimals. From 2^24 on every float is a whole
-// number, and below it the product stays exact in a double.
+// number; below it the scaled value stays far within the whole numbers of a double.
 float ToFileDecimals(float value)
 {
     constexpr double Whole = 16777216.0;
