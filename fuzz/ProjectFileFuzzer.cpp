@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
+#include "common/ProjectSnapshot.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
+#include "engine/NrxEnergySystem.h"
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/ParameterTable.h"
 #include "project/ProgramSetup.h"
@@ -13,9 +15,12 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -33,6 +38,8 @@ struct TWorld
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     TProgramSetup setup{project, analysis, parameters, store};
     TProgramSetupScope scope{setup};
+    TProjectDocument document{setup};
+    const QString path = QDir(PrepareFuzzProcess()).filePath(QStringLiteral("input.KTRProj"));
 
     TWorld()
     {
@@ -57,25 +64,45 @@ struct TWorld
         setup.ReloadAllFromStore();
     }
 
-    // A pass as the document runs it: the load pass ends with the file's settings and
-    // systems taken.
-    bool Pass(const QByteArray &bytes, bool load)
-    {
-        const TProjectFileReadResult read =
-            TProjectFileReader(setup, ReaderScratchSystem(), load).ReadContent(bytes);
-        return read.Ok() && (!load || TakeLoadedFile(setup, read));
-    }
-
-    // Opens `bytes` as the document does: the check pass, then the load pass; a file the
-    // check pass took must load.
+    // Opens `bytes` as the document does: the check pass, then the load pass, which must
+    // take a file the check pass took.
     bool Open(const QByteArray &bytes)
     {
-        if (!Pass(bytes, false))
+        QFile file(path);
+        FuzzRequire(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        file.write(bytes) == bytes.size(),
+                    "the input could not be stored");
+        file.close();
+        switch (document.Open(path)) {
+        case TOpenResult::Opened:
+            return true;
+        case TOpenResult::LoadFailed:
+            FuzzRequire(false, "the load pass rejected a file the check pass took");
             return false;
-        project.ProjectSettingsActive = true;
-        FuzzRequire(Pass(bytes, true), "the load pass rejected a file the check pass took");
+        default:
+            return false;
+        }
+    }
+
+    // Whether every system holds the utility values of the project, as when the file's
+    // items agree on them. Where they do not, the systems are given the project's values
+    // on saving; that handling is being reworked, so the property leaves such files out.
+    bool SystemsHoldTheProjectsUtility() const
+    {
+        const TUtilityInfo &utility = project.Utility;
+        for (int slot = 1; slot <= analysis.SystemCount(); ++slot) {
+            const TNrxEnergySystem &system = *analysis.System(slot);
+            if (system.UtilityRate() != utility.UtilityRate ||
+                system.UtilityAlternateRate() != utility.UtilityAlternateRate ||
+                system.DemandCharge() != utility.DemandCharge ||
+                system.DemandChargeUnit() != utility.DemandChargeUnit ||
+                QString::fromStdString(system.UtilityName()) != utility.UtilityName)
+                return false;
+        }
         return true;
     }
+
+    TProjectSnapshot Snapshot() const { return TProjectSnapshot::Of(setup); }
 
     QByteArray Written()
     {
@@ -88,9 +115,10 @@ struct TWorld
 
 } // namespace
 
-// Any bytes: both passes; a file that opens is written, and what was written opens too
-// and is written again to the same bytes: every value a file gives is saved so that it
-// comes back.
+// Any bytes: both passes; a file that opens is written, and what was written opens as the
+// same project (every input and result; for files whose systems hold the project's utility
+// values) and is written again to the same bytes: every value a file gives is saved so that
+// it comes back.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static TWorld world;
@@ -98,9 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     if (!world.Open(bytes))
         return 0;
+    const bool compared = world.SystemsHoldTheProjectsUtility();
+    const TProjectSnapshot opened = world.Snapshot();
     const QByteArray first = world.Written();
     world.Reset();
     FuzzRequire(world.Open(first), "a file that opens was saved into one that does not");
+    const std::string difference = compared ? world.Snapshot().FirstDifference(opened) : "";
+    if (!difference.empty())
+        std::fprintf(stderr, "reopened differs: %s\n", difference.c_str());
+    FuzzRequire(difference.empty(), "a saved file opens as another project");
     FuzzRequire(world.Written() == first, "a saved file changes when saved again");
     return 0;
 }

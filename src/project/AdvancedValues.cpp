@@ -26,17 +26,17 @@ TNrxEnergySystem &TrialRecord()
     return *record;
 }
 
-// Amounts count as the file holds them: with their parameter's decimals.
+// Amounts count as the file holds them.
 bool AmountMatters(const TItemKeyInfo &info, float value, float skipped,
                    const TParameterTable &parameters)
 {
     // The record's setters refuse a negative amount, so reading it gives the default too.
     if (value < 0)
         return false;
-    const int decimals = parameters.Decimals(info.Entry);
-    const QString written = FormatFileReal(value, decimals);
-    return written != FormatFileReal(skipped, decimals) &&
-           written != FormatFileReal(parameters.Default(info.Entry), decimals);
+    const QString written = FileAmountText(value, info.Entry, parameters);
+    return written != FileAmountText(skipped, info.Entry, parameters) &&
+           written != FileAmountText(static_cast<float>(parameters.Default(info.Entry)), info.Entry,
+                                     parameters);
 }
 
 // The value of a key of the project alone that skipping leaves: the staging record's.
@@ -53,11 +53,10 @@ bool FieldValueMatters(const TItemKeyInfo &info, const TNrxEnergySystem &system,
     if (field.Kind == TSystemFieldKind::Amount) {
         const float value = field.Amount(system, 0);
         // 0 means "as the motor": equal to the motor's, the value changes nothing.
-        if (info.Key == TItemKey::DME) {
-            const int decimals = parameters.Decimals(info.Entry);
-            if (FormatFileReal(value, decimals) == FormatFileReal(motorEfficiency, decimals))
-                return false;
-        }
+        if (info.Key == TItemKey::DME &&
+            FileAmountText(value, info.Entry, parameters) ==
+                FileAmountText(motorEfficiency, info.Entry, parameters))
+            return false;
         return AmountMatters(info, value, field.Amount(defaults, 0), parameters);
     }
     const int first = field.PerPoint ? 1 : 0;

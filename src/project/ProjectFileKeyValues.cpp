@@ -118,6 +118,11 @@ bool ItemKeyValueAccepted(const TItemKeyInfo &info, const QString &value,
     }
 }
 
+QString FileAmountText(float value, int entry, const TParameterTable &parameters)
+{
+    return FormatStoredReal(value, parameters.DecimalsFor(entry, value));
+}
+
 std::optional<TItemKey> LegacyParameterKey(int number)
 {
     for (const auto &[key, own] : LegacyKeys) {

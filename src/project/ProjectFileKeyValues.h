@@ -20,6 +20,11 @@ std::optional<std::array<QString, 10>> ItemKeyListItems(const QString &value);
 bool ItemKeyValueAccepted(const TItemKeyInfo &info, const QString &value,
                           const TParameterTable &parameters);
 
+// The text a file holds for amount `value` of parameter `entry`: with the decimals the
+// parameter shows it with, and more where the value needs them to read back the same.
+// Texts of two amounts are equal exactly when the amounts are.
+QString FileAmountText(float value, int entry, const TParameterTable &parameters);
+
 // The old parameter section carries some key lines by number, without their range checks;
 // the duty cycle as ten numbers, one per flow point, from this one.
 inline constexpr int LegacyFlowTimeNumber = 10;

@@ -23,6 +23,23 @@ char16_t CharOfByte(unsigned char byte)
     return mapped != 0 ? mapped : char16_t(byte);
 }
 
+// `value` rounded to MaxFileRealDecimals decimals. From 2^24 on every float is a whole
+// number; below it the scaled value stays far within the whole numbers of a double.
+float ToFileDecimals(float value)
+{
+    constexpr double Whole = 16777216.0;
+    if (!(std::fabs(value) < Whole))
+        return value;
+    const double scale = std::pow(10.0, MaxFileRealDecimals);
+    return static_cast<float>(std::round(static_cast<double>(value) * scale) / scale);
+}
+
+bool ReadsBackAs(const QString &text, float value)
+{
+    float read = 0;
+    return ParseFileReal(text, read) && read == value;
+}
+
 // The byte of `c`, or -1 when code page 1252 has no such character.
 int ByteOfChar(char16_t c)
 {
@@ -136,6 +153,14 @@ QString FormatFileReal(double value, int decimals)
     return QString::fromStdString(FormatNumber(value, 0, decimals, NumberFixed));
 }
 
+QString FormatStoredReal(float value, int decimals)
+{
+    QString text = FormatFileReal(value, decimals);
+    for (int more = decimals + 1; more <= MaxFileRealDecimals && !ReadsBackAs(text, value); ++more)
+        text = FormatFileReal(value, more);
+    return text;
+}
+
 std::int32_t ParseFileInteger(const QString &text)
 {
     return ParseFloat(text.toStdString(), NumberFixed, std::int32_t{0});
@@ -148,5 +173,6 @@ bool ParseFileReal(const QString &text, float &value)
         value = 0;
         return false;
     }
+    value = ToFileDecimals(value);
     return true;
 }

@@ -31,9 +31,17 @@ QString UpperCaseFileText(const QString &text);
 
 // Fixed notation with "." and `decimals` digits, halves away from zero.
 QString FormatFileReal(double value, int decimals);
+// `value` as a file stores it: with `decimals` when ParseFileReal reads that back as the
+// same number, else with the fewest more that do, at most MaxFileRealDecimals.
+QString FormatStoredReal(float value, int decimals);
 
 // A whole number with an optional sign; 0 for anything else.
 std::int32_t ParseFileInteger(const QString &text);
-// A number with "." as decimal point and an optional sign; false (and `value` 0) for
-// anything else.
+// A number with "." as decimal point and an optional sign, taken to MaxFileRealDecimals
+// decimals; false (and `value` 0) for anything else.
 bool ParseFileReal(const QString &text, float &value);
+
+// The decimals a file number has at most. Every number the reader takes has a text of this
+// many decimals that reads back as the very same number, so what was opened can be saved
+// as it was.
+inline constexpr int MaxFileRealDecimals = 6;

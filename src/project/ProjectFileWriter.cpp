@@ -388,9 +388,9 @@ QString TProjectFileWriter::ProjectValue(const TItemKeyInfo &info) const
     }
 }
 
-QString TProjectFileWriter::Real(double value, int entry) const
+QString TProjectFileWriter::Real(float value, int entry) const
 {
-    return FormatFileReal(value, parameters_.DecimalsFor(entry, value));
+    return FileAmountText(value, entry, parameters_);
 }
 
 QString TProjectFileWriter::EntryValue(int entry) const

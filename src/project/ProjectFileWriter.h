@@ -87,7 +87,7 @@ private:
     QString FieldValue(const TItemKeyInfo &info, const TSystemFieldInfo &field,
                        const TNrxEnergySystem &system, int point) const;
     QString ProjectValue(const TItemKeyInfo &info) const;
-    QString Real(double value, int entry) const;
+    QString Real(float value, int entry) const;
     // The current value of a parameter with its decimals.
     QString EntryValue(int entry) const;
     QString EntryList(int firstEntry) const;

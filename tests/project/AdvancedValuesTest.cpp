@@ -22,6 +22,9 @@ const TAdvancedCase Cases[] = {
     {TItemKey::FTC, "FTC=100,90,80,70,60,50,40,30,20,15;", "FTC=100,90,80,70,60,50,40,30,20,10;"},
     {TItemKey::FPL, "FPL=Full,,,,,,,,,;", "FPL=,,,,,,,,,;"},
     {TItemKey::MEL, "MEL=1", "MEL=0"},
+    // Finer than their keys' decimals, these are still values the file holds.
+    {TItemKey::DME, "DME=0.04", "DME=95.0"},
+    {TItemKey::MEL, "MEL=0.25", "MEL=0.0"},
     {TItemKey::MNR, "MNR=2", "MNR=0"},
     // 0.10 is the program's own default of the alternate rate, 0 what skipping it gives.
     {TItemKey::ART, "ART=0.08", "ART=0.10"},

@@ -1,7 +1,11 @@
 #include "ProjectFileFixture.h"
 #include "common/TestEnvironment.h"
+#include "engine/LifeCycleEconomics.h"
+#include "engine/NrxEnergySystemFields.h"
 #include "project/MultEfficiencySettings.h"
+#include "project/ProjectFileKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -159,6 +163,58 @@ protected:
         }
     }
 
+    // A key's amount where the writer takes it: the project's utility values, the
+    // analysis's incentive rebate, else the system of slot 1.
+    void SetAmount(TItemKey key, float value)
+    {
+        switch (key) {
+        case TItemKey::ART:
+            project_.Utility.UtilityAlternateRate = value;
+            break;
+        case TItemKey::DCH:
+            project_.Utility.DemandCharge = value;
+            break;
+        case TItemKey::URT:
+            project_.Utility.UtilityRate = value;
+            break;
+        case TItemKey::URB:
+            analysis_.SetIncentiveRebate(value);
+            break;
+        default:
+            SystemFieldInfo(*ItemKeyInfo(key).Field).SetAmount(Slot(1), 0, value);
+            break;
+        }
+    }
+
+    // The amount the last load gave a key: the system's where it has one; the project's
+    // values also in the staging record.
+    float AmountRead(TItemKey key) const
+    {
+        switch (key) {
+        case TItemKey::ART:
+            EXPECT_EQ(Slot(1).UtilityAlternateRate(), loaded_.UtilityAlternateRate);
+            return loaded_.UtilityAlternateRate;
+        case TItemKey::DCH:
+            EXPECT_EQ(Slot(1).DemandCharge(), loaded_.DemandCharge);
+            return loaded_.DemandCharge;
+        case TItemKey::URT:
+            EXPECT_EQ(Slot(1).UtilityRate(), loaded_.UtilityRate);
+            return loaded_.UtilityRate;
+        case TItemKey::URB:
+            return loaded_.IncentiveRebate;
+        default:
+            return SystemFieldInfo(*ItemKeyInfo(key).Field).Amount(Slot(1), 0);
+        }
+    }
+
+    // The figures of step 4: the energy with the drive and with the present control, the
+    // cost savings and the net present value.
+    std::array<double, 4> Results() const
+    {
+        return {analysis_.AnnualEnergyTotal(1), analysis_.AnnualEnergyTotal(3),
+                analysis_.CostSavingsTotal(3), ProjectEconomics(analysis_, setup_.Economics()).Npv};
+    }
+
     std::array<std::unique_ptr<TNrxEnergySystem>, 3> expected_;
 };
 
@@ -272,9 +328,9 @@ TEST_F(ProjectFileRoundTripTest, RunTimeSwitchesSkipTheHiddenInputs)
     EXPECT_FLOAT_EQ(parameters_.Value(ParameterId::Custom1Efficiency1), 1.0f);
 }
 
-// A rate keeps two decimals unless it has more, and up to four of those; it reads back as
-// the value written, and saving the opened file gives the same bytes.
-TEST_F(ProjectFileRoundTripTest, RatesKeepUpToFourDecimals)
+// A rate keeps two decimals unless it has more, and then those it has; it reads back as the
+// value written, and saving the opened file gives the same bytes.
+TEST_F(ProjectFileRoundTripTest, RatesKeepTheirDecimals)
 {
     struct TRateCase
     {
@@ -283,8 +339,8 @@ TEST_F(ProjectFileRoundTripTest, RatesKeepUpToFourDecimals)
         float readBack;
     };
     const TRateCase cases[] = {
-        {0.1f, "0.10", 0.1f},         {0.08f, "0.08", 0.08f},        {0.087f, "0.087", 0.087f},
-        {0.0873f, "0.0873", 0.0873f}, {0.08734f, "0.0873", 0.0873f}, {9.5f, "9.50", 9.5f},
+        {0.1f, "0.10", 0.1f},         {0.08f, "0.08", 0.08f},          {0.087f, "0.087", 0.087f},
+        {0.0873f, "0.0873", 0.0873f}, {0.08734f, "0.08734", 0.08734f}, {9.5f, "9.50", 9.5f},
     };
     EnableAllFeatures();
     const QString path = Path(QStringLiteral("rates.KTRProj"));
@@ -309,6 +365,72 @@ TEST_F(ProjectFileRoundTripTest, RatesKeepUpToFourDecimals)
         ASSERT_TRUE(Write(path));
         EXPECT_EQ(ReadBytes(path), written);
     }
+}
+
+// Every amount is written with its key's decimals when that reads back the same, else with
+// the decimals it needs: rounded, each of these would change the results (a drive motor
+// efficiency of 0.0 means "as the motor's").
+TEST_F(ProjectFileRoundTripTest, AmountsFinerThanTheirKeysDecimalsComeBackTheSame)
+{
+    struct TAmountCase
+    {
+        TItemKey key;
+        float value;
+        const char *line;
+    };
+    const TAmountCase cases[] = {
+        {TItemKey::INC, 1500.5f, "INC=1500.5"},   {TItemKey::DME, 0.04f, "DME=0.04"},
+        {TItemKey::SPR, 4200.25f, "SPR=4200.25"}, {TItemKey::MHR, 12.125f, "MHR=12.125"},
+        {TItemKey::MEF, 93.45f, "MEF=93.45"},     {TItemKey::MEL, 1.25f, "MEL=1.25"},
+        {TItemKey::MFL, 45.55f, "MFL=45.55"},     {TItemKey::MNR, 2.5f, "MNR=2.5"},
+        {TItemKey::MHP, 60.35f, "MHP=60.35"},     {TItemKey::MPR, 800.75f, "MPR=800.75"},
+        {TItemKey::ART, 0.07125f, "ART=0.07125"}, {TItemKey::DCH, 11.255f, "DCH=11.255"},
+        {TItemKey::DMR, 45.125f, "DMR=45.125"},   {TItemKey::URB, 1500.55f, "URB=1500.55"},
+        {TItemKey::UMR, 12.75f, "UMR=12.75"},     {TItemKey::URT, 0.08734f, "URT=0.08734"},
+    };
+    for (const TItemKeyInfo &info : ItemKeys()) {
+        const bool covered =
+            std::any_of(std::begin(cases), std::end(cases),
+                        [&info](const TAmountCase &c) { return c.key == info.Key; });
+        EXPECT_TRUE(covered || info.Format != TItemKeyFormat::Real) << info.Name.data();
+    }
+    EnableAllFeatures();
+    const QString path = Path(QStringLiteral("amounts.KTRProj"));
+    for (const TAmountCase &c : cases) {
+        SCOPED_TRACE(c.line);
+        Slot(1).SetDefaults();
+        analysis_.SetSystemCount(1);
+        SetAmount(c.key, c.value);
+        ASSERT_TRUE(Write(path));
+        const QByteArray written = ReadBytes(path);
+        EXPECT_TRUE(written.contains("\r\n" + QByteArray(c.line) + "\r\n"));
+
+        project_.Utility = TUtilityInfo{};
+        Slot(1).SetDefaults();
+        ASSERT_TRUE(Open(path)) << messages_.ShownTexts().join(u'|').toStdString();
+        EXPECT_EQ(AmountRead(c.key), c.value);
+    }
+}
+
+// A motor typed in kW is held in HP, which the file keeps: rounded to a tenth of an HP,
+// 45 kW came back as 44.97 kW with other savings.
+TEST_F(ProjectFileRoundTripTest, KilowattMotorComesBackWithTheSameResults)
+{
+    project_.ProjectSettingsActive = true;
+    setup_.Controls.Kw = true;
+    setup_.ApplySettings();
+    Slot(1).SetDefaults();
+    Slot(1).SetMotorPowerKw(45.0f);
+    analysis_.SetSystemCount(1);
+    ASSERT_TRUE(analysis_.ApplySystemParameters(1));
+    const float horsePower = Slot(1).MotorPowerHp();
+    const std::array<double, 4> before = Results();
+
+    ASSERT_TRUE(SaveAndReopen()) << messages_.ShownTexts().join(u'|').toStdString();
+    ASSERT_TRUE(analysis_.PowerUnitKw());
+    EXPECT_EQ(Slot(1).MotorPowerHp(), horsePower);
+    EXPECT_EQ(Slot(1).MotorPowerKw(), 45.0f);
+    EXPECT_EQ(Results(), before);
 }
 
 // The zip line holds city, state and zip together, as many characters as its field takes.

@@ -3,6 +3,7 @@
 #include "common/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,49 @@ TEST(ProjectFileText, NumbersIgnoreTheLocale)
     EXPECT_FLOAT_EQ(value, 97.5f);
     EXPECT_FALSE(ParseFileReal(QStringLiteral("97,5"), value));
     EXPECT_FLOAT_EQ(value, 0.0f);
+}
+
+// A value keeps the decimals asked for when they read back as the same number, else it gets
+// the fewest more that do, at most six; the reader takes a longer number to six decimals,
+// so that whatever it read can be written as it was.
+TEST(ProjectFileText, StoredRealsReadBackAsTheSameNumber)
+{
+    struct TStoredCase
+    {
+        float value;
+        int decimals;
+        const char *text;
+    };
+    const TStoredCase stored[] = {
+        {0.1f, 2, "0.10"},
+        {3000.0f, 0, "3000"},
+        {0.08734f, 2, "0.08734"},
+        {0.04f, 1, "0.04"},
+        {1.25f, 0, "1.25"},
+        // 45 kW in HP.
+        {static_cast<float>(45.0 / 0.746), 1, "60.321716"},
+        {16777216.0f, 0, "16777216"},
+    };
+    for (const TStoredCase &c : stored) {
+        const QString text = FormatStoredReal(c.value, c.decimals);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        float read = 0;
+        EXPECT_TRUE(ParseFileReal(text, read));
+        EXPECT_EQ(read, c.value) << c.text;
+    }
+    // Below 16 a float can have more digits than six decimals hold: the nearest is written.
+    EXPECT_EQ(FormatStoredReal(static_cast<float>(1.5 / 0.746), 1), QStringLiteral("2.010724"));
+
+    const std::pair<const char *, float> read[] = {
+        {"0.12345678", 0.123457f},
+        {"0.00000049", 0.0f},
+        {"-2.5000004", -2.5f},
+    };
+    for (const auto &[text, expected] : read) {
+        float value = -1;
+        EXPECT_TRUE(ParseFileReal(QString::fromLatin1(text), value));
+        EXPECT_EQ(value, expected) << text;
+    }
 }
 
 } // namespace
