@@ -4,6 +4,9 @@
 
 std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path)
 {
+    // Standard output takes the text.
+    if (path == QLatin1String(StandardOutputName))
+        return TResultsFileKind::Csv;
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return TResultsFileKind::Csv;
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
