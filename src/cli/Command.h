@@ -29,6 +29,8 @@ protected:
     virtual void AddOptions(QCommandLineParser &parser);
     // What follows the command's name in its usage line.
     virtual QString Synopsis() const;
+    // Paragraphs that end the command's help; empty for none.
+    virtual QString HelpNotes() const { return {}; }
     // True for commands that take several files; Execute gets the first and reads the
     // others from the parser.
     virtual bool TakesSeveralFiles() const { return false; }

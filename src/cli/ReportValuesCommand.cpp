@@ -1,6 +1,7 @@
 #include "ReportValuesCommand.h"
 
 #include "CliUserMessages.h"
+#include "EconomicsOptions.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "ProjectSession.h"
@@ -63,10 +64,18 @@ TReportValuesCommand::TReportValuesCommand()
 void TReportValuesCommand::AddOptions(QCommandLineParser &parser)
 {
     AddReportLayoutOptions(parser);
+    AddEconomicsOptions(parser);
+}
+
+QString TReportValuesCommand::HelpNotes() const
+{
+    return EconomicsHelpNotes();
 }
 
 QString TReportValuesCommand::CheckOptions(const QCommandLineParser &parser) const
 {
+    if (const QString problem = CheckEconomicsOptions(parser); !problem.isEmpty())
+        return problem;
     return CheckReportLayoutOptions(parser);
 }
 
@@ -78,6 +87,7 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
     TProjectSession session(defaults);
     if (!session.Open(file))
         return messages.Rejected();
+    UseEconomicsOptions(parser);
     TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     if (const QString refusal = ReportActionRefusal(project.ProjectActive, analysis.SystemCount());

@@ -2,7 +2,7 @@
 
 #include "Command.h"
 
-// "report-values FILE [layout options]": opens a project as Open does, runs the report
+// "report-values FILE [layout options] [economics options]": opens a project as Open does, runs the report
 // over its systems without painting it, and prints for every record of the run the
 // value of every report variable and the text of every filled text object as JSON.
 class TReportValuesCommand final : public TCommand
@@ -12,6 +12,7 @@ public:
 
 protected:
     void AddOptions(QCommandLineParser &parser) override;
+    QString HelpNotes() const override;
     QString CheckOptions(const QCommandLineParser &parser) const override;
     int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
                 QTextStream &out, QTextStream &err) override;
