@@ -13,6 +13,7 @@
 #include "project/Project.h"
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportEconomicsPage.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 #include "reports/model/ReportWorkspace.h"
@@ -116,6 +117,14 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
     for (provider.First(); !provider.Eof(); provider.Next())
         WriteRecord(json, provider);
     json.EndArray();
+    // The Life-Cycle Economics page, once for the project, when the layout has it.
+    if (layout.economics) {
+        json.Key(QStringLiteral("Economics"));
+        json.BeginObject();
+        for (const QString &name : EconomicsObjectNames())
+            json.String(name, provider.BeforePrint(name).text.value_or(QString()));
+        json.EndObject();
+    }
     json.EndObject();
     out << json.Text() << Qt::endl;
     out.flush();

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -39,7 +38,7 @@ struct TWriter
     int systems;
     QString output;
     QStringList options;
-    // The message when the file cannot be written; empty: one that names the cause.
+    // The words the failure's line begins with; empty: any.
     QString fixedMessage;
 };
 
@@ -121,10 +120,7 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         }
         const QMap<QString, QByteArray> before = FolderContents(folder);
 
-        TCliRun run = Write(folder, kb);
-        // Qt's note on a missing runtime folder is the test machine's, not a message of ours.
-        static const QRegularExpression environment(QStringLiteral("^QStandardPaths: [^\n]*\n"));
-        run.err.remove(environment);
+        const TCliRun run = Write(folder, kb);
         const QMap<QString, QByteArray> after = FolderContents(folder);
         if (kb * 1024 >= largest) {
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -138,13 +134,11 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         }
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_EQ(after, before) << "left: " << after.keys().join(u' ').toStdString();
-        if (!writer.fixedMessage.isEmpty()) {
-            // The program's own first line, then the file and its cause.
-            EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u'\n')) << run.err.toStdString();
-            EXPECT_EQ(run.err.count(u'\n'), 2) << run.err.toStdString();
-        } else {
-            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-        }
+        // One line, naming the file once and the cause once.
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        if (!writer.fixedMessage.isEmpty())
+            EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u' ')) << run.err.toStdString();
+        EXPECT_LE(run.err.count(writer.output), 1) << run.err.toStdString();
         EXPECT_EQ(run.err.count(QStringLiteral("File too large")), 1) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_FALSE(run.err.contains(QStringLiteral("[ERROR]")));
@@ -185,7 +179,7 @@ TEST(ExportLeftoversTest, AKilledExportsFilesGoWithTheNextExport)
 }
 
 const TWriter Writers[] = {
-    // The project file's own first line is the one the program has always shown.
+    // The project file's failure begins with the text the program has always shown.
     {"Project",
      QStringLiteral("convert"),
      60,
