@@ -2,6 +2,7 @@
 
 #include "ExitStatus.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 TCliUserMessages::TCliUserMessages(QTextStream &err) : err_(err) {}

@@ -185,6 +185,7 @@ TEST(StandardOutputTest, OnePieceOutputsGoToStandardOutput)
         const QStringList common = {input, QStringLiteral("--defaults"), QStringLiteral("-o")};
         const TCliRun run = RunCli(dir, c.arguments + common + QStringList{QStringLiteral("-")});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // Not even Qt's note on the runtime folder the run lacks.
         EXPECT_EQ(run.err, QString());
         if (c.file.isEmpty()) {
             EXPECT_TRUE(run.outBytes.startsWith(c.begins)) << run.outBytes.left(40).toStdString();

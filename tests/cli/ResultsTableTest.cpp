@@ -6,19 +6,20 @@
 
 namespace {
 
-// A fan that never runs: it saves nothing, so the drive never pays for itself.
-const QString IdleFan = QStringLiteral(
+// A fan that always runs at full flow: the drive only adds its losses, so it never pays
+// for itself.
+const QString FullFlowFan = QStringLiteral(
     "[FILE INFO]\nFILE TYPE  : WATTMERE FILE 2.11.00\n[PROJECT]\nPlant\n[POWER]\nHP\n"
     "[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n[PROJECT-TYPE]\n1\n"
-    "[SYSTEM ITEM START]\nAPP=Idle Fan\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\nSPR=3000\nHPD=0\n"
-    "DPW=7\nWPY=52\nURT=0.10\nCHU=0\n[SYSTEM ITEM END]\n");
+    "[SYSTEM ITEM START]\nAPP=Full Flow Fan\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\nSPR=3000\n"
+    "HPD=24\nDTC=100,0,0,0,0,0,0,0,0,0;\nDPW=7\nWPY=52\nURT=0.10\nCHU=0\n[SYSTEM ITEM END]\n");
 
 TEST(ResultsTableTest, APaybackThatNeverComesReadsNever)
 {
     QTemporaryDir dir;
     const TCliRun run =
         RunCli(dir, {QStringLiteral("results"),
-                     WriteProjectText(dir, QStringLiteral("idle.KTRProj"), IdleFan),
+                     WriteProjectText(dir, QStringLiteral("full.KTRProj"), FullFlowFan),
                      QStringLiteral("--defaults")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());

@@ -136,13 +136,35 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         EXPECT_EQ(after, before) << "left: " << after.keys().join(u' ').toStdString();
         // One line, naming the file once and the cause once.
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-        if (!writer.fixedMessage.isEmpty())
+        if (!writer.fixedMessage.isEmpty()) {
             EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u' ')) << run.err.toStdString();
+        }
         EXPECT_LE(run.err.count(writer.output), 1) << run.err.toStdString();
         EXPECT_EQ(run.err.count(QStringLiteral("File too large")), 1) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_FALSE(run.err.contains(QStringLiteral("[ERROR]")));
     }
+}
+
+// A workbook is built from parts several times its own size: when their room runs out,
+// the message says that it was the scratch space, not the workbook, that did not fit.
+TEST(WorkbookScratchTest, ScratchThatRunsOutIsNamedAsSuch)
+{
+    QTemporaryDir dir;
+    const QString input = WriteProjectText(dir, QStringLiteral("Plant.KTRProj"), Systems(250));
+    const QString out = dir.filePath(QStringLiteral("out.xlsx"));
+    const QStringList arguments = {QStringLiteral("export"), input, QStringLiteral("-o"), out,
+                                   QStringLiteral("--defaults")};
+    ASSERT_EQ(RunCli(dir, arguments).exitCode, 0);
+    const qint64 size = QFileInfo(out).size();
+    ASSERT_TRUE(QFile::remove(out));
+
+    // Twice the workbook's size: room for the file, not for its largest part.
+    const TCliRun run = RunCli(dir, arguments, {}, static_cast<int>(size / 1024) * 2);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("Cannot write out.xlsx: File too large in the scratch files "
+                                      "it is built from.\n"));
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 // What a killed export left beside its output goes with the next export there; a file

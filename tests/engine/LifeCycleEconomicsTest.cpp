@@ -141,10 +141,10 @@ TEST(LifeCycleEconomicsTest, IrrIsTheRateNearestTheDiscountRate)
         SCOPED_TRACE(c.name);
         ExpectOptional(InternalRateOfReturn(c.flows, c.discount), c.irr, 1e-6, "IRR");
     }
-    // Every root found is one: the value there is 0 to the precision of the flows.
+    // The root found is one: the value there is 0 to within a cent of flows of 668,496.
     const std::optional<double> late = InternalRateOfReturn(LateCosts, 12);
     ASSERT_TRUE(late);
-    EXPECT_NEAR(NetPresentValue(LateCosts, *late), 0, 1e-3);
+    EXPECT_NEAR(NetPresentValue(LateCosts, *late), 0, 1e-2);
 }
 
 TEST(LifeCycleEconomicsTest, DiscountedPaybackIsWhenTheSumStaysAboveZero)

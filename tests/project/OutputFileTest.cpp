@@ -199,8 +199,9 @@ TEST(OutputFileTest, WhatIsNoRegularFileIsWrittenToNotReplaced)
         EXPECT_EQ(committed, c.error.isEmpty());
         EXPECT_EQ(file.Error(), c.error);
         EXPECT_EQ(NodeKind(c.path), c.kind);
-        if (!c.lands.isEmpty())
+        if (!c.lands.isEmpty()) {
             EXPECT_EQ(Read(c.lands), text);
+        }
     }
     char received[64] = {};
     EXPECT_EQ(::read(reader, received, sizeof received), text.size());

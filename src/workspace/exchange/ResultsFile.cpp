@@ -4,13 +4,13 @@
 
 std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path)
 {
-    // Standard output takes the text.
-    if (path == QLatin1String(StandardOutputName))
-        return TResultsFileKind::Csv;
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return TResultsFileKind::Csv;
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         return TResultsFileKind::Xlsx;
+    // Standard output, a device or a pipe takes the text.
+    if (OutputTargetOf(path).kind != TOutputTarget::TKind::File)
+        return TResultsFileKind::Csv;
     return std::nullopt;
 }
 

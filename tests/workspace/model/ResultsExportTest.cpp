@@ -248,15 +248,14 @@ TEST_F(ResultsExportTest, LifeCycleFiguresFollowTheSimplePayback)
     EXPECT_DOUBLE_EQ(project[8].number, fiveYears);
     EXPECT_DOUBLE_EQ(project.back().number, total);
     // The five-year rows: their own total, the later years and the life-cycle total empty.
-    const TExportRow &netCashFlow = cashFlow.rows[cashFlow.rows.size() - 2];
-    EXPECT_EQ(netCashFlow[1].text, QStringLiteral("Net Cash Flow"));
-    double netFiveYears = 0;
+    const TExportRow &savings = cashFlow.rows[cashFlow.rows.size() - 5];
+    EXPECT_EQ(savings[1].text, QStringLiteral("Energy Savings"));
+    double savedFiveYears = 0;
     for (std::size_t column = 3; column <= 7; ++column)
-        netFiveYears += netCashFlow[column].number;
-    if (!world_.analysis.CumulativePayback())
-        EXPECT_DOUBLE_EQ(netCashFlow[8].number, netFiveYears);
-    for (std::size_t column = 9; column < headers.size(); ++column)
-        EXPECT_EQ(netCashFlow[column].kind, TExportValue::TKind::Empty) << column;
+        savedFiveYears += savings[column].number;
+    EXPECT_DOUBLE_EQ(savings[8].number, savedFiveYears);
+    for (std::size_t column = 9; column < savings.size(); ++column)
+        EXPECT_EQ(savings[column].kind, TExportValue::TKind::Empty) << column;
 }
 
 // The Project sheet shows the utility's values as step 2 shows them.
