@@ -233,8 +233,9 @@ QString TReportCommand::CheckOptions(const QCommandLineParser &parser) const
     if (IsPictureFormat(*format) && !NamesFolder(output) && WrittenAsNamed(output))
         return QStringLiteral("Pictures are written one file per page, not to %1: use pdf, rtf "
                               "or html there.")
-            .arg(output == QLatin1String(StandardOutputName) ? QStringLiteral("standard output")
-                                                               : output);
+            .arg(output == QLatin1String(StandardOutputName)
+                     ? QString::fromLatin1(StandardOutputTitle)
+                     : output);
     if (const QString problem = CheckEconomicsOptions(parser); !problem.isEmpty())
         return problem;
     if (const QString shared = SharedReportFiles(parser.positionalArguments(), *format);

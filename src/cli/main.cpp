@@ -11,8 +11,7 @@ namespace {
 
 // Qt's notes on its own set-up ("XDG_RUNTIME_DIR not set" under cron, ssh or root) are not
 // the command's to print: its failures are told in its own words. Fatal ones still end it.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext & /*context*/,
-                     const QString &message)
+void QuietQtMessages(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
 {
     if (type == QtFatalMsg) {
         std::fputs(message.toLocal8Bit().constData(), stderr);

@@ -199,10 +199,9 @@ std::optional<double> InternalRateOfReturn(const std::vector<double> &flows, dou
     if (roots.empty())
         return std::nullopt;
     const double near = nearPercent / 100;
-    const auto nearest =
-        std::min_element(roots.begin(), roots.end(), [near](double a, double b) {
-            return std::abs(a - near) < std::abs(b - near);
-        });
+    const auto nearest = std::min_element(roots.begin(), roots.end(), [near](double a, double b) {
+        return std::abs(a - near) < std::abs(b - near);
+    });
     return *nearest * 100;
 }
 

@@ -38,8 +38,8 @@ bool IsStream(const QString &path)
     struct stat status
     {
     };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
-           !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
 #endif
 }
 
@@ -60,7 +60,7 @@ bool ReplaceFile(const QString &from, const QString &to)
 QString CannotWriteText(const QString &path, const QString &cause)
 {
     const QString name = path == QLatin1String(StandardOutputName)
-                             ? QStringLiteral("standard output")
+                             ? QString::fromLatin1(StandardOutputTitle)
                              : QFileInfo(path).fileName();
     return QStringLiteral("cannot write %1: %2").arg(name, cause);
 }

@@ -47,8 +47,10 @@ private:
     QString cause_;
 };
 
-// The name that stands for standard output where an output file is asked for ("-o -").
+// The name that stands for standard output where an output file is asked for ("-o -"),
+// and how messages call it.
 inline constexpr char StandardOutputName[] = "-";
+inline constexpr char StandardOutputTitle[] = "standard output";
 
 // "cannot write NAME: cause", NAME being the file's name without its folder.
 QString CannotWriteText(const QString &path, const QString &cause);

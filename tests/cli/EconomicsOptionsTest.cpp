@@ -17,14 +17,17 @@ const QString OneFan = QStringLiteral(
     "[SYSTEM ITEM START]\nAPP=Fan One\nATP=0\nFLW=0\nMHP=100.0\nMEF=95.0\nSPR=30000\nHPD=24\n"
     "DPW=7\nWPY=52\nURT=0.10\nCHU=0\n[SYSTEM ITEM END]\n");
 
-const QStringList Options = {QStringLiteral("--years"),    QStringLiteral("3"),
-                             QStringLiteral("--discount"), QStringLiteral("7"),
+const QStringList Options = {QStringLiteral("--years"),      QStringLiteral("3"),
+                             QStringLiteral("--discount"),   QStringLiteral("7"),
                              QStringLiteral("--escalation"), QStringLiteral("0")};
 
 class EconomicsOptionsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { input_ = WriteProjectText(dir_, QStringLiteral("Plant.KTRProj"), OneFan); }
+    void SetUp() override
+    {
+        input_ = WriteProjectText(dir_, QStringLiteral("Plant.KTRProj"), OneFan);
+    }
 
     TCliRun Run(const QString &command, const QStringList &arguments) const
     {
@@ -35,7 +38,8 @@ protected:
     // The project's net present value as "results --json" gives it for `options`.
     double ResultsNpv(const QStringList &options) const
     {
-        const TCliRun run = Run(QStringLiteral("results"), QStringList{QStringLiteral("--json")} + options);
+        const TCliRun run =
+            Run(QStringLiteral("results"), QStringList{QStringLiteral("--json")} + options);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         // The project's totals of the present system (method 3) against the drive.
         return QJsonDocument::fromJson(run.outBytes)
@@ -87,11 +91,11 @@ TEST_F(EconomicsOptionsTest, TheReportShowsTheSettingsOfTheOptions)
     EXPECT_EQ(economics.value(QStringLiteral("Economics_Project")).toString(),
               QStringLiteral("Plant"));
 
-    const TCliRun html = Run(QStringLiteral("report"),
-                             QStringList{QStringLiteral("--economics"), QStringLiteral("--format"),
-                                         QStringLiteral("html"), QStringLiteral("-o"),
-                                         QStringLiteral("-")} +
-                                 Options);
+    const TCliRun html =
+        Run(QStringLiteral("report"),
+            QStringList{QStringLiteral("--economics"), QStringLiteral("--format"),
+                        QStringLiteral("html"), QStringLiteral("-o"), QStringLiteral("-")} +
+                Options);
     ASSERT_EQ(html.exitCode, 0) << html.err.toStdString();
     EXPECT_TRUE(html.out.contains(settings));
 }

@@ -80,9 +80,8 @@ protected:
 
     TCliRun Write(const QString &output) const
     {
-        return RunCli(dir_,
-                      GetParam().arguments + QStringList{input_, QStringLiteral("-o"), output,
-                                                         QStringLiteral("--defaults")});
+        return RunCli(dir_, GetParam().arguments + QStringList{input_, QStringLiteral("-o"), output,
+                                                               QStringLiteral("--defaults")});
     }
 
     QString Path(const QString &base) const
@@ -213,9 +212,9 @@ TEST(ReportExtensionTest, AnUnknownExtensionIsRefusedNamingTheKnownOnes)
 {
     QTemporaryDir dir;
     const QString input = WriteProjectText(dir, QStringLiteral("Plant.KTRProj"), TwoFans);
-    const TCliRun run = RunCli(dir, {QStringLiteral("report"), input, QStringLiteral("-o"),
-                                     dir.filePath(QStringLiteral("x.png")),
-                                     QStringLiteral("--defaults")});
+    const TCliRun run =
+        RunCli(dir, {QStringLiteral("report"), input, QStringLiteral("-o"),
+                     dir.filePath(QStringLiteral("x.png")), QStringLiteral("--defaults")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Unknown extension \".png\" of ")))
         << run.err.toStdString();
@@ -226,9 +225,9 @@ TEST(ReportExtensionTest, AnUnknownExtensionIsRefusedNamingTheKnownOnes)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("x*")}), QStringList{});
 
     // A name without an extension still gets the format's.
-    const TCliRun plain = RunCli(dir, {QStringLiteral("report"), input, QStringLiteral("-o"),
-                                       dir.filePath(QStringLiteral("x")),
-                                       QStringLiteral("--defaults")});
+    const TCliRun plain =
+        RunCli(dir, {QStringLiteral("report"), input, QStringLiteral("-o"),
+                     dir.filePath(QStringLiteral("x")), QStringLiteral("--defaults")});
     EXPECT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("x*")}),
               QStringList{QStringLiteral("x.pdf")});

@@ -185,7 +185,9 @@ TEST(OutputFileTest, WhatIsNoRegularFileIsWrittenToNotReplaced)
     // Only root may make devices; /dev/full's twin fails every write.
     const QString full = dir.filePath(QStringLiteral("full.bin"));
     if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
-        cases.push_back({"FullDevice", full, TNodeKind::CharacterDevice,
+        cases.push_back({"FullDevice",
+                         full,
+                         TNodeKind::CharacterDevice,
                          QStringLiteral("cannot write full.bin: No space left on device"),
                          {}});
     for (const TCase &c : cases) {
@@ -208,7 +210,8 @@ TEST(OutputFileTest, WhatIsNoRegularFileIsWrittenToNotReplaced)
     EXPECT_EQ(QByteArray(received), text);
     ::close(reader);
     // Nothing was left beside them.
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 #endif
 
