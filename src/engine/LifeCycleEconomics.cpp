@@ -45,21 +45,29 @@ double ValueAt(const std::vector<double> &flows, double r)
     return sum;
 }
 
-// The logarithms of the factors the search tries, the same for every series: worked out
-// once, as the search runs for every system shown and for the project.
-const std::array<double, SearchSteps + 1> &SearchLogFactors()
+// One rate the search tries: its factor's logarithm and the factor's inverse.
+struct TSearchPoint
 {
-    static const std::array<double, SearchSteps + 1> logs = [] {
-        std::array<double, SearchSteps + 1> l{};
+    double logFactor = 0;
+    double inverse = 1;
+};
+
+// The points the search tries, the same for every series: worked out once, as the search
+// runs for every system shown and for the project.
+const std::array<TSearchPoint, SearchSteps + 1> &SearchPoints()
+{
+    static const std::array<TSearchPoint, SearchSteps + 1> points = [] {
+        std::array<TSearchPoint, SearchSteps + 1> p{};
         const double lowLog = std::log(LowestFactor);
         const double highLog = std::log(HighestFactor);
         const double step = (highLog - lowLog) / SearchSteps;
-        for (int i = 0; i < SearchSteps; ++i)
-            l[static_cast<std::size_t>(i)] = lowLog + i * step;
-        l[SearchSteps] = highLog;
-        return l;
+        for (int i = 0; i <= SearchSteps; ++i) {
+            const double logFactor = i == SearchSteps ? highLog : lowLog + i * step;
+            p[static_cast<std::size_t>(i)] = {logFactor, std::exp(-logFactor)};
+        }
+        return p;
     }();
-    return logs;
+    return points;
 }
 
 // (1 + e)^(t-1) for t = 1..N, at index t.
@@ -83,10 +91,20 @@ std::vector<double> FlowsWith(const TCashFlowInputs &inputs, const std::vector<d
     return flows;
 }
 
+// Net present value as a polynomial in the inverse of the factor, by Horner's scheme: no
+// division per year, as the search evaluates it thousands of times.
+double ValueAtInverse(const std::vector<double> &flows, double inverse)
+{
+    double value = 0;
+    for (auto flow = flows.rbegin(); flow != flows.rend(); ++flow)
+        value = value * inverse + *flow;
+    return value;
+}
+
 // Net present value at the factor e^logFactor.
 double ValueAtLog(const std::vector<double> &flows, double logFactor)
 {
-    return ValueAt(flows, std::exp(logFactor) - 1);
+    return ValueAtInverse(flows, std::exp(-logFactor));
 }
 
 // The rate between two factors (as logarithms) whose values differ in sign, the low one's
@@ -131,13 +149,13 @@ int SignChanges(const std::vector<double> &flows)
 std::vector<double> AllRoots(const std::vector<double> &flows)
 {
     std::vector<double> roots;
-    const std::array<double, SearchSteps + 1> &logs = SearchLogFactors();
+    const std::array<TSearchPoint, SearchSteps + 1> &points = SearchPoints();
     double previousLog = 0;
     double previousValue = 0;
     bool havePrevious = false;
     for (int i = 0; i <= SearchSteps; ++i) {
-        const double logFactor = logs[static_cast<std::size_t>(i)];
-        const double value = ValueAtLog(flows, logFactor);
+        const double logFactor = points[static_cast<std::size_t>(i)].logFactor;
+        const double value = ValueAtInverse(flows, points[static_cast<std::size_t>(i)].inverse);
         // The lowest end itself is outside the range.
         if (value == 0 && i > 0)
             roots.push_back(std::exp(logFactor) - 1);
