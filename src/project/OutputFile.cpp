@@ -193,17 +193,18 @@ QFileDevice &TOutputFile::File()
 bool TOutputFile::Open()
 {
     target_ = OutputTargetOf(path_);
-    errno = 0;
     bool opened = false;
     switch (target_.kind) {
     case TOutputTarget::TKind::StandardOutput:
         // What the C library holds back goes first, so that the order stays.
         std::fflush(stdout);
+        errno = 0;
         opened = direct_.open(StandardOutputHandle, QIODevice::WriteOnly | QIODevice::Unbuffered,
                               QFileDevice::DontCloseHandle);
         break;
     case TOutputTarget::TKind::Stream:
         direct_.setFileName(target_.path);
+        errno = 0;
         opened = direct_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         break;
     case TOutputTarget::TKind::File: {
@@ -213,6 +214,7 @@ bool TOutputFile::Open()
             return false;
         }
         replaced_.setFileName(target_.path);
+        errno = 0;
         opened = replaced_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         // Qt refuses a read-only file itself, without a system call that fails.
         if (!opened && target.exists() && !target.isWritable()) {
