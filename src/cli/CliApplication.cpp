@@ -58,15 +58,14 @@ QString TCliApplication::Usage() const
     for (const auto &command : commands_)
         text += QStringLiteral("  ") + command->Name().leftJustified(15) + command->Description() +
                 u'\n';
-    text +=
-        QStringLiteral("\nOptions:\n"
-                       "  --defaults  Use the built-in program settings, not the user's.\n"
-                       "  --json      (results) Print the results as JSON.\n"
-                       "  -o OUT      (convert, import, export) The file to write; replaced only\n"
-                       "              when complete.\n"
-                       "  -h, --help  Show this help; after a command, the command's help.\n\n"
-                       "Exit status: 0 success, 1 project file rejected or not written,\n"
-                       "2 wrong command line.\n");
+    text += QStringLiteral("\nOptions:\n"
+                           "  --defaults  Use the built-in program settings, not the user's.\n"
+                           "  --json      (results) Print the results as JSON.\n"
+                           "  -o OUT      (convert, import, export, report) The file to write;\n"
+                           "              replaced only when complete; - for standard output.\n"
+                           "  -h, --help  Show this help; after a command, the command's help.\n\n"
+                           "Exit status: 0 success, 1 project file rejected or not written,\n"
+                           "2 wrong command line.\n");
     return text;
 }
 

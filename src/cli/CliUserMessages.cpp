@@ -2,6 +2,7 @@
 
 #include "ExitStatus.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 TCliUserMessages::TCliUserMessages(QTextStream &err) : err_(err) {}
@@ -9,7 +10,8 @@ TCliUserMessages::TCliUserMessages(QTextStream &err) : err_(err) {}
 TMessageAnswer TCliUserMessages::Ask(TMessageKind /*kind*/, const QString &text,
                                      TMessageButtons /*buttons*/, TMessageAnswer defaultAnswer)
 {
-    err_ << text << Qt::endl;
+    // A box's lines on one line: one message, one line of a log, whole to grep.
+    err_ << text.split(u'\n', Qt::SkipEmptyParts).join(u' ') << Qt::endl;
     shown_ = true;
     return defaultAnswer;
 }

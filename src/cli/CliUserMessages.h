@@ -4,8 +4,8 @@
 
 class QTextStream;
 
-// Prints every message exactly as its box would show it, one per line, and answers with
-// the default answer; remembers whether anything was shown.
+// Prints every message as its box would show it, its lines joined into one, and answers
+// with the default answer; remembers whether anything was shown.
 class TCliUserMessages final : public IUserMessages
 {
 public:

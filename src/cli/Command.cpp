@@ -93,5 +93,7 @@ QString TCommand::Usage(const QCommandLineParser &parser) const
     QString help = parser.helpText();
     const qsizetype lineEnd = help.indexOf(u'\n');
     help.replace(0, lineEnd, QStringLiteral("Usage: wattmere-cli ") + name_ + u' ' + Synopsis());
+    if (const QString notes = HelpNotes(); !notes.isEmpty())
+        help += u'\n' + notes;
     return help;
 }

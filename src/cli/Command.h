@@ -31,6 +31,8 @@ protected:
     virtual QString Synopsis() const;
     // What FILE is, for the help and for messages: "project file".
     virtual QString FileKind() const;
+    // Paragraphs that end the command's help; empty for none.
+    virtual QString HelpNotes() const { return {}; }
     // True for commands that take several files; Execute gets the first and reads the
     // others from the parser.
     virtual bool TakesSeveralFiles() const { return false; }

@@ -1,5 +1,7 @@
 #include "EconomicsOptions.h"
 
+#include "project/ProgramSetup.h"
+
 #include <QLocale>
 #include <optional>
 
@@ -81,4 +83,23 @@ TEconomicsSettings ApplyEconomicsOptions(const QCommandLineParser &parser,
             settings.Escalation = *escalation;
     }
     return settings.Clamped();
+}
+
+void UseEconomicsOptions(const QCommandLineParser &parser)
+{
+    ProgramSetup().SetEconomics(ApplyEconomicsOptions(parser, ProgramSetup().Economics()));
+}
+
+QString EconomicsHelpNotes()
+{
+    return QStringLiteral(
+        "Life-cycle economics: year 0 (the equipment and installation, less one-time\n"
+        "rebates) is not discounted; years 1 to N (the savings, rising with the escalation\n"
+        "from year 2 on, and the yearly rebates) count at the end of each year. The net\n"
+        "present value discounts them at the discount rate. The internal rate of return is\n"
+        "the rate, from -99 % to 1,000,000 %, at which the net present value is 0; when\n"
+        "several rates give 0 (costs late in the period), the one nearest the discount\n"
+        "rate; none without one. The discounted payback is when the running discounted sum\n"
+        "gets back to 0 for good: 0 when it is never below 0, none when it is below 0 at\n"
+        "the end.\n");
 }

@@ -17,3 +17,10 @@ QString CheckEconomicsOptions(const QCommandLineParser &parser);
 // `stored` with the options given taking the place of its values.
 TEconomicsSettings ApplyEconomicsOptions(const QCommandLineParser &parser,
                                          const TEconomicsSettings &stored);
+
+// The program setup's economics for this run: ApplyEconomicsOptions over what it holds.
+// Called after each project is opened, as opening may load the settings again.
+void UseEconomicsOptions(const QCommandLineParser &parser);
+
+// How the life-cycle figures are defined, for a command's help.
+QString EconomicsHelpNotes();

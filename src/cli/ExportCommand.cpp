@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 
 #include "CliUserMessages.h"
+#include "EconomicsOptions.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
 #include "project/ProgramSetup.h"
@@ -25,13 +26,20 @@ TExportCommand::TExportCommand()
 void TExportCommand::AddOptions(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), OutputOption},
-                                        QStringLiteral("The .csv or .xlsx file to write."),
+                                        QStringLiteral("The .csv or .xlsx file to write; - for "
+                                                       "the CSV on standard output."),
                                         QStringLiteral("OUT")));
+    AddEconomicsOptions(parser);
+}
+
+QString TExportCommand::HelpNotes() const
+{
+    return EconomicsHelpNotes();
 }
 
 QString TExportCommand::Synopsis() const
 {
-    return QStringLiteral("[options] PROJECT... -o OUT.csv|OUT.xlsx");
+    return QStringLiteral("[options] PROJECT... -o OUT.csv|OUT.xlsx|-");
 }
 
 QString TExportCommand::CheckOptions(const QCommandLineParser &parser) const
@@ -41,7 +49,7 @@ QString TExportCommand::CheckOptions(const QCommandLineParser &parser) const
         return QStringLiteral("Missing output file (-o OUT).");
     if (!ResultsFileKindOf(output))
         return QStringLiteral("The output file must end in .csv or .xlsx.");
-    return {};
+    return CheckEconomicsOptions(parser);
 }
 
 int TExportCommand::Execute(const QCommandLineParser &parser, const QString & /*file*/,
@@ -61,6 +69,7 @@ int TExportCommand::Execute(const QCommandLineParser &parser, const QString & /*
                 err << QStringLiteral("Project file rejected: ") << file << Qt::endl;
             return ExitRejected;
         }
+        UseEconomicsOptions(parser);
         const TExportedProject exported{QFileInfo(file).completeBaseName(), &document.Project(),
                                         &document.Setup().Analysis()};
         AppendSystemsRows(workbook.systems, exported, portfolio);

@@ -1,12 +1,14 @@
 #include "ReportCommand.h"
 
 #include "CliUserMessages.h"
+#include "EconomicsOptions.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
 #include "ReportLayoutOptions.h"
 #include "engine/FeatureSwitches.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/ProjectAnalysisInstance.h"
+#include "project/OutputFile.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
 #include "reports/EnergyReport.h"
@@ -33,6 +35,24 @@ const QString FormatOption = QStringLiteral("format");
 bool NamesFolder(const QString &output)
 {
     return output.endsWith(u'/') || QFileInfo(output).isDir();
+}
+
+// Standard output, a device or a pipe: written to under the name given, with no extension
+// added.
+bool WrittenAsNamed(const QString &output)
+{
+    return OutputTargetOf(output).kind != TOutputTarget::TKind::File;
+}
+
+QString KnownExtensions()
+{
+    QStringList extensions;
+    for (const TExportFormat format :
+         {TExportFormat::Pdf, TExportFormat::Rtf, TExportFormat::Html, TExportFormat::Gif,
+          TExportFormat::Bmp, TExportFormat::Jpg, TExportFormat::Tif})
+        extensions << u'.' + ReportExportExtension(format);
+    const QString last = extensions.takeLast();
+    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 // --format when given; else the output file's extension when it names a format; else PDF.
@@ -108,6 +128,7 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
             err << QStringLiteral("Project file rejected: ") << file << Qt::endl;
         return ExitRejected;
     }
+    UseEconomicsOptions(parser);
     TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     if (const QString refusal = ReportActionRefusal(project.ProjectActive, analysis.SystemCount());
@@ -146,9 +167,10 @@ int WriteProjectReport(const QCommandLineParser &parser, TProjectSession &sessio
             << result.error << Qt::endl;
         return ExitRejected;
     }
+    // The writer's failure names the file and its cause.
     QString error;
     if (!WriteReportExport(result.report, target, format, {}, &error)) {
-        err << target << QStringLiteral(": ") << error << Qt::endl;
+        err << error << Qt::endl;
         return ExitRejected;
     }
     return ExitSuccess;
@@ -167,8 +189,9 @@ void TReportCommand::AddOptions(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(
         QStringList{QStringLiteral("o"), OutputOption},
-        QStringLiteral("The file to write, or for several projects the folder (DIR/). Pictures "
-                       "are one file per page, numbered after the name."),
+        QStringLiteral("The file to write, or for several projects the folder (DIR/); - for "
+                       "standard output. Pictures are one file per page, numbered after the "
+                       "name."),
         QStringLiteral("OUT")));
     parser.addOption(QCommandLineOption(
         QStringList{FormatOption},
@@ -176,11 +199,17 @@ void TReportCommand::AddOptions(QCommandLineParser &parser)
                        "else pdf."),
         QStringLiteral("FORMAT")));
     AddReportLayoutOptions(parser);
+    AddEconomicsOptions(parser);
 }
 
 QString TReportCommand::Synopsis() const
 {
-    return QStringLiteral("[options] PROJECT... -o OUT|DIR/ [--format FORMAT]");
+    return QStringLiteral("[options] PROJECT... -o OUT|DIR/|- [--format FORMAT]");
+}
+
+QString TReportCommand::HelpNotes() const
+{
+    return EconomicsHelpNotes();
 }
 
 QString TReportCommand::CheckOptions(const QCommandLineParser &parser) const
@@ -194,6 +223,21 @@ QString TReportCommand::CheckOptions(const QCommandLineParser &parser) const
     if (!format)
         return QStringLiteral("Unknown format \"%1\": use pdf, rtf, html, gif, bmp, jpg or tif.")
             .arg(parser.value(FormatOption));
+    // A name the format does not come from would get ".pdf" added behind its own extension.
+    if (const QString suffix = QFileInfo(output).suffix();
+        !parser.isSet(FormatOption) && !NamesFolder(output) && !WrittenAsNamed(output) &&
+        !suffix.isEmpty() && !ReportExportFormatOfPath(output))
+        return QStringLiteral("Unknown extension \".%1\" of %2: use %3, or name the format with "
+                              "--format.")
+            .arg(suffix, output, KnownExtensions());
+    if (IsPictureFormat(*format) && !NamesFolder(output) && WrittenAsNamed(output))
+        return QStringLiteral("Pictures are written one file per page, not to %1: use pdf, rtf "
+                              "or html there.")
+            .arg(output == QLatin1String(StandardOutputName)
+                     ? QString::fromLatin1(StandardOutputTitle)
+                     : output);
+    if (const QString problem = CheckEconomicsOptions(parser); !problem.isEmpty())
+        return problem;
     if (const QString shared = SharedReportFiles(parser.positionalArguments(), *format);
         !shared.isEmpty())
         return shared;
@@ -215,8 +259,9 @@ int TReportCommand::Execute(const QCommandLineParser &parser, const QString & /*
     const TExportFormat format = ChosenFormat(parser).value_or(TExportFormat::Pdf);
     int status = ExitSuccess;
     for (const QString &file : parser.positionalArguments()) {
-        const QString target =
-            folder ? ReportInFolder(output, file, format) : ReportExportPath(output, format);
+        const QString target = folder                   ? ReportInFolder(output, file, format)
+                               : WrittenAsNamed(output) ? output
+                                                        : ReportExportPath(output, format);
         const int written =
             WriteProjectReport(parser, session, messages, file, target, format, err);
         if (written == ExitUsage)

@@ -1,6 +1,7 @@
 #include "ReportValuesCommand.h"
 
 #include "CliUserMessages.h"
+#include "EconomicsOptions.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "ProjectSession.h"
@@ -12,6 +13,7 @@
 #include "project/Project.h"
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportDataProvider.h"
+#include "reports/model/ReportEconomicsPage.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 #include "reports/model/ReportWorkspace.h"
@@ -63,10 +65,18 @@ TReportValuesCommand::TReportValuesCommand()
 void TReportValuesCommand::AddOptions(QCommandLineParser &parser)
 {
     AddReportLayoutOptions(parser);
+    AddEconomicsOptions(parser);
+}
+
+QString TReportValuesCommand::HelpNotes() const
+{
+    return EconomicsHelpNotes();
 }
 
 QString TReportValuesCommand::CheckOptions(const QCommandLineParser &parser) const
 {
+    if (const QString problem = CheckEconomicsOptions(parser); !problem.isEmpty())
+        return problem;
     return CheckReportLayoutOptions(parser);
 }
 
@@ -78,6 +88,7 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
     TProjectSession session(defaults);
     if (!session.Open(file))
         return messages.Rejected();
+    UseEconomicsOptions(parser);
     TProject &project = ActiveProject();
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
     if (const QString refusal = ReportActionRefusal(project.ProjectActive, analysis.SystemCount());
@@ -106,6 +117,14 @@ int TReportValuesCommand::Execute(const QCommandLineParser &parser, const QStrin
     for (provider.First(); !provider.Eof(); provider.Next())
         WriteRecord(json, provider);
     json.EndArray();
+    // The Life-Cycle Economics page, once for the project, when the layout has it.
+    if (layout.economics) {
+        json.Key(QStringLiteral("Economics"));
+        json.BeginObject();
+        for (const QString &name : EconomicsObjectNames())
+            json.String(name, provider.BeforePrint(name).text.value_or(QString()));
+        json.EndObject();
+    }
     json.EndObject();
     out << json.Text() << Qt::endl;
     out.flush();

@@ -31,6 +31,11 @@ void TResultsCommand::AddOptions(QCommandLineParser &parser)
     AddEconomicsOptions(parser);
 }
 
+QString TResultsCommand::HelpNotes() const
+{
+    return EconomicsHelpNotes();
+}
+
 QString TResultsCommand::CheckOptions(const QCommandLineParser &parser) const
 {
     return CheckEconomicsOptions(parser);

@@ -12,6 +12,7 @@ public:
 
 protected:
     void AddOptions(QCommandLineParser &parser) override;
+    QString HelpNotes() const override;
     QString CheckOptions(const QCommandLineParser &parser) const override;
     int Execute(const QCommandLineParser &parser, const QString &file, bool defaults,
                 QTextStream &out, QTextStream &err) override;

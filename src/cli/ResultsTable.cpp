@@ -78,7 +78,9 @@ QString ResultsTable(const TProject &project, const TNrxEnergyProjectAnalysis &a
                 .arg(Fixed(analysis.TotalSavingsTotal(PresentMethod), 0, 0));
     text += QStringLiteral("  CO2 savings:     %1 per year\n")
                 .arg(Fixed(analysis.Co2SavingsTotal(PresentMethod), 0, 1));
-    text += QStringLiteral("  Payback:         %1 years\n")
-                .arg(Years(analysis.PaybackTotal(PresentMethod), 0));
+    const double payback = analysis.PaybackTotal(PresentMethod);
+    text += QStringLiteral("  Payback:         %1\n")
+                .arg(std::isfinite(payback) ? Years(payback, 0) + QStringLiteral(" years")
+                                            : Years(payback, 0));
     return text;
 }

@@ -9,6 +9,16 @@
 
 namespace {
 
+// Qt's notes on its own set-up ("XDG_RUNTIME_DIR not set" under cron, ssh or root) are not
+// the command's to print: its failures are told in its own words. Fatal ones still end it.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
 // Only the report paints pages, which needs Qt Gui and a platform, though never a
 // display; the other commands stay plain console programs.
 bool PaintsPages(int argc, char **argv)
@@ -20,6 +30,7 @@ bool PaintsPages(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(QuietQtMessages);
     std::unique_ptr<QCoreApplication> application;
     if (PaintsPages(argc, argv)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

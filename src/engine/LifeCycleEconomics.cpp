@@ -14,12 +14,13 @@ constexpr int PresentMethod = 3;
 constexpr int FirstYear = 2;
 constexpr int SecondYear = 3;
 
-// The rate range that counts, as factors 1 + r: (-99 %, 1000 %].
+// The rate range that counts, as factors 1 + r: (-99 %, 1,000,000 %]. A drive that pays
+// for itself within days has a rate of return of tens of thousands of percent.
 constexpr double LowestFactor = 0.01;
-constexpr double HighestFactor = 11;
-// The search steps through the range in equal ratios; a root pair closer than one step
-// cancels out, which at this resolution only a contrived flow series produces.
-constexpr int SearchSteps = 4000;
+constexpr double HighestFactor = 10001;
+// Flows whose sign changes more than once are searched in equal ratios of the factor; two
+// roots closer than one step (0.17 %) cancel out, which only a contrived series produces.
+constexpr int SearchSteps = 8000;
 // In percent.
 constexpr double IrrTolerance = 1e-6;
 
@@ -44,20 +45,29 @@ double ValueAt(const std::vector<double> &flows, double r)
     return sum;
 }
 
-// The rates the search tries, the same for every series: worked out once, as the search
-// runs for every system shown and for the project.
-const std::array<double, SearchSteps + 1> &SearchRates()
+// One rate the search tries: its factor's logarithm and the factor's inverse.
+struct TSearchPoint
 {
-    static const std::array<double, SearchSteps + 1> rates = [] {
-        std::array<double, SearchSteps + 1> r{};
+    double logFactor = 0;
+    double inverse = 1;
+};
+
+// The points the search tries, the same for every series: worked out once, as the search
+// runs for every system shown and for the project.
+const std::array<TSearchPoint, SearchSteps + 1> &SearchPoints()
+{
+    static const std::array<TSearchPoint, SearchSteps + 1> points = [] {
+        std::array<TSearchPoint, SearchSteps + 1> p{};
         const double lowLog = std::log(LowestFactor);
-        const double step = (std::log(HighestFactor) - lowLog) / SearchSteps;
-        for (int i = 0; i < SearchSteps; ++i)
-            r[static_cast<std::size_t>(i)] = std::exp(lowLog + i * step) - 1;
-        r[SearchSteps] = HighestFactor - 1;
-        return r;
+        const double highLog = std::log(HighestFactor);
+        const double step = (highLog - lowLog) / SearchSteps;
+        for (int i = 0; i <= SearchSteps; ++i) {
+            const double logFactor = i == SearchSteps ? highLog : lowLog + i * step;
+            p[static_cast<std::size_t>(i)] = {logFactor, std::exp(-logFactor)};
+        }
+        return p;
     }();
-    return rates;
+    return points;
 }
 
 // (1 + e)^(t-1) for t = 1..N, at index t.
@@ -81,21 +91,85 @@ std::vector<double> FlowsWith(const TCashFlowInputs &inputs, const std::vector<d
     return flows;
 }
 
-double Bisect(const std::vector<double> &flows, double low, double high, double lowValue)
+// Net present value as a polynomial in the inverse of the factor, by Horner's scheme: no
+// division per year, as the search evaluates it thousands of times.
+double ValueAtInverse(const std::vector<double> &flows, double inverse)
 {
-    for (int i = 0; i < 200 && (high - low) * 100 > IrrTolerance / 4; ++i) {
-        const double middle = (low + high) / 2;
-        const double value = ValueAt(flows, middle);
+    double value = 0;
+    for (auto flow = flows.rbegin(); flow != flows.rend(); ++flow)
+        value = value * inverse + *flow;
+    return value;
+}
+
+// Net present value at the factor e^logFactor.
+double ValueAtLog(const std::vector<double> &flows, double logFactor)
+{
+    return ValueAtInverse(flows, std::exp(-logFactor));
+}
+
+// The rate between two factors (as logarithms) whose values differ in sign, the low one's
+// value being `lowValue`. Halved in the factor's logarithm, so that a rate of 10,000 % is
+// found as quickly and as exactly as one of 10 %.
+double Bisect(const std::vector<double> &flows, double lowLog, double highLog, double lowValue)
+{
+    for (int i = 0; i < 200 && (std::exp(highLog) - std::exp(lowLog)) * 100 > IrrTolerance / 4;
+         ++i) {
+        const double middle = (lowLog + highLog) / 2;
+        const double value = ValueAtLog(flows, middle);
         if (value == 0)
-            return middle;
+            return std::exp(middle) - 1;
         if ((value < 0) == (lowValue < 0)) {
-            low = middle;
+            lowLog = middle;
             lowValue = value;
         } else {
-            high = middle;
+            highLog = middle;
         }
     }
-    return (low + high) / 2;
+    return std::exp((lowLog + highLog) / 2) - 1;
+}
+
+// How often the sign changes from one non-zero flow to the next. By Descartes' rule of
+// signs, the value as a polynomial in 1 / (1 + r) has at most that many roots above -100 %.
+int SignChanges(const std::vector<double> &flows)
+{
+    int changes = 0;
+    double previous = 0;
+    for (const double flow : flows) {
+        if (flow == 0)
+            continue;
+        if (previous != 0 && (flow < 0) != (previous < 0))
+            ++changes;
+        previous = flow;
+    }
+    return changes;
+}
+
+// Every rate of the range at which the value is 0, smallest first, as far as the search
+// steps tell them apart.
+std::vector<double> AllRoots(const std::vector<double> &flows)
+{
+    std::vector<double> roots;
+    const std::array<TSearchPoint, SearchSteps + 1> &points = SearchPoints();
+    double previousLog = 0;
+    double previousValue = 0;
+    bool havePrevious = false;
+    for (int i = 0; i <= SearchSteps; ++i) {
+        const double logFactor = points[static_cast<std::size_t>(i)].logFactor;
+        const double value = ValueAtInverse(flows, points[static_cast<std::size_t>(i)].inverse);
+        // The lowest end itself is outside the range.
+        if (value == 0 && i > 0)
+            roots.push_back(std::exp(logFactor) - 1);
+        else if (havePrevious && value != 0 && (value < 0) != (previousValue < 0))
+            roots.push_back(Bisect(flows, previousLog, logFactor, previousValue));
+        if (value != 0) {
+            previousLog = logFactor;
+            previousValue = value;
+            havePrevious = true;
+        } else {
+            havePrevious = false;
+        }
+    }
+    return roots;
 }
 
 } // namespace
@@ -120,48 +194,61 @@ double NetPresentValue(const std::vector<double> &flows, double ratePercent)
     return ValueAt(flows, ratePercent / 100);
 }
 
-std::optional<double> InternalRateOfReturn(const std::vector<double> &flows)
+std::optional<double> InternalRateOfReturn(const std::vector<double> &flows, double nearPercent)
 {
-    if (std::all_of(flows.begin(), flows.end(), [](double f) { return f == 0; }))
+    if (std::any_of(flows.begin(), flows.end(), [](double f) { return !std::isfinite(f); }))
         return std::nullopt;
-    const std::array<double, SearchSteps + 1> &rates = SearchRates();
-    double previousRate = 0;
-    double previousValue = 0;
-    bool havePrevious = false;
-    for (int i = 0; i <= SearchSteps; ++i) {
-        const double rate = rates[static_cast<std::size_t>(i)];
-        const double value = ValueAt(flows, rate);
-        if (std::isnan(value))
+    const int changes = SignChanges(flows);
+    if (changes == 0)
+        return std::nullopt;
+    if (changes == 1) {
+        // One root at most: where the values at the two ends of the range differ in sign.
+        const double lowLog = std::log(LowestFactor);
+        const double highLog = std::log(HighestFactor);
+        const double lowValue = ValueAtLog(flows, lowLog);
+        const double highValue = ValueAtLog(flows, highLog);
+        if (highValue == 0)
+            return (HighestFactor - 1) * 100;
+        if (lowValue == 0 || (lowValue < 0) == (highValue < 0))
             return std::nullopt;
-        // The lowest end itself is outside the range.
-        if (value == 0 && i > 0)
-            return rate * 100;
-        if (havePrevious && value != 0 && (value < 0) != (previousValue < 0))
-            return Bisect(flows, previousRate, rate, previousValue) * 100;
-        if (value != 0) {
-            previousRate = rate;
-            previousValue = value;
-            havePrevious = true;
-        }
+        return Bisect(flows, lowLog, highLog, lowValue) * 100;
     }
-    return std::nullopt;
+    const std::vector<double> roots = AllRoots(flows);
+    if (roots.empty())
+        return std::nullopt;
+    const double near = nearPercent / 100;
+    const auto nearest = std::min_element(roots.begin(), roots.end(), [near](double a, double b) {
+        return std::abs(a - near) < std::abs(b - near);
+    });
+    return *nearest * 100;
 }
 
 std::optional<double> DiscountedPayback(const std::vector<double> &flows, double ratePercent)
 {
-    if (flows.empty() || flows[0] >= 0)
+    if (std::any_of(flows.begin(), flows.end(), [](double f) { return !std::isfinite(f); }))
+        return std::nullopt;
+    if (flows.empty())
         return 0.0;
     const double factor = 1 + ratePercent / 100;
     double discount = 1;
     double running = flows[0];
+    bool everNegative = running < 0;
+    // The last return from below 0; none while the sum is below 0.
+    std::optional<double> payback;
     for (std::size_t t = 1; t < flows.size(); ++t) {
         discount *= factor;
         const double next = running + flows[t] / discount;
-        if (next >= 0)
-            return static_cast<double>(t - 1) + (-running) / (next - running);
+        if (running < 0 && next >= 0)
+            payback = static_cast<double>(t - 1) + (-running) / (next - running);
+        if (next < 0) {
+            everNegative = true;
+            payback.reset();
+        }
         running = next;
     }
-    return std::nullopt;
+    if (!everNegative)
+        return 0.0;
+    return payback;
 }
 
 TLifeCycleEconomics LifeCycleEconomics(const std::vector<double> &flows,
@@ -172,7 +259,7 @@ TLifeCycleEconomics LifeCycleEconomics(const std::vector<double> &flows,
     e.Settings = settings.Clamped();
     e.CashFlows = flows;
     e.Npv = NetPresentValue(flows, e.Settings.DiscountRate);
-    e.Irr = InternalRateOfReturn(flows);
+    e.Irr = InternalRateOfReturn(flows, e.Settings.DiscountRate);
     e.DiscountedPayback = DiscountedPayback(flows, e.Settings.DiscountRate);
     e.LifetimeEnergySavings = yearlyEnergySavings * e.Settings.Years;
     e.LifetimeCo2Savings = yearlyCo2Savings * e.Settings.Years;

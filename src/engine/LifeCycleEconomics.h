@@ -47,9 +47,9 @@ struct TLifeCycleEconomics
     // Year 0 (the purchase) to year N.
     std::vector<double> CashFlows;
     double Npv = 0;
-    // Percent; none when no rate in (-99 %, 1000 %] brings the value to 0.
+    // Percent; none when no rate in (-99 %, 1,000,000 %] brings the value to 0.
     std::optional<double> Irr;
-    // Years; none when the drive does not pay for itself within the period.
+    // Years; none when the drive has not paid for itself by the end of the period.
     std::optional<double> DiscountedPayback;
     double LifetimeEnergySavings = 0;
     double LifetimeCo2Savings = 0;
@@ -62,12 +62,15 @@ std::vector<double> CashFlows(const TCashFlowInputs &inputs, const TEconomicsSet
 // Sum of the flows of years 0..N discounted at `ratePercent`.
 double NetPresentValue(const std::vector<double> &flows, double ratePercent);
 
-// The smallest rate in percent, within (-99 %, 1000 %], at which the net present value is
-// 0, found to 1e-6 percent.
-std::optional<double> InternalRateOfReturn(const std::vector<double> &flows);
+// The rate in percent, within (-99 %, 1,000,000 %], at which the net present value of the
+// flows (year 0 undiscounted, years 1 to N at their ends) is 0, found to 1e-6 percent.
+// Flows whose sign changes once have one such rate at most. Flows whose sign changes again
+// (costs at the end) may have several: the one nearest `nearPercent` (the discount rate)
+// is the one that tells whether the drive earns more than money costs. None without one.
+std::optional<double> InternalRateOfReturn(const std::vector<double> &flows, double nearPercent);
 
-// When the running sum of discounted flows first reaches 0, in years, interpolated within
-// the year; 0 when year 0 is not a cost.
+// When the running sum of discounted flows returns to 0 for good, in years, interpolated
+// within the year: 0 when it is never below 0, none when it is below 0 at the end.
 std::optional<double> DiscountedPayback(const std::vector<double> &flows, double ratePercent);
 
 // Every figure of the flows. Lifetime savings are the yearly ones times the years.

@@ -1,5 +1,6 @@
 #include "project/FileErrorReport.h"
 
+#include "project/OutputFile.h"
 #include "project/UserMessages.h"
 
 #include <QDir>
@@ -33,7 +34,10 @@ bool ReportFileError(bool failed, const QString &path, const QString &reason)
 
 QString FileErrorText(const QString &path, const QString &reason)
 {
-    QString text = FileError + u'\n' + QDir::toNativeSeparators(path);
+    const QString name = path == QLatin1String(StandardOutputName)
+                             ? QString::fromLatin1(StandardOutputTitle)
+                             : QDir::toNativeSeparators(path);
+    QString text = FileError + u'\n' + name;
     if (!reason.isEmpty())
         text += QStringLiteral(": ") + reason;
     return text;

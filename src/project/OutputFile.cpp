@@ -1,6 +1,7 @@
 #include "project/OutputFile.h"
 
 #include "project/StaleEntries.h"
+#include "project/TempFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +9,13 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -15,13 +23,59 @@ namespace {
 constexpr qsizetype BlockSize = 64 * 1024;
 // Older than any export that is still running: a report of 250 systems takes seconds.
 constexpr qint64 StaleScratchSeconds = 60 * 60;
+// As deep as the system itself follows links before it gives up.
+constexpr int MaxLinkDepth = 40;
+// The descriptor of standard output, the same with every C runtime.
+constexpr int StandardOutputHandle = 1;
 
-QString CannotWrite(const QString &path, const QString &cause)
+// Something that exists and is neither a regular file nor a folder.
+bool IsStream(const QString &path)
 {
-    return QStringLiteral("cannot write %1: %2").arg(QFileInfo(path).fileName(), cause);
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
+#endif
+}
+
+// Puts `from` in the place of `to` in one step, replacing an existing file.
+bool ReplaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 } // namespace
+
+QString CannotWriteText(const QString &path, const QString &cause)
+{
+    const QString name = path == QLatin1String(StandardOutputName)
+                             ? QString::fromLatin1(StandardOutputTitle)
+                             : QFileInfo(path).fileName();
+    return QStringLiteral("cannot write %1: %2").arg(name, cause);
+}
+
+TOutputTarget OutputTargetOf(const QString &path)
+{
+    if (path == QLatin1String(StandardOutputName))
+        return {TOutputTarget::TKind::StandardOutput, {}};
+    QFileInfo info(path);
+    for (int depth = 0; depth < MaxLinkDepth && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    // A loop of links keeps its name; opening it then says why it cannot be written.
+    const QString target = info.isSymbolicLink() ? path : info.filePath();
+    return {IsStream(target) ? TOutputTarget::TKind::Stream : TOutputTarget::TKind::File, target};
+}
 
 QString SystemErrorCause(int systemError)
 {
@@ -54,6 +108,10 @@ QString SystemErrorCause(int systemError)
         return QStringLiteral("Too many open files");
     case ENOMEM:
         return QStringLiteral("Out of memory");
+    case ELOOP:
+        return QStringLiteral("Too many levels of symbolic links");
+    case EPIPE:
+        return QStringLiteral("Broken pipe");
     default:
         return {};
     }
@@ -123,24 +181,54 @@ bool TFileSink::Drain()
     return true;
 }
 
-TOutputFile::TOutputFile(const QString &path) : path_(path), file_(path) {}
+TOutputFile::TOutputFile(const QString &path) : path_(path) {}
+
+QFileDevice &TOutputFile::File()
+{
+    if (target_.kind == TOutputTarget::TKind::File)
+        return replaced_;
+    return direct_;
+}
 
 bool TOutputFile::Open()
 {
-    const QFileInfo target(path_);
-    if (target.isDir()) {
-        cause_ = QStringLiteral("a folder has that name");
-        return false;
-    }
-    errno = 0;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int systemError = errno;
+    target_ = OutputTargetOf(path_);
+    bool opened = false;
+    switch (target_.kind) {
+    case TOutputTarget::TKind::StandardOutput:
+        // What the C library holds back goes first, so that the order stays.
+        std::fflush(stdout);
+        errno = 0;
+        opened = direct_.open(StandardOutputHandle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                              QFileDevice::DontCloseHandle);
+        break;
+    case TOutputTarget::TKind::Stream:
+        direct_.setFileName(target_.path);
+        errno = 0;
+        opened = direct_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        break;
+    case TOutputTarget::TKind::File: {
+        const QFileInfo target(target_.path);
+        if (target.isDir()) {
+            cause_ = QStringLiteral("a folder has that name");
+            return false;
+        }
+        replaced_.setFileName(target_.path);
+        errno = 0;
+        opened = replaced_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         // Qt refuses a read-only file itself, without a system call that fails.
-        cause_ = target.exists() && !target.isWritable() ? SystemErrorCause(EACCES)
-                                                         : FileFailureCause(systemError, file_);
+        if (!opened && target.exists() && !target.isWritable()) {
+            cause_ = SystemErrorCause(EACCES);
+            return false;
+        }
+        break;
+    }
+    }
+    if (!opened) {
+        cause_ = FileFailureCause(errno, File());
         return false;
     }
-    sink_ = std::make_unique<TFileSink>(file_);
+    sink_ = std::make_unique<TFileSink>(File());
     return true;
 }
 
@@ -149,13 +237,20 @@ bool TOutputFile::Commit()
     if (!sink_ || !cause_.isEmpty())
         return false;
     if (!sink_->Finish()) {
-        file_.cancelWriting();
-        file_.commit();
+        Cancel();
         return false;
     }
     errno = 0;
-    if (!file_.commit()) {
-        cause_ = FileFailureCause(errno, file_);
+    if (target_.kind == TOutputTarget::TKind::File) {
+        if (!replaced_.commit()) {
+            cause_ = FileFailureCause(errno, replaced_);
+            return false;
+        }
+        return true;
+    }
+    direct_.close();
+    if (direct_.error() != QFileDevice::NoError) {
+        cause_ = FileFailureCause(errno, direct_);
         return false;
     }
     return true;
@@ -163,10 +258,13 @@ bool TOutputFile::Commit()
 
 void TOutputFile::Cancel()
 {
-    if (file_.isOpen()) {
-        file_.cancelWriting();
-        file_.commit();
+    if (replaced_.isOpen()) {
+        replaced_.cancelWriting();
+        replaced_.commit();
     }
+    // What a device or a pipe took cannot be taken back.
+    if (direct_.isOpen())
+        direct_.close();
 }
 
 QString TOutputFile::Cause() const
@@ -179,12 +277,15 @@ QString TOutputFile::Cause() const
 QString TOutputFile::Error() const
 {
     const QString cause = Cause();
-    return cause.isEmpty() ? QString() : CannotWrite(path_, cause);
+    return cause.isEmpty() ? QString() : CannotWriteText(path_, cause);
 }
 
-QString ExportScratchPath(const QString &target, const QString &suffix)
+QString OutputScratchPath(const QString &target, const QString &suffix)
 {
-    const QDir folder = QFileInfo(target).absoluteDir();
+    const TOutputTarget output = OutputTargetOf(target);
+    const QDir folder = output.kind == TOutputTarget::TKind::File
+                            ? QFileInfo(output.path).absoluteDir()
+                            : QDir(TempFolder().isEmpty() ? QDir::tempPath() : TempFolder());
     for (;;) {
         const QString path = folder.filePath(
             QStringLiteral("%1%2%3")
@@ -194,6 +295,44 @@ QString ExportScratchPath(const QString &target, const QString &suffix)
         if (!QFileInfo::exists(path))
             return path;
     }
+}
+
+bool PlaceFinishedFile(const QString &scratch, const QString &target, QString *cause)
+{
+    const TOutputTarget output = OutputTargetOf(target);
+    if (output.kind == TOutputTarget::TKind::File) {
+        errno = 0;
+        if (ReplaceFile(scratch, output.path))
+            return true;
+        const QString system = SystemErrorCause(errno);
+        *cause = !system.isEmpty() ? system
+                                   : QStringLiteral("the finished file could not take its place");
+        return false;
+    }
+    QFile finished(scratch);
+    errno = 0;
+    if (!finished.open(QIODevice::ReadOnly)) {
+        *cause = FileFailureCause(errno, finished);
+        return false;
+    }
+    TOutputFile file(target);
+    if (file.Open()) {
+        while (!finished.atEnd() && !file.Failed()) {
+            const QByteArray block = finished.read(BlockSize);
+            if (block.isEmpty())
+                break;
+            file.Device().write(block);
+        }
+        if (!finished.atEnd() && !file.Failed()) {
+            file.Cancel();
+            *cause = FileFailureCause(0, finished);
+            return false;
+        }
+        if (file.Commit())
+            return true;
+    }
+    *cause = file.Cause();
+    return false;
 }
 
 void RemoveStaleExportScratch(const QString &folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
@@ -46,9 +47,39 @@ private:
     QString cause_;
 };
 
-// A file written in one piece: the bytes go to a temporary file beside `path`, which takes
-// its place only in Commit() and only when every byte was written. Until then, and after
-// any failure, an existing file at `path` is as it was.
+// The name that stands for standard output where an output file is asked for ("-o -"),
+// and how messages call it.
+inline constexpr char StandardOutputName[] = "-";
+inline constexpr char StandardOutputTitle[] = "standard output";
+
+// "cannot write NAME: cause", NAME being the file's name without its folder.
+QString CannotWriteText(const QString &path, const QString &cause);
+
+// What writing to a path reaches.
+struct TOutputTarget
+{
+    enum class TKind
+    {
+        // A regular file, or none yet: replaced in one step by a complete one.
+        File,
+        // Something that exists and is no regular file (a device, a pipe): it is written
+        // to as it is, never replaced, since taking its place would destroy it.
+        Stream,
+        // StandardOutputName.
+        StandardOutput,
+    };
+    TKind kind = TKind::File;
+    // The path with its symbolic links followed, so that a link keeps pointing at the
+    // file it named; empty for standard output.
+    QString path;
+};
+TOutputTarget OutputTargetOf(const QString &path);
+
+// A file written in one piece: the bytes go to a temporary file beside `path` (beside the
+// file a symbolic link points to), which takes its place only in Commit() and only when
+// every byte was written. Until then, and after any failure, an existing file at `path` is
+// as it was. A target that is not a regular file (a device, a pipe, standard output) is
+// written to directly; its failures are reported alike, but what it took stays taken.
 class TOutputFile
 {
 public:
@@ -68,8 +99,12 @@ public:
     QString Error() const;
 
 private:
+    QFileDevice &File();
+
     QString path_;
-    QSaveFile file_;
+    TOutputTarget target_;
+    QSaveFile replaced_;
+    QFile direct_;
     std::unique_ptr<TFileSink> sink_;
     QString cause_;
 };
@@ -77,8 +112,15 @@ private:
 // Scratch files of an export are written beside their target under this prefix, so that
 // a run that was killed can be recognised by the next one.
 inline constexpr char ExportScratchPrefix[] = ".wattmere-export-";
-// A new, unused scratch name in the folder of `target`, ending in `suffix`.
-QString ExportScratchPath(const QString &target, const QString &suffix);
 // Removes the scratch files that killed runs left in `folder`: only our own names, only
 // files older than a running export could be, only files of this user.
 void RemoveStaleExportScratch(const QString &folder);
+
+// Where a file that will take the place of `target` is made first: beside the file it
+// replaces, so that it can be moved there in one step; in the run's private folder when the
+// target is written to directly. Under ExportScratchPrefix, ending in `suffix`.
+QString OutputScratchPath(const QString &target, const QString &suffix);
+// Puts the complete file `scratch` at `target`: moves it over a regular file in one step
+// (removing `scratch`), or copies its bytes into a target that is written to directly
+// (leaving `scratch` to its owner). False with `cause` set when it could not.
+bool PlaceFinishedFile(const QString &scratch, const QString &target, QString *cause);

@@ -29,9 +29,12 @@ bool WriteReportFileInOnePiece(const QString &path,
     bool ok = file.Open() && write(file.Device(), &failure) && file.Commit();
     if (!ok) {
         file.Cancel();
-        // A writer that failed because the file did is told of by the file's cause alone.
+        // A writer that failed because the file did is told of by the file's cause alone;
+        // every failure names the file once.
         if (file.Failed())
             failure = file.Error();
+        else if (!failure.isEmpty())
+            failure = CannotWriteText(path, failure);
     }
     if (error != nullptr)
         *error = failure;

@@ -13,13 +13,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -65,7 +60,7 @@ bool WritePicture(const QImage &page, QIODevice &output, TExportFormat format, Q
 struct TPartialFile
 {
     explicit TPartialFile(const QString &target)
-        : path(ExportScratchPath(target, QStringLiteral(".part")))
+        : path(OutputScratchPath(target, QStringLiteral(".part")))
     {
     }
     TPartialFile(TPartialFile &&other) noexcept
@@ -84,23 +79,6 @@ struct TPartialFile
     QString path;
     bool created = false;
 };
-
-// Puts `from` in the place of `to` in one step, replacing an existing file.
-bool ReplaceFile(const QString &from, const QString &to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-QString CannotWrite(const QString &path, const QString &reason)
-{
-    return QStringLiteral("cannot write %1: %2").arg(QFileInfo(path).fileName(), reason);
-}
 
 // The chosen path split into the part before a page number and the extension.
 struct TImageName
@@ -178,12 +156,14 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
         return false;
     };
     if (report.pages.empty())
-        return fail(QStringLiteral("the report has no pages to paint"));
+        return fail(CannotWriteText(path, QStringLiteral("the report has no pages to paint")));
     if (!(dpi > 0 && dpi <= MaxDpi))
-        return fail(QStringLiteral("pictures of %1 dpi cannot be made").arg(dpi));
-    if (QtFormat(format).isEmpty())
         return fail(
-            QStringLiteral("the report's pages cannot be written as pictures in that format"));
+            CannotWriteText(path, QStringLiteral("pictures of %1 dpi cannot be made").arg(dpi)));
+    if (QtFormat(format).isEmpty())
+        return fail(CannotWriteText(
+            path,
+            QStringLiteral("the report's pages cannot be written as pictures in that format")));
     const int pages = static_cast<int>(report.pages.size());
     const QStringList paths = ReportImagePaths(path, pages, format);
     if (paths.isEmpty())
@@ -199,39 +179,41 @@ bool WriteReportImages(const TPreparedReport &report, const QString &path, TExpo
     for (int i = 0; i < pages; ++i) {
         // Found now, before any file is replaced, rather than when this page takes its place.
         if (QFileInfo(paths[i]).isDir())
-            return fail(CannotWrite(paths[i], QStringLiteral("a folder has that name")));
+            return fail(CannotWriteText(paths[i], QStringLiteral("a folder has that name")));
         QImage page;
         painter.Run(
             [&] { page = RenderReportPage(report.pages[static_cast<std::size_t>(i)], dpi); });
         if (page.isNull())
-            return fail(CannotWrite(paths[i], QStringLiteral("no memory for the picture")));
+            return fail(CannotWriteText(paths[i], QStringLiteral("no memory for the picture")));
         // Encoded in memory first: the TIFF writer goes back to earlier bytes, which a file
         // written in checked blocks cannot offer.
         QBuffer encoded;
         encoded.open(QIODevice::WriteOnly);
         QString reason;
         if (!WritePicture(page, encoded, format, &reason))
-            return fail(CannotWrite(paths[i], reason));
+            return fail(CannotWriteText(paths[i], reason));
 
         TPartialFile &partial = files.emplace_back(paths[i]);
         QFile file(partial.path);
         errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return fail(CannotWrite(paths[i], FileFailureCause(errno, file)));
+            return fail(CannotWriteText(paths[i], FileFailureCause(errno, file)));
         partial.created = true;
         TFileSink sink(file);
         sink.write(encoded.data());
         if (!sink.Finish())
-            return fail(CannotWrite(paths[i], sink.Cause()));
+            return fail(CannotWriteText(paths[i], sink.Cause()));
         file.close();
         if (progress && !progress(i + 1))
             return false;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!ReplaceFile(files[i].path, paths[static_cast<qsizetype>(i)]))
-            return fail(CannotWrite(paths[static_cast<qsizetype>(i)],
-                                    QStringLiteral("the finished file could not take its place")));
-        files[i].created = false;
+        const QString &target = paths[static_cast<qsizetype>(i)];
+        QString cause;
+        if (!PlaceFinishedFile(files[i].path, target, &cause))
+            return fail(CannotWriteText(target, cause));
+        // A page copied into a device or a pipe leaves its partial file to be removed.
+        files[i].created = OutputTargetOf(target).kind != TOutputTarget::TKind::File;
     }
     RemoveStalePages(SplitImagePath(path, format), paths);
     if (written != nullptr)

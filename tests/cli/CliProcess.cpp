@@ -25,6 +25,7 @@ TCliRun RunCli(const QTemporaryDir &folder, const QStringList &arguments, const 
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        folder.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     if (!locale.isEmpty()) {
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("LANG"), locale);
@@ -45,7 +46,8 @@ TCliRun RunCli(const QTemporaryDir &folder, const QStringList &arguments, const 
     EXPECT_TRUE(process.waitForFinished(120000));
     TCliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

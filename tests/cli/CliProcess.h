@@ -10,6 +10,8 @@ struct TCliRun
 {
     int exitCode = -1;
     QString out;
+    // Standard output as it came, for files written there.
+    QByteArray outBytes;
     QString err;
 };
 
@@ -17,7 +19,8 @@ struct TCliRun
 // ends, code page 1252. Returns the file's path.
 QString WriteProjectText(const QTemporaryDir &folder, const QString &name, const QString &text);
 
-// Runs wattmere-cli with `arguments`, its settings store and home inside `folder`.
+// Runs wattmere-cli with `arguments`, its settings store and home inside `folder`, and
+// without a runtime folder, as under cron or ssh.
 // `locale` (e.g. "en_US.UTF-8") becomes LC_ALL and LANG; empty keeps the caller's.
 // `limitKb` > 0: no file larger than that may be written (ulimit -f), as on a full disk;
 // the signal of a too large file is ignored so that the write just fails.

@@ -413,7 +413,8 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas)
     const std::vector<TCase> cases = {
         {"Rejected", Head + QStringLiteral("[SYSTEM ITEM START]\nAPP=Fan\n"), true,
          QStringLiteral("ITEM NOT CLOSED ERROR !\n")},
-        {"NoFolder", OneFan, false, QStringLiteral("File Error\\.\n.*out\\.KTRProj: .+\n")},
+        {"NoFolder", OneFan, false,
+         QStringLiteral("File Error\\. [^\n]*out\\.KTRProj: No such file or directory\n")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -595,7 +596,8 @@ TEST_F(CliTest, FullDiskLeavesTheOutputAsItWas)
         8);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("File Error.\n"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("File Error. "))) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -39,7 +38,7 @@ struct TWriter
     int systems;
     QString output;
     QStringList options;
-    // The message when the file cannot be written; empty: one that names the cause.
+    // The words the failure's line begins with; empty: any.
     QString fixedMessage;
 };
 
@@ -121,10 +120,7 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         }
         const QMap<QString, QByteArray> before = FolderContents(folder);
 
-        TCliRun run = Write(folder, kb);
-        // Qt's note on a missing runtime folder is the test machine's, not a message of ours.
-        static const QRegularExpression environment(QStringLiteral("^QStandardPaths: [^\n]*\n"));
-        run.err.remove(environment);
+        const TCliRun run = Write(folder, kb);
         const QMap<QString, QByteArray> after = FolderContents(folder);
         if (kb * 1024 >= largest) {
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -138,17 +134,37 @@ TEST_P(WriteLimitTest, WritesTheWholeFileOrFailsLeavingTheOldOne)
         }
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_EQ(after, before) << "left: " << after.keys().join(u' ').toStdString();
+        // One line, naming the file once and the cause once.
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         if (!writer.fixedMessage.isEmpty()) {
-            // The program's own first line, then the file and its cause.
-            EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u'\n')) << run.err.toStdString();
-            EXPECT_EQ(run.err.count(u'\n'), 2) << run.err.toStdString();
-        } else {
-            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.startsWith(writer.fixedMessage + u' ')) << run.err.toStdString();
         }
+        EXPECT_LE(run.err.count(writer.output), 1) << run.err.toStdString();
         EXPECT_EQ(run.err.count(QStringLiteral("File too large")), 1) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_FALSE(run.err.contains(QStringLiteral("[ERROR]")));
     }
+}
+
+// A workbook is built from parts several times its own size: when their room runs out,
+// the message says that it was the scratch space, not the workbook, that did not fit.
+TEST(WorkbookScratchTest, ScratchThatRunsOutIsNamedAsSuch)
+{
+    QTemporaryDir dir;
+    const QString input = WriteProjectText(dir, QStringLiteral("Plant.KTRProj"), Systems(250));
+    const QString out = dir.filePath(QStringLiteral("out.xlsx"));
+    const QStringList arguments = {QStringLiteral("export"), input, QStringLiteral("-o"), out,
+                                   QStringLiteral("--defaults")};
+    ASSERT_EQ(RunCli(dir, arguments).exitCode, 0);
+    const qint64 size = QFileInfo(out).size();
+    ASSERT_TRUE(QFile::remove(out));
+
+    // Twice the workbook's size: room for the file, not for its largest part.
+    const TCliRun run = RunCli(dir, arguments, {}, static_cast<int>(size / 1024) * 2);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("Cannot write out.xlsx: File too large in the scratch files "
+                                      "it is built from.\n"));
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 // What a killed export left beside its output goes with the next export there; a file
@@ -185,7 +201,7 @@ TEST(ExportLeftoversTest, AKilledExportsFilesGoWithTheNextExport)
 }
 
 const TWriter Writers[] = {
-    // The project file's own first line is the one the program has always shown.
+    // The project file's failure begins with the text the program has always shown.
     {"Project",
      QStringLiteral("convert"),
      60,

@@ -105,27 +105,70 @@ TEST(LifeCycleEconomicsTest, HandWorkedCashFlows)
     }
 }
 
-TEST(LifeCycleEconomicsTest, IrrIsTheSmallestRateOfSignChangingFlows)
+// A drive bought for 668,496 that saves for 30 years, with costs in its last two years
+// (12 % discount, 5 % escalation): its value is 0 at -46.56 % and at 45.53 %.
+const TFlows LateCosts = {-668496, 317901, 312426, 306676, 300639, 294300, 287644, 280656,
+                          273318,  265613, 257523, 249028, 240108, 230743, 220909, 210584,
+                          199742,  188359, 176406, 163855, 150677, 136840, 122311, 107056,
+                          91038,   74219,  56559,  38016,  18546,  -1897,  -23363};
+
+TEST(LifeCycleEconomicsTest, IrrIsTheRateNearestTheDiscountRate)
 {
     struct TIrrCase
     {
         const char *name;
         TFlows flows;
+        double discount;
         std::optional<double> irr;
     };
     const TIrrCase cases[] = {
         // (1 + r)^2 - 2.3 (1 + r) + 1.32 = 0 at 10 % and 20 %.
-        {"two rates", {-100, 230, -132}, 10.0},
+        {"two rates, the lower nearer", {-100, 230, -132}, 5, 10.0},
+        {"two rates, the higher nearer", {-100, 230, -132}, 16, 20.0},
+        {"costs at the end of a profitable life", LateCosts, 12, 45.534101519743},
         // Positive, then costs: the sign changes the other way round.
-        {"loan-like flows", {100, -150}, 50.0},
-        {"the top of the range counts", {-1, 11}, 1000.0},
-        {"above the range", {-1, 12}, std::nullopt},
-        {"the bottom of the range does not", {-1, 0.01}, std::nullopt},
-        {"NaN flows", {-1, std::nan("")}, std::nullopt},
+        {"loan-like flows", {100, -150}, 5, 50.0},
+        // One change of sign: one rate, however high (spreadsheets agree).
+        {"pays back within weeks", {-1, 12.15}, 5, 1115.0},
+        {"pays back within days", {-100, 11168}, 5, 11068.0},
+        {"the top of the range counts", {-1, 10001}, 5, 1000000.0},
+        {"above the range", {-1, 10002}, 5, std::nullopt},
+        {"the bottom of the range does not", {-1, 0.01}, 5, std::nullopt},
+        {"no change of sign", {100, 50, 50}, 5, std::nullopt},
+        {"NaN flows", {-1, std::nan("")}, 5, std::nullopt},
     };
     for (const TIrrCase &c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectOptional(InternalRateOfReturn(c.flows), c.irr, 1e-6, "IRR");
+        ExpectOptional(InternalRateOfReturn(c.flows, c.discount), c.irr, 1e-6, "IRR");
+    }
+    // The root found is one: the value there is 0 to within a cent of flows of 668,496.
+    const std::optional<double> late = InternalRateOfReturn(LateCosts, 12);
+    ASSERT_TRUE(late);
+    EXPECT_NEAR(NetPresentValue(LateCosts, *late), 0, 1e-2);
+}
+
+TEST(LifeCycleEconomicsTest, DiscountedPaybackIsWhenTheSumStaysAboveZero)
+{
+    struct TPaybackCase
+    {
+        const char *name;
+        TFlows flows;
+        std::optional<double> payback;
+    };
+    const TPaybackCase cases[] = {
+        {"a cost paid back in year 3", {-900, 300, 300, 300, 300}, 3.0},
+        {"never below 0", {100, 50, -50, 0}, 0.0},
+        // Rebates above the cost in year 0, then costs every year.
+        {"below 0 after year 0 for good",
+         {249485246, -130972566, -133655222, -136337878},
+         std::nullopt},
+        {"paid back, then lost again at the end", {-100, 150, -100}, std::nullopt},
+        {"paid back, lost, and paid back again", {-100, 150, -100, 100}, 2.5},
+        {"NaN flows", {-100, std::nan(""), 200}, std::nullopt},
+    };
+    for (const TPaybackCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectOptional(DiscountedPayback(c.flows, 0), c.payback, 1e-9, "payback");
     }
 }
 

@@ -16,6 +16,7 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -123,6 +124,96 @@ TEST(OutputFileTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(file.Error(), QStringLiteral("cannot write out.bin: Permission denied"));
     EXPECT_EQ(Read(out), QByteArray("old"));
 }
+
+#ifndef Q_OS_WIN
+enum class TNodeKind
+{
+    Fifo,
+    CharacterDevice,
+    Link,
+    Regular,
+};
+
+TNodeKind NodeKind(const QString &path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return TNodeKind::Regular;
+    if (S_ISFIFO(status.st_mode))
+        return TNodeKind::Fifo;
+    if (S_ISCHR(status.st_mode))
+        return TNodeKind::CharacterDevice;
+    if (S_ISLNK(status.st_mode))
+        return TNodeKind::Link;
+    return TNodeKind::Regular;
+}
+
+// What is no regular file is written to as it is, never replaced: replacing a device or a
+// pipe destroys it. A link leads to the file it names, and stays a link.
+TEST(OutputFileTest, WhatIsNoRegularFileIsWrittenToNotReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray text = "written";
+    struct TCase
+    {
+        const char *name;
+        QString path;
+        TNodeKind kind;
+        // Empty: written in full.
+        QString error;
+        // Where the bytes land; empty: nowhere to look.
+        QString lands;
+    };
+    const QString real = dir.filePath(QStringLiteral("real.bin"));
+    WriteBytes(real, "old");
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.bin"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("new.bin")), dangling));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.bin"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Read without waiting for a writer, so that the writer does not wait for a reader.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::vector<TCase> cases = {
+        {"Link", link, TNodeKind::Link, {}, real},
+        {"DanglingLink", dangling, TNodeKind::Link, {}, dir.filePath(QStringLiteral("new.bin"))},
+        {"Fifo", fifo, TNodeKind::Fifo, {}, {}},
+    };
+    // Only root may make devices; /dev/full's twin fails every write.
+    const QString full = dir.filePath(QStringLiteral("full.bin"));
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        cases.push_back({"FullDevice",
+                         full,
+                         TNodeKind::CharacterDevice,
+                         QStringLiteral("cannot write full.bin: No space left on device"),
+                         {}});
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TOutputFile file(c.path);
+        bool committed = false;
+        if (file.Open()) {
+            file.Device().write(text);
+            committed = file.Commit();
+        }
+        EXPECT_EQ(committed, c.error.isEmpty());
+        EXPECT_EQ(file.Error(), c.error);
+        EXPECT_EQ(NodeKind(c.path), c.kind);
+        if (!c.lands.isEmpty()) {
+            EXPECT_EQ(Read(c.lands), text);
+        }
+    }
+    char received[64] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), text.size());
+    EXPECT_EQ(QByteArray(received), text);
+    ::close(reader);
+    // Nothing was left beside them.
+    EXPECT_TRUE(
+        QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+#endif
 
 // Leftovers of killed runs go on the next run: only our own names, only old ones.
 TEST(OutputFileTest, StaleExportScratchIsRemoved)

@@ -10,6 +10,7 @@
 namespace {
 
 const QString ObjectPrefix = QStringLiteral("Economics_");
+constexpr QLatin1StringView ProjectObject("Economics_Project");
 
 bool Named(const QString &name, QLatin1StringView design)
 {
@@ -43,9 +44,17 @@ bool IsEconomicsObject(const QString &name)
     return name.startsWith(ObjectPrefix, Qt::CaseInsensitive);
 }
 
+QStringList EconomicsObjectNames()
+{
+    QStringList names{QString(ProjectObject)};
+    for (const TEconomicsValue &value : Values)
+        names << QString(value.name);
+    return names;
+}
+
 std::optional<QString> EconomicsObjectText(const QString &name, const TReportWorkspace &workspace)
 {
-    if (Named(name, QLatin1StringView("Economics_Project")))
+    if (Named(name, ProjectObject))
         return workspace.flow.Customer().Text(TCustomerField::ProjectName);
     const TLifeCycleView &view = workspace.results.ProjectLifeCycle();
     for (const TEconomicsValue &value : Values) {

@@ -2,6 +2,7 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct TReportWorkspace;
@@ -18,6 +19,8 @@ bool IsEconomicsPage(const QString &pageName);
 // Whether the object called `name` is one that the economics page fills: its values and
 // its chart.
 bool IsEconomicsObject(const QString &name);
+// The names of the page's text objects, in the order the page shows them.
+QStringList EconomicsObjectNames();
 // The text of the economics page's value object `name` as the workspace shows the project;
 // none for names that are not its value objects.
 std::optional<QString> EconomicsObjectText(const QString &name, const TReportWorkspace &workspace);

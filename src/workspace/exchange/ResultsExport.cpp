@@ -20,6 +20,9 @@ constexpr int DriveMethod = 1;
 constexpr int PresentMethod = 3;
 constexpr int FirstYearColumn = 1;
 constexpr int TotalColumn = 7;
+// The years of the payback table.
+constexpr std::size_t FiveYears = 5;
+const QString LifeCycleTotalHeader = QStringLiteral("Life-Cycle Total");
 
 QString Unit(const QString &name, const QString &unit)
 {
@@ -229,10 +232,12 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
         sheet.columns.push_back(money(QStringLiteral("Initial")));
         for (int year = 1; year <= 5; ++year)
             sheet.columns.push_back(money(QStringLiteral("Year %1").arg(year)));
+        // "Total" is the five-year table's: years 1 to 5 on every row.
         sheet.columns.push_back(money(QStringLiteral("Total")));
-        // The life-cycle flows beyond year 5 follow the five-year table's total.
+        // The life-cycle flows beyond year 5 follow it, and their own total ends the row.
         for (int year = 6; year <= economics.Years; ++year)
             sheet.columns.push_back(money(QStringLiteral("Year %1").arg(year)));
+        sheet.columns.push_back(money(LifeCycleTotalHeader));
     }
     using TSystemGetter = double (TNrxEnergySystemAnalysis::*)(int, int) const;
     using TProjectGetter = double (TNrxEnergyProjectAnalysis::*)(int, int) const;
@@ -275,23 +280,27 @@ void AppendCashFlowRows(TCashFlowSheet &sheet, const TExportedProject &exported,
             row.resize(sheet.columns.size());
             sheet.rows.push_back(std::move(row));
         }
-        // Year 0 under "Initial", years 1 to 5 under theirs, the sum of years 1 to N under
-        // "Total" and the later years after it.
+        // Year 0 under "Initial", each year under its own, the sum of years 1 to 5 under
+        // "Total" as on the rows above, and the sum of years 1 to N at the end.
         const std::vector<double> &flows = lifeCycle.CashFlows;
         TExportRow row;
         lead(row, owner, QStringLiteral("Life-Cycle Cash Flow"));
-        double total = 0;
+        const std::size_t initial = row.size();
+        row.resize(sheet.columns.size());
+        double fiveYears = 0;
+        double lifeCycleTotal = 0;
         for (std::size_t t = 0; t < flows.size(); ++t) {
+            // Year t's column: after "Total" from year 6 on.
+            const std::size_t column = initial + t + (t > FiveYears ? 1 : 0);
+            if (column < row.size())
+                row[column] = TExportValue::Number(flows[t]);
+            if (t > 0 && t <= FiveYears)
+                fiveYears += flows[t];
             if (t > 0)
-                total += flows[t];
-            if (t <= 5)
-                row.push_back(TExportValue::Number(flows[t]));
+                lifeCycleTotal += flows[t];
         }
-        row.resize(row.size() + (6 - std::min<std::size_t>(flows.size(), 6)));
-        row.push_back(TExportValue::Number(total));
-        for (std::size_t t = 6; t < flows.size(); ++t)
-            row.push_back(TExportValue::Number(flows[t]));
-        row.resize(std::max(row.size(), sheet.columns.size()));
+        row[initial + FiveYears + 1] = TExportValue::Number(fiveYears);
+        row.back() = TExportValue::Number(lifeCycleTotal);
         sheet.rows.push_back(std::move(row));
     };
     for (const int slot : SlotOrder(exported)) {
@@ -324,6 +333,14 @@ void AppendProjectRows(TProjectSheet &sheet, const TExportedProject &exported)
     const auto number = [&](const QString &name, double value) {
         sheet.rows.push_back({TExportValue::Text(name), TExportValue::Number(value)});
     };
+    // A typed amount as its field shows it: the rates are single precision, whose 0.12
+    // would otherwise read 0.119999997317791.
+    const auto amount = [&](const QString &name, int parameter, double value) {
+        const TDecimalsRange decimals = ParameterDecimalsRange(parameter);
+        const double shown = decimals.Rounded(value);
+        sheet.rows.push_back(
+            {TExportValue::Text(name), TExportValue::Number(shown, decimals.For(shown))});
+    };
     if (!exported.label.isEmpty())
         text(ResultColumn::Project, exported.label);
     text(QStringLiteral("Project Name"), c.ProjectName);
@@ -335,16 +352,20 @@ void AppendProjectRows(TProjectSheet &sheet, const TExportedProject &exported)
     text(QStringLiteral("State"), c.StateCode);
     text(QStringLiteral("Zip"), c.Zip);
     text(QStringLiteral("Country"), c.Country);
-    text(QStringLiteral("Telephone"), c.TelArea + u' ' + c.TelNum);
+    QStringList telephone{c.TelArea.trimmed(), c.TelNum.trimmed()};
+    telephone.removeAll(QString());
+    text(QStringLiteral("Telephone"), telephone.join(u' '));
     text(QStringLiteral("Fax"), c.FaxNum);
     text(QStringLiteral("E-mail"), c.Email);
     text(QStringLiteral("Utility Name"), u.UtilityName);
-    number(QStringLiteral("Cost per kWh"), u.UtilityRate);
-    number(QStringLiteral("Alternate Rate"), u.UtilityAlternateRate);
-    number(QStringLiteral("Demand Charge"), u.DemandCharge);
+    amount(QStringLiteral("Cost per kWh"), ParameterId::UtilityRate, u.UtilityRate);
+    amount(QStringLiteral("Alternate Rate"), ParameterId::UtilityAlternateRate,
+           u.UtilityAlternateRate);
+    amount(QStringLiteral("Demand Charge"), ParameterId::DemandCharge, u.DemandCharge);
     text(QStringLiteral("Demand Charge Unit"),
          u.DemandChargeUnit == 1 ? QStringLiteral("kVA") : QStringLiteral("kW"));
-    number(QStringLiteral("Utility Rebate"), exported.analysis->IncentiveRebate());
+    amount(QStringLiteral("Utility Rebate"), ParameterId::IncentiveRebate,
+           exported.analysis->IncentiveRebate());
     text(QStringLiteral("Currency"), project.CurrencySymbol());
     text(QStringLiteral("Power Unit"),
          exported.analysis->PowerUnitKw() ? QStringLiteral("kW") : QStringLiteral("HP"));

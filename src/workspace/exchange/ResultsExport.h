@@ -19,9 +19,15 @@ struct TExportValue
     TKind kind = TKind::Empty;
     QString text;
     double number = 0;
+    // A number outside a table's columns (the Project sheet) shown with this many
+    // decimals; -1: as it comes.
+    int decimals = -1;
 
-    static TExportValue Text(const QString &value) { return {TKind::Text, value, 0}; }
-    static TExportValue Number(double value) { return {TKind::Number, {}, value}; }
+    static TExportValue Text(const QString &value) { return {TKind::Text, value, 0, -1}; }
+    static TExportValue Number(double value, int decimals = -1)
+    {
+        return {TKind::Number, {}, value, decimals};
+    }
 };
 
 // How a workbook shows a column's numbers.
@@ -59,7 +65,9 @@ struct TSystemsSheet
     std::vector<std::size_t> totalsRows;
 };
 
-// The five-year cash flow of each system and of the project.
+// The five-year cash flow of each system and of the project, then its life-cycle cash
+// flow: "Total" is the sum of years 1 to 5 on every row, "Life-Cycle Total" the sum of
+// years 1 to N of the life-cycle row.
 struct TCashFlowSheet
 {
     std::vector<TExportColumn> columns;

@@ -8,6 +8,9 @@ std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path)
         return TResultsFileKind::Csv;
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         return TResultsFileKind::Xlsx;
+    // Standard output, a device or a pipe takes the text.
+    if (OutputTargetOf(path).kind != TOutputTarget::TKind::File)
+        return TResultsFileKind::Csv;
     return std::nullopt;
 }
 

@@ -11,7 +11,8 @@ enum class TResultsFileKind
     Xlsx,
 };
 
-// The kind a file name asks for by its extension; none for any other.
+// The kind a file name asks for by its extension; without one, CSV for standard output
+// (StandardOutputName), a device or a pipe; none for any other.
 std::optional<TResultsFileKind> ResultsFileKindOf(const QString &path);
 
 // Everything an export writes: the CSV holds the systems table alone; the workbook has

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -57,6 +56,15 @@ TFormats MakeFormats(lxw_workbook *book)
     return formats;
 }
 
+// The format with `decimals` decimals; none for a negative count.
+lxw_format *DecimalsFormat(const TFormats &formats, int decimals)
+{
+    if (decimals < 0)
+        return nullptr;
+    return formats.decimals[static_cast<std::size_t>(
+        std::min(decimals, static_cast<int>(formats.decimals.size()) - 1))];
+}
+
 // The format of `value` in `column`: a rate with more decimals than the column's shows them.
 lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column, double value)
 {
@@ -64,8 +72,7 @@ lxw_format *FormatOf(const TFormats &formats, const TExportColumn &column, doubl
     case TColumnFormat::Whole:
         return formats.whole;
     case TColumnFormat::Decimals:
-        return formats.decimals[static_cast<std::size_t>(std::clamp(
-            column.DecimalsFor(value), 0, static_cast<int>(formats.decimals.size()) - 1))];
+        return DecimalsFormat(formats, std::max(column.DecimalsFor(value), 0));
     case TColumnFormat::Energy:
         return formats.energy;
     case TColumnFormat::Money:
@@ -175,7 +182,8 @@ QString WorkbookFailure(lxw_error code)
 }
 
 // Why the library's temporary files were cut short: the same writing into the same folder
-// meets the same full disk or limit. Nothing of the trial stays.
+// meets the same full disk or limit. Nothing of the trial stays. Said as the scratch
+// space's failure: the workbook itself may be far smaller than its largest part.
 QString TemporaryFilesCause()
 {
     constexpr int Blocks = 128;
@@ -188,9 +196,9 @@ QString TemporaryFilesCause()
         trial.Cancel();
     }
     const QString cause = trial.Cause();
-    return cause.isEmpty() ? QStringLiteral("the workbook's temporary files could not be written "
-                                            "completely")
-                           : cause;
+    return cause.isEmpty() ? QStringLiteral("the scratch files it is built from could not be "
+                                            "written completely")
+                           : cause + QStringLiteral(" in the scratch files it is built from");
 }
 
 } // namespace
@@ -198,30 +206,30 @@ QString TemporaryFilesCause()
 bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QString &error)
 {
     error.clear();
-    const QFileInfo target(path);
     const auto fail = [&](const QString &cause) {
-        error =
-            ResultsFileError(QStringLiteral("cannot write %1: %2").arg(target.fileName(), cause));
+        error = ResultsFileError(CannotWriteText(path, cause));
         return false;
     };
-    if (target.isDir())
-        return fail(QStringLiteral("a folder has that name"));
-    // As for every other file: one the user made read-only is not replaced.
-    if (target.exists() && !target.isWritable())
-        return fail(SystemErrorCause(EACCES));
-    RemoveStaleExportScratch(target.absolutePath());
+    const TOutputTarget output = OutputTargetOf(path);
+    if (output.kind == TOutputTarget::TKind::File) {
+        const QFileInfo target(output.path);
+        if (target.isDir())
+            return fail(QStringLiteral("a folder has that name"));
+        // As for every other file: one the user made read-only is not replaced.
+        if (target.exists() && !target.isWritable())
+            return fail(SystemErrorCause(EACCES));
+    }
 
-    // Written beside the target and moved over it when complete.
-    QString temporary;
+    // Beside the target, moved over it when complete; for a device or standard output in
+    // the run's private folder, and copied into it.
+    const QString temporary = OutputScratchPath(path, QStringLiteral(".xlsx"));
+    RemoveStaleExportScratch(QFileInfo(temporary).absolutePath());
     {
-        QTemporaryFile placeholder(target.absolutePath() + u'/' +
-                                   QLatin1String(ExportScratchPrefix) +
-                                   QStringLiteral("XXXXXX.xlsx"));
-        placeholder.setAutoRemove(false);
+        QFile placeholder(temporary);
         errno = 0;
-        if (!placeholder.open())
+        if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return fail(FileFailureCause(errno, placeholder));
-        temporary = placeholder.fileName();
     }
     const TScratchFile scratch{temporary};
     int systemError = 0;
@@ -249,7 +257,8 @@ bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QSt
         for (std::size_t r = 0; r < workbook.project.rows.size(); ++r) {
             const TExportRow &row = workbook.project.rows[r];
             for (std::size_t c = 0; c < row.size(); ++c)
-                WriteCell(project, static_cast<int>(r), static_cast<int>(c), row[c], nullptr);
+                WriteCell(project, static_cast<int>(r), static_cast<int>(c), row[c],
+                          DecimalsFormat(formats, row[c].decimals));
         }
 
         errno = 0;
@@ -257,6 +266,8 @@ bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QSt
         // Straight after the call that failed, before anything else can change it.
         systemError = errno;
     }
+    if (closed == LXW_ERROR_CREATING_TMPFILE)
+        return fail(TemporaryFilesCause());
     if (closed != LXW_NO_ERROR) {
         const QString cause = SystemErrorCause(systemError);
         return fail(!cause.isEmpty() ? cause : WorkbookFailure(closed));
@@ -270,13 +281,8 @@ bool WriteResultsXlsx(const QString &path, const TResultsWorkbook &workbook, QSt
     // The placeholder was private to its owner; the workbook is an ordinary file.
     QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    errno = 0;
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(path).constData()) != 0) {
-        const QString cause = SystemErrorCause(errno);
-        return fail(!cause.isEmpty()
-                        ? cause
-                        : QStringLiteral("the finished file could not take its place"));
-    }
+    QString cause;
+    if (!PlaceFinishedFile(temporary, path, &cause))
+        return fail(cause);
     return true;
 }

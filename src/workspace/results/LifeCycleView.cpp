@@ -7,6 +7,9 @@
 namespace {
 
 const QString NoValue = QStringLiteral("\u2014");
+// Above this a rate of return only says that the drive pays for itself at once; the
+// number itself is in the export and the JSON.
+constexpr double HighestShownIrr = 1000;
 
 QString Scaled(double value, const TUnitScale &scale, int decimals)
 {
@@ -81,7 +84,12 @@ TLifeCycleView BuildLifeCycleView(const TLifeCycleEconomics &economics,
     view.economics = economics;
     const TEconomicsSettings &s = economics.Settings;
     view.npv = CurrencyText(units.currencySymbol, economics.Npv);
-    view.irr = economics.Irr ? NumberText(*economics.Irr, 1) + QStringLiteral(" %") : NoValue;
+    if (!economics.Irr)
+        view.irr = NoValue;
+    else if (*economics.Irr > HighestShownIrr)
+        view.irr = QStringLiteral("> ") + NumberText(HighestShownIrr, 0) + QStringLiteral(" %");
+    else
+        view.irr = NumberText(*economics.Irr, 1) + QStringLiteral(" %");
     view.discountedPayback =
         economics.DiscountedPayback
             ? NumberText(*economics.DiscountedPayback, 2) + QStringLiteral(" Years")

@@ -19,7 +19,7 @@ struct TLifeCycleView
 {
     TLifeCycleEconomics economics;
     QString npv;
-    // "—" when no rate qualifies.
+    // "—" when no rate qualifies, "> 1,000 %" above 1,000 %.
     QString irr;
     // "> N Years" when the drive does not pay back within the period.
     QString discountedPayback;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds a project from a survey CSV with wattmere-cli, exports it twice into one workbook
 and reads the workbook back: the sheets, real numbers, the frozen header, the filter and
-totals that add up the systems, and a rate quoted to four decimals shown with them."""
+totals that add up the systems, a rate quoted to four decimals shown with them, the cash
+flow's totals and the project's values as typed."""
 import math
 import os
 import subprocess
@@ -53,6 +54,26 @@ def main():
         assert all(math.isclose(r[rate], 0.0873, rel_tol=1e-12) for r in systems), systems[0][rate]
         assert sheet.cell(row=2, column=rate + 1).number_format == "0.0000"
         assert book["Cash Flow"].max_row > 40 * 6
+        # One meaning per column: "Total" is years 1 to 5 on every row; the life-cycle
+        # total ends the row under its own heading.
+        flows = book["Cash Flow"]
+        heads = [c.value for c in flows[1]]
+        at = heads.index("Year 1")
+        assert heads[at:at + 6] == ["Year 1", "Year 2", "Year 3", "Year 4", "Year 5", "Total"], heads
+        assert heads[-1] == "Life-Cycle Total", heads
+        item = heads.index("Item")
+        life = [[c.value for c in r] for r in flows.iter_rows(min_row=2)
+                if r[item].value == "Life-Cycle Cash Flow"]
+        assert len(life) == 2 * 41, len(life)
+        for r in life:
+            assert math.isclose(sum(r[at:at + 5]), r[at + 5], rel_tol=1e-9, abs_tol=1e-6), r
+            years = [v for v in r[at + 6:-1] if v is not None]
+            assert math.isclose(sum(r[at:at + 5]) + sum(years), r[-1], rel_tol=1e-9, abs_tol=1e-6), r
+        # The rate as typed, not its single-precision neighbour; no lone space.
+        project = {r[0].value: r[1] for r in book["Project"].iter_rows() if r[0].value}
+        rate = project["Cost per kWh"].value
+        assert rate == round(rate, 4), rate
+        assert project["Telephone"].value in (None, ""), repr(project["Telephone"].value)
         assert any(r[0].value == "Utility Name" for r in book["Project"].iter_rows())
     print("1 passed, 0 failed")
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -155,9 +157,10 @@ TEST_F(WindowWritersLimitTest, EveryWriterWritesAllOrTellsWhyAndKeepsTheOldFiles
             }
             ASSERT_EQ(shown.size(), 1);
             EXPECT_TRUE(shown.front().startsWith(writer.message)) << shown.front().toStdString();
-            EXPECT_TRUE(shown.front().endsWith(QStringLiteral("File too large")) ||
-                        shown.front().endsWith(QStringLiteral("File too large.")))
-                << shown.front().toStdString();
+            // A workbook's parts may be what did not fit; the message then says so.
+            static const QRegularExpression cause(
+                QStringLiteral("File too large( in the scratch files it is built from)?\\.?$"));
+            EXPECT_TRUE(cause.match(shown.front()).hasMatch()) << shown.front().toStdString();
             EXPECT_EQ(Contents(folder), before);
         }
     }

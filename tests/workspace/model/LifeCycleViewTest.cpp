@@ -62,6 +62,27 @@ TEST(LifeCycleView, NoRateAndNoPaybackWithinThePeriod)
     EXPECT_EQ(view.chart.Series(QStringLiteral("DiscountedPaybackYear")), nullptr);
 }
 
+// Above 1,000 % the rate only says that the drive pays for itself at once.
+TEST(LifeCycleView, RatesAboveAThousandPercentAreNotSpelledOut)
+{
+    TResultsGuard guard;
+    NumberSeparators() = TNumberSeparators{};
+    const struct
+    {
+        std::vector<double> flows;
+        const char *irr;
+    } cases[] = {
+        {{-100, 1050}, "950.0 %"},
+        {{-100, 1215}, "> 1,000 %"},
+        {{-100, 11168}, "> 1,000 %"},
+    };
+    for (const auto &c : cases) {
+        const TLifeCycleView view =
+            BuildLifeCycleView(Economics(c.flows, {1, 5, 0}), Dollars, QStringLiteral("Fan"));
+        EXPECT_EQ(view.irr, QString::fromUtf8(c.irr));
+    }
+}
+
 TEST(LifeCycleView, ResultsFollowTheProgramSettings)
 {
     TResultsWorld world;

@@ -218,7 +218,8 @@ TEST_F(ResultsExportTest, LifeCycleFiguresFollowTheSimplePayback)
     }
     expectRow(sheet.rows.back(), ProjectEconomics(world_.analysis, settings));
 
-    // The cash flow sheet: the years past the fifth follow the five-year total.
+    // The cash flow sheet: "Total" is years 1 to 5 on every row; the later years follow
+    // it, and the life-cycle total ends the row under its own heading.
     TCashFlowSheet cashFlow;
     AppendCashFlowRows(cashFlow, {QString(), &world_.project, &world_.analysis}, false);
     QStringList headers;
@@ -229,21 +230,72 @@ TEST_F(ResultsExportTest, LifeCycleFiguresFollowTheSimplePayback)
                            QStringLiteral("Year 2 ($)"), QStringLiteral("Year 3 ($)"),
                            QStringLiteral("Year 4 ($)"), QStringLiteral("Year 5 ($)"),
                            QStringLiteral("Total ($)"), QStringLiteral("Year 6 ($)"),
-                           QStringLiteral("Year 7 ($)"), QStringLiteral("Year 8 ($)")}));
+                           QStringLiteral("Year 7 ($)"), QStringLiteral("Year 8 ($)"),
+                           QStringLiteral("Life-Cycle Total ($)")}));
     const TExportRow &project = cashFlow.rows.back();
     ASSERT_EQ(project.size(), headers.size());
     EXPECT_EQ(project[0].text, QStringLiteral("Project"));
     EXPECT_EQ(project[1].text, QStringLiteral("Life-Cycle Cash Flow"));
     const std::vector<double> flows = ProjectEconomics(world_.analysis, settings).CashFlows;
+    double fiveYears = 0;
     double total = 0;
     for (std::size_t t = 0; t <= 8; ++t) {
+        fiveYears += t > 0 && t <= 5 ? flows[t] : 0;
         total += t > 0 ? flows[t] : 0;
         const std::size_t column = t <= 5 ? 2 + t : 3 + t;
         EXPECT_EQ(project[column].number, flows[t]) << "year " << t;
     }
-    EXPECT_DOUBLE_EQ(project[8].number, total);
-    // The five-year items leave the later years empty.
-    EXPECT_EQ(cashFlow.rows.front().back().kind, TExportValue::TKind::Empty);
+    EXPECT_DOUBLE_EQ(project[8].number, fiveYears);
+    EXPECT_DOUBLE_EQ(project.back().number, total);
+    // The five-year rows: their own total, the later years and the life-cycle total empty.
+    const TExportRow &savings = cashFlow.rows[cashFlow.rows.size() - 5];
+    EXPECT_EQ(savings[1].text, QStringLiteral("Energy Savings"));
+    double savedFiveYears = 0;
+    for (std::size_t column = 3; column <= 7; ++column)
+        savedFiveYears += savings[column].number;
+    EXPECT_DOUBLE_EQ(savings[8].number, savedFiveYears);
+    for (std::size_t column = 9; column < savings.size(); ++column)
+        EXPECT_EQ(savings[column].kind, TExportValue::TKind::Empty) << column;
+}
+
+// The Project sheet shows the utility's values as step 2 shows them.
+TEST_F(ResultsExportTest, ProjectSheetShowsValuesAsTheProjectDoes)
+{
+    world_.project.Utility.UtilityRate = 0.12f;
+    world_.project.Utility.UtilityAlternateRate = 0.0873f;
+    const auto row = [&](const QString &name) {
+        TProjectSheet sheet;
+        AppendProjectRows(sheet, {QString(), &world_.project, &world_.analysis});
+        for (const TExportRow &r : sheet.rows) {
+            if (!r.empty() && r[0].text == name)
+                return r.at(1);
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return TExportValue();
+    };
+    const TExportValue rate = row(QStringLiteral("Cost per kWh"));
+    EXPECT_EQ(rate.number, 0.12);
+    EXPECT_EQ(rate.decimals, 2);
+    const TExportValue alternate = row(QStringLiteral("Alternate Rate"));
+    EXPECT_EQ(alternate.number, 0.0873);
+    EXPECT_EQ(alternate.decimals, 4);
+
+    const struct
+    {
+        const char *area;
+        const char *number;
+        const char *shown;
+    } telephones[] = {
+        {"", "", ""},
+        {"555", "", "555"},
+        {"", "123 4567", "123 4567"},
+        {"555", "123 4567", "555 123 4567"},
+    };
+    for (const auto &t : telephones) {
+        world_.project.Customer.TelArea = QString::fromLatin1(t.area);
+        world_.project.Customer.TelNum = QString::fromLatin1(t.number);
+        EXPECT_EQ(row(QStringLiteral("Telephone")).text, QString::fromLatin1(t.shown));
+    }
 }
 
 } // namespace
