@@ -26,10 +26,10 @@ QString TImportTable::ReadingNote(QChar mark) const
     if (IsWorkbook())
         return QStringLiteral("The sheet \"%1\" of the workbook was read with \"%2\" as this "
                               "column's decimal mark.")
-            .arg(sheet, mark);
+            .arg(sheet, QString(mark));
     return QStringLiteral("The table was read with %1 between fields and \"%2\" as this "
                           "column's decimal mark.")
-        .arg(SeparatorText(separator), mark);
+        .arg(SeparatorText(separator), QString(mark));
 }
 
 QString TImportTable::HeaderNote() const

@@ -75,6 +75,8 @@ protected:
 
     TResultsWorkbook Export()
     {
+        // The rows follow the system order, as the window builds it before an export.
+        project.BuildSystemOrder(analysis);
         const TExportedProject exported{QString(), &project, &analysis};
         TResultsWorkbook workbook;
         AppendSystemsRows(workbook.systems, exported, false);
