@@ -20,7 +20,8 @@ QString Project(int currencyMode, const QString &items)
 
 QString Item(const QString &lines)
 {
-    return u"[SYSTEM ITEM START]\n"_s + lines + u"UNM=Nordic Grid\nURT=0.1234\n[SYSTEM ITEM END]\n"_s;
+    return u"[SYSTEM ITEM START]\n"_s + lines +
+           u"UNM=Nordic Grid\nURT=0.1234\n[SYSTEM ITEM END]\n"_s;
 }
 
 const QString Advanced = u"--advanced"_s;
@@ -68,9 +69,9 @@ TEST_F(TablesCommandsTest, TheExportedWorkbookImportsBack)
 // The command line reads its table with the input set in force, as the window does.
 TEST_F(TablesCommandsTest, ACoolingTowerComesBackUnderAdvancedInputs)
 {
-    const QString project = WriteProjectText(
-        dir_, u"tower.KTRProj"_s,
-        Project(1, Item(u"APP=Tower 1\nATP=2\nFLW=4\nMHP=30.0\nMEF=93.0\n"_s)));
+    const QString project =
+        WriteProjectText(dir_, u"tower.KTRProj"_s,
+                         Project(1, Item(u"APP=Tower 1\nATP=2\nFLW=4\nMHP=30.0\nMEF=93.0\n"_s)));
     ASSERT_EQ(Run({u"export"_s, project, Advanced, u"-o"_s, Path(u"towers.csv"_s)}).exitCode, 0);
     const TCliRun import =
         Run({u"import"_s, Path(u"towers.csv"_s), Advanced, u"-o"_s, Path(u"back.KTRProj"_s)});
@@ -81,12 +82,12 @@ TEST_F(TablesCommandsTest, ACoolingTowerComesBackUnderAdvancedInputs)
 // A table in euros does not go into a project in dollars: amounts know no exchange rate.
 TEST_F(TablesCommandsTest, ATableInAnotherCurrencyIsRefusedByAnExistingProject)
 {
-    const QString euro = WriteProjectText(
-        dir_, u"euro.KTRProj"_s, Project(0, Item(u"APP=Supply Fan\nATP=0\nMHP=40.3\n"_s)));
+    const QString euro = WriteProjectText(dir_, u"euro.KTRProj"_s,
+                                          Project(0, Item(u"APP=Supply Fan\nATP=0\nMHP=40.3\n"_s)));
     const QString dollar = WriteProjectText(dir_, u"dollar.KTRProj"_s, Project(1, {}));
     ASSERT_EQ(Run({u"export"_s, euro, u"-o"_s, Path(u"systems.csv"_s)}).exitCode, 0);
-    const TCliRun import = Run({u"import"_s, Path(u"systems.csv"_s), u"--into"_s, dollar,
-                                u"-o"_s, Path(u"both.KTRProj"_s)});
+    const TCliRun import = Run({u"import"_s, Path(u"systems.csv"_s), u"--into"_s, dollar, u"-o"_s,
+                                Path(u"both.KTRProj"_s)});
     EXPECT_EQ(import.exitCode, 1);
     EXPECT_TRUE(import.err.contains(u"(\"Energy Cost Savings (\u20AC)\") names the currency "
                                     "\u20AC, the project's is $"_s))

@@ -27,8 +27,8 @@ struct TCsvTable
 QString DecodeCsvText(const QByteArray &bytes);
 
 // Splits `text` into rows of fields. False, with `error` set, when a quoted field is not
-// closed. Lines without a field that holds more than blanks are left out; a first line "sep=X" sets the separator and
-// is no row.
+// closed. Lines whose fields hold nothing but blanks are left out; a first line "sep=X"
+// sets the separator and is no row.
 bool ParseCsv(const QString &text, TCsvTable &table, QString &error);
 
 // One field as written: quoted when it holds the separator, a quote or a line break.

@@ -220,8 +220,8 @@ private:
     {
         Fail(label, row, index + 1);
         constexpr qsizetype Longest = 20;
-        const QString shown = text.size() > Longest ? text.left(Longest) + QStringLiteral("...")
-                                                    : text;
+        const QString shown =
+            text.size() > Longest ? text.left(Longest) + QStringLiteral("...") : text;
         error_ += QStringLiteral("\n\"%1\" is no number. ").arg(ShownHeader(shown)) +
                   table_.ReadingNote(MarkOf(index));
         return false;

@@ -33,9 +33,9 @@ const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, boo
 
 } // namespace
 
-bool MapImportColumns(const QStringList &header, bool powerUnitKw,
-                      const TFeatureSwitches &switches, const QString &headerNote,
-                      std::vector<TImportColumn> &columns, QStringList &warnings, QString &error)
+bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatureSwitches &switches,
+                      const QString &headerNote, std::vector<TImportColumn> &columns,
+                      QStringList &warnings, QString &error)
 {
     columns.clear();
     // Every input column, also those this build does not read.

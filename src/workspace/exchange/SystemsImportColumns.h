@@ -27,6 +27,6 @@ struct TImportColumn
 // those that `switches` leave out. False, with `error` set, when no column is known (the
 // error then ends with `headerNote`, how the header row was read) or when two name the
 // same input.
-bool MapImportColumns(const QStringList &header, bool powerUnitKw,
-                      const TFeatureSwitches &switches, const QString &headerNote,
-                      std::vector<TImportColumn> &columns, QStringList &warnings, QString &error);
+bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatureSwitches &switches,
+                      const QString &headerNote, std::vector<TImportColumn> &columns,
+                      QStringList &warnings, QString &error);

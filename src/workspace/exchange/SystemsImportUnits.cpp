@@ -18,7 +18,9 @@ QString Place(const TNamedUnit &named)
             .arg(named.row)
             .arg(named.column + 1)
             .arg(ShownHeader(named.header));
-    return QStringLiteral("COLUMN %1 (\"%2\")").arg(named.column + 1).arg(ShownHeader(named.header));
+    return QStringLiteral("COLUMN %1 (\"%2\")")
+        .arg(named.column + 1)
+        .arg(ShownHeader(named.header));
 }
 
 bool SameUnit(const QString &a, const QString &b, Qt::CaseSensitivity sensitivity)
@@ -48,8 +50,7 @@ std::optional<TNamedUnit> NamedByRow(const QStringList &header, const QStringLis
 {
     for (int c = 0; c < header.size() && c < firstRow.size(); ++c) {
         const QString cell = firstRow.at(c).trimmed();
-        if (header.at(c).trimmed().compare(columnName, Qt::CaseInsensitive) == 0 &&
-            !cell.isEmpty())
+        if (header.at(c).trimmed().compare(columnName, Qt::CaseInsensitive) == 0 && !cell.isEmpty())
             return TNamedUnit{cell, c, header.at(c).trimmed(), firstLine};
     }
     return std::nullopt;
@@ -98,9 +99,8 @@ bool ReadTableUnits(const QStringList &header, const QStringList &firstRow, int 
     }
     for (const TImportColumn &column : columns) {
         if (column.unitNamed)
-            units.power =
-                TNamedUnit{SplitHeaderUnit(header.at(column.index)).unit, column.index,
-                           header.at(column.index).trimmed()};
+            units.power = TNamedUnit{SplitHeaderUnit(header.at(column.index)).unit, column.index,
+                                     header.at(column.index).trimmed()};
     }
     if (!units.currency)
         units.currency = NamedByRow(header, firstRow, firstLine, ResultColumn::Currency);
@@ -112,12 +112,10 @@ bool ReadTableUnits(const QStringList &header, const QStringList &firstRow, int 
 bool JudgeTableUnits(const TTableUnits &units, const TProjectUnits &project, bool newProject,
                      QStringList &warnings, QString &error)
 {
-    const QString projectWeight =
-        project.weightKg ? (*project.weightKg ? Kg : Lbs) : QString();
+    const QString projectWeight = project.weightKg ? (*project.weightKg ? Kg : Lbs) : QString();
     if (units.weight && !units.KnownWeight()) {
-        QString warning =
-            QStringLiteral("%1 names the weight unit %2, which is neither Lbs nor Kg")
-                .arg(Place(*units.weight), units.weight->unit.left(8));
+        QString warning = QStringLiteral("%1 names the weight unit %2, which is neither Lbs nor Kg")
+                              .arg(Place(*units.weight), units.weight->unit.left(8));
         if (!projectWeight.isEmpty())
             warning += QStringLiteral(": the project keeps %1").arg(projectWeight);
         warnings.append(warning + u'.');

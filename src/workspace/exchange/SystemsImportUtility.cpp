@@ -102,11 +102,11 @@ QStringList TUtilityCollector::Disagreements() const
         const QString first = ValueText(seen.key, seen.firstNumber, seen.firstText);
         QStringList givers{QStringLiteral("ROW %1 gives %2").arg(seen.firstRow).arg(first)};
         for (const TOther &other : seen.others)
-            givers.append(QStringLiteral("%1 %2 %3")
-                              .arg(RowsText(other.rows),
-                                   other.rows.size() == 1 ? QStringLiteral("gives")
-                                                          : QStringLiteral("give"),
-                                   other.text));
+            givers.append(
+                QStringLiteral("%1 %2 %3")
+                    .arg(RowsText(other.rows),
+                         other.rows.size() == 1 ? QStringLiteral("gives") : QStringLiteral("give"),
+                         other.text));
         warnings.append(QStringLiteral("The rows disagree on %1: %2. A project has one value: the "
                                        "first row's, %3, is taken for every system.")
                             .arg(seen.header, givers.join(QStringLiteral("; ")), first));

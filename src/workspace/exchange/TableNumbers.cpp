@@ -53,9 +53,8 @@ std::optional<TNumberParts> Parts(const QString &text)
         parts.exponent = plain.mid(e);
         plain.truncate(e);
     }
-    const bool digitsAndMarks = std::all_of(plain.begin(), plain.end(), [](QChar c) {
-        return c.isDigit() || c == u'.' || c == u',';
-    });
+    const bool digitsAndMarks = std::all_of(
+        plain.begin(), plain.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u','; });
     if (plain.isEmpty() || !digitsAndMarks)
         return std::nullopt;
     parts.mantissa = plain;

@@ -176,7 +176,8 @@ std::optional<int> ColumnOfReference(QStringView reference)
 class TSheetReader
 {
 public:
-    TSheetReader(const QStringList &strings, TWorkbookSheet &sheet) : strings_(strings), sheet_(sheet)
+    TSheetReader(const QStringList &strings, TWorkbookSheet &sheet)
+        : strings_(strings), sheet_(sheet)
     {
     }
 
@@ -365,9 +366,8 @@ bool ReadWorkbookSheet(const QByteArray &bytes, const QString &preferred, TWorkb
     }
 
     QStringList strings;
-    if (!stringsPart.isEmpty() &&
-        (!archive.Read(stringsPart, xml, error) ||
-         !ReadSharedStrings(xml, stringsPart, strings, error)))
+    if (!stringsPart.isEmpty() && (!archive.Read(stringsPart, xml, error) ||
+                                   !ReadSharedStrings(xml, stringsPart, strings, error)))
         return false;
     if (!archive.Read(sheetPart, xml, error))
         return false;

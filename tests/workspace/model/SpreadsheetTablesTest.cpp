@@ -22,8 +22,7 @@ QString TableFile(const QString &name)
     return QStringLiteral(WATTMERE_TABLE_TEST_DATA "/") + name;
 }
 
-class SpreadsheetTablesTest : public testing::TestWithParam<const char *>,
-                              protected TDocumentWorld
+class SpreadsheetTablesTest : public testing::TestWithParam<const char *>, protected TDocumentWorld
 {
 };
 

@@ -1,8 +1,9 @@
 // The one way a table goes into a project, shared by the window and the command line.
+#include "workspace/exchange/SystemsImportInto.h"
+
 #include "DocumentWorld.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "project/Project.h"
-#include "workspace/exchange/SystemsImportInto.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ TEST_F(SystemsImportIntoTest, ARefusedTableChangesNothing)
 {
     ASSERT_TRUE(ImportSystemsInto("APP,URT\r\nFan,0.12\r\n", setup, {}).Ok());
     const TUtilityInfo utility = project.Utility;
-    const TImportOutcome refused = ImportSystemsInto(
-        "APP,URT,Total Savings (\xC2\xA3)\r\nPump,0.2,1\r\n", setup, {});
+    const TImportOutcome refused =
+        ImportSystemsInto("APP,URT,Total Savings (\xC2\xA3)\r\nPump,0.2,1\r\n", setup, {});
     EXPECT_EQ(refused.error, u"COLUMN 3 (\"Total Savings (\u00A3)\") names the currency \u00A3, "
                              "the project's is $: amounts know no exchange rate. Nothing was "
                              "imported."_s);

@@ -1,8 +1,7 @@
 // The currency and units a systems table names: a new project takes them, an existing one
 // refuses another currency or weight unit and converts another power unit, with a word.
-#include "workspace/exchange/SystemsImport.h"
-
 #include "engine/NrxEnergySystem.h"
+#include "workspace/exchange/SystemsImport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

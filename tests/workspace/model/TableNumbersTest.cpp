@@ -55,10 +55,9 @@ TEST(TableNumbers, ACellShowsItsDecimalMarkUnlessItMayGroupThousands)
         QString cell;
         QChar shown;
     } cases[] = {
-        {u"7,5"_s, u','},       {u"93.0"_s, u'.'},      {u"1,234.5"_s, u'.'},
-        {u"1.234,5"_s, u','},   {u"1.234.567"_s, u','}, {u"0,125"_s, u','},
-        {u"1,500"_s, QChar()},  {u"1.500"_s, QChar()},  {u"12"_s, QChar()},
-        {u"Pump"_s, QChar()},   {u"1234,567"_s, u','},  {u"-2,5e-3"_s, u','},
+        {u"7,5"_s, u','},       {u"93.0"_s, u'.'},    {u"1,234.5"_s, u'.'},  {u"1.234,5"_s, u','},
+        {u"1.234.567"_s, u','}, {u"0,125"_s, u','},   {u"1,500"_s, QChar()}, {u"1.500"_s, QChar()},
+        {u"12"_s, QChar()},     {u"Pump"_s, QChar()}, {u"1234,567"_s, u','}, {u"-2,5e-3"_s, u','},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cell.toStdString());

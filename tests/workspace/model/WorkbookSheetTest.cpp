@@ -71,11 +71,11 @@ const QByteArray Systems =
 
 TEST(WorkbookSheet, ReadsTheSystemsSheetsCellsAsTexts)
 {
-    const QByteArray bytes =
-        Workbook({u"Notes"_s, u"Systems"_s}, {"<row r=\"1\"><c t=\"inlineStr\"><is><t>x</t>"
-                                               "</is></c></row>",
-                                               Systems},
-                 Strings);
+    const QByteArray bytes = Workbook({u"Notes"_s, u"Systems"_s},
+                                      {"<row r=\"1\"><c t=\"inlineStr\"><is><t>x</t>"
+                                       "</is></c></row>",
+                                       Systems},
+                                      Strings);
     TWorkbookSheet sheet;
     QString error;
     ASSERT_TRUE(ReadWorkbookSheet(bytes, u"systems"_s, sheet, error)) << error.toStdString();
@@ -104,11 +104,11 @@ TEST(WorkbookSheet, SystemsOfAWorkbookImport)
     // The editor keeps no line break in a name.
     EXPECT_EQ(result.systems[1]->SystemName(), "Two lines");
 
-    const QByteArray bad = Workbook(
-        {u"Systems"_s},
-        {"<row r=\"1\"><c t=\"inlineStr\"><is><t>MEF</t></is></c></row>"
-         "<row r=\"7\"><c t=\"inlineStr\"><is><t>high</t></is></c></row>"},
-        {});
+    const QByteArray bad =
+        Workbook({u"Systems"_s},
+                 {"<row r=\"1\"><c t=\"inlineStr\"><is><t>MEF</t></is></c></row>"
+                  "<row r=\"7\"><c t=\"inlineStr\"><is><t>high</t></is></c></row>"},
+                 {});
     EXPECT_EQ(ImportSystems(bad, {}).error,
               u"Motor Efficiency Error: ROW 7, COLUMN 1.\n\"high\" is no number. The sheet "
               "\"Systems\" of the workbook was read with \".\" as this column's decimal mark."_s);
