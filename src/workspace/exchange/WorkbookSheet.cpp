@@ -12,6 +12,10 @@ namespace {
 // A spreadsheet has at most 16384 columns (XFD) and 1048576 rows.
 constexpr int MostColumns = 16384;
 constexpr int MostRows = 1048576;
+// A table of 250 systems has some ten thousand cells; a sheet that would need a hundred
+// times as many (empty cells before a far one included) is no systems table, and a small
+// packed part must not make the reader hold it.
+constexpr qsizetype MostCells = 1000000;
 
 struct TSheetEntry
 {
@@ -224,6 +228,7 @@ private:
             return !cell.trimmed().isEmpty();
         });
         if (hasValue) {
+            kept_ += row_.size();
             sheet_.rows.append(row_);
             sheet_.lines.append(line_);
         }
@@ -246,6 +251,13 @@ private:
         if (column_ >= MostColumns) {
             error = QStringLiteral("The workbook's part %1 has a cell beyond the last column.")
                         .arg(part);
+            return false;
+        }
+        if (kept_ + std::max<qsizetype>(row_.size(), column_ + 1) > MostCells) {
+            error = QStringLiteral("The sheet \"%1\" has more than %2 cells: it holds no "
+                                   "systems table.")
+                        .arg(sheet_.name)
+                        .arg(MostCells);
             return false;
         }
         const QString type = attributes.value(QStringLiteral("t")).toString();
@@ -284,6 +296,8 @@ private:
     const QStringList &strings_;
     TWorkbookSheet &sheet_;
     QStringList row_;
+    // The cells of the rows kept so far.
+    qsizetype kept_ = 0;
     int line_ = 0;
     int column_ = -1;
 };

@@ -118,6 +118,10 @@ TEST(WorkbookSheet, SystemsOfAWorkbookImport)
 TEST(WorkbookSheet, ADamagedWorkbookIsRefused)
 {
     const QByteArray good = Workbook({u"Systems"_s}, {Systems}, Strings);
+    // Each row a cell in the last column: a few bytes that would be a million cells.
+    QByteArray farCells;
+    for (int row = 1; row <= 62; ++row)
+        farCells += "<row><c r=\"XFD" + QByteArray::number(row) + "\"><v>1</v></c></row>";
     QByteArray badChecksum = good;
     badChecksum[badChecksum.indexOf("Supply")] = 'X';
     const struct
@@ -140,6 +144,8 @@ TEST(WorkbookSheet, ADamagedWorkbookIsRefused)
         {"CellBeyondTheLastColumn",
          Workbook({u"Systems"_s}, {"<row r=\"1\"><c r=\"ZZZZ1\"><v>1</v></c></row>"}, {}),
          u"The workbook's part xl/worksheets/sheet1.xml is damaged: a cell named \"ZZZZ1\"."_s},
+        {"FarCellsOfNoTable", Workbook({u"Systems"_s}, {farCells}, {}),
+         u"The sheet \"Systems\" has more than 1000000 cells: it holds no systems table."_s},
         {"BrokenXml", Workbook({u"Systems"_s}, {"<row r=\"1\"><c><v>1</v></row>"}, {}),
          u"The workbook's part xl/worksheets/sheet1.xml is damaged"_s},
     };
