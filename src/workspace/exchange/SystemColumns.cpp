@@ -125,15 +125,14 @@ bool IsResultColumn(const QString &header)
     return names.contains(SplitHeaderUnit(header).name, Qt::CaseInsensitive);
 }
 
-QString ShownHeader(const QString &header)
+QString ShownText(const QString &text, qsizetype longest)
 {
-    constexpr qsizetype Longest = 40;
-    QString shown = header.left(Longest);
+    QString shown = text.left(longest);
     for (QChar &c : shown) {
         if (c.category() == QChar::Other_Control)
             c = u'?';
     }
-    return header.size() > Longest ? shown + QStringLiteral("...") : shown;
+    return text.size() > longest ? shown + QStringLiteral("...") : shown;
 }
 
 THeaderUnit SplitHeaderUnit(const QString &header)

@@ -54,8 +54,9 @@ inline const QString DiscountedPayback = QStringLiteral("Discounted Payback");
 // its unit, or the project, currency and CO2 unit columns.
 bool IsResultColumn(const QString &header);
 
-// A header as a message quotes it: control characters as "?", a long one cut short.
-QString ShownHeader(const QString &header);
+// A header or a cell as a message quotes it: control characters as "?", a long one cut
+// short after `longest` characters.
+QString ShownText(const QString &text, qsizetype longest = 40);
 
 // A header and the unit it names in parentheses at its end: "Power (kW)" is "Power" and
 // "kW"; a header without one keeps its whole text as its name.

@@ -220,9 +220,7 @@ private:
     {
         Fail(label, row, index + 1);
         constexpr qsizetype Longest = 20;
-        const QString shown =
-            text.size() > Longest ? text.left(Longest) + QStringLiteral("...") : text;
-        error_ += QStringLiteral("\n\"%1\" is no number. ").arg(ShownHeader(shown)) +
+        error_ += QStringLiteral("\n\"%1\" is no number. ").arg(ShownText(text, Longest)) +
                   table_.ReadingNote(MarkOf(index));
         return false;
     }

@@ -49,7 +49,7 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatur
         if (column == nullptr) {
             if (!name.trimmed().isEmpty() && !IsResultColumn(name))
                 unknown.append(QStringLiteral("Unknown column ignored: \"%1\" (COLUMN %2).")
-                                   .arg(ShownHeader(name))
+                                   .arg(ShownText(name))
                                    .arg(c + 1));
             continue;
         }
@@ -58,9 +58,9 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatur
                 error = QStringLiteral("COLUMN %1 (\"%2\") gives the same input as COLUMN %3 "
                                        "(\"%4\"). Nothing was imported.")
                             .arg(c + 1)
-                            .arg(ShownHeader(name.trimmed()))
+                            .arg(ShownText(name.trimmed()))
                             .arg(taken.index + 1)
-                            .arg(ShownHeader(header.at(taken.index).trimmed()));
+                            .arg(ShownText(header.at(taken.index).trimmed()));
                 return false;
             }
         }
@@ -70,7 +70,7 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatur
             if (KeptByAdvancedInputs(column->key->Key))
                 unknown.append(QStringLiteral("Column read only with \"Advanced inputs\" on "
                                               "(--advanced) ignored: \"%1\" (COLUMN %2).")
-                                   .arg(ShownHeader(name))
+                                   .arg(ShownText(name))
                                    .arg(c + 1));
             continue;
         }

@@ -8,6 +8,8 @@
 namespace {
 
 const QString Lbs = QStringLiteral("Lbs");
+// A unit that a message names is cut short after this many characters.
+constexpr qsizetype ShortUnit = 8;
 const QString Kg = QStringLiteral("Kg");
 
 // Where a unit is named, as a message says it.
@@ -17,10 +19,8 @@ QString Place(const TNamedUnit &named)
         return QStringLiteral("ROW %1, COLUMN %2 (\"%3\")")
             .arg(named.row)
             .arg(named.column + 1)
-            .arg(ShownHeader(named.header));
-    return QStringLiteral("COLUMN %1 (\"%2\")")
-        .arg(named.column + 1)
-        .arg(ShownHeader(named.header));
+            .arg(ShownText(named.header));
+    return QStringLiteral("COLUMN %1 (\"%2\")").arg(named.column + 1).arg(ShownText(named.header));
 }
 
 bool SameUnit(const QString &a, const QString &b, Qt::CaseSensitivity sensitivity)
@@ -40,7 +40,8 @@ bool Take(std::optional<TNamedUnit> &taken, const TNamedUnit &named, const QStri
     if (SameUnit(taken->unit, named.unit, sensitivity))
         return true;
     error = QStringLiteral("%1 names the %2 %3, %4 names %5. Nothing was imported.")
-                .arg(Place(named), what, named.unit, Place(*taken), taken->unit);
+                .arg(Place(named), what, ShownText(named.unit, ShortUnit), Place(*taken),
+                     ShownText(taken->unit, ShortUnit));
     return false;
 }
 
@@ -115,7 +116,7 @@ bool JudgeTableUnits(const TTableUnits &units, const TProjectUnits &project, boo
     const QString projectWeight = project.weightKg ? (*project.weightKg ? Kg : Lbs) : QString();
     if (units.weight && !units.KnownWeight()) {
         QString warning = QStringLiteral("%1 names the weight unit %2, which is neither Lbs nor Kg")
-                              .arg(Place(*units.weight), units.weight->unit.left(8));
+                              .arg(Place(*units.weight), ShownText(units.weight->unit, ShortUnit));
         if (!projectWeight.isEmpty())
             warning += QStringLiteral(": the project keeps %1").arg(projectWeight);
         warnings.append(warning + u'.');
@@ -125,7 +126,7 @@ bool JudgeTableUnits(const TTableUnits &units, const TProjectUnits &project, boo
             units.currency->unit.size() > CustomCurrencyLength) {
             error = QStringLiteral("%1 names the currency %2; a currency of your own has at "
                                    "most %3 characters. Nothing was imported.")
-                        .arg(Place(*units.currency), units.currency->unit.left(8))
+                        .arg(Place(*units.currency), ShownText(units.currency->unit, ShortUnit))
                         .arg(CustomCurrencyLength);
             return false;
         }
@@ -137,7 +138,8 @@ bool JudgeTableUnits(const TTableUnits &units, const TProjectUnits &project, boo
         units.currency->unit != project.currency) {
         error = QStringLiteral("%1 names the currency %2, the project's is %3: amounts know no "
                                "exchange rate. Nothing was imported.")
-                    .arg(Place(*units.currency), units.currency->unit.left(8), project.currency);
+                    .arg(Place(*units.currency), ShownText(units.currency->unit, ShortUnit),
+                         project.currency);
         return false;
     }
     if (units.KnownWeight() && !units.weight->ByRow() && !projectWeight.isEmpty() &&
