@@ -8,9 +8,9 @@
 namespace {
 
 const QString Lbs = QStringLiteral("Lbs");
+const QString Kg = QStringLiteral("Kg");
 // A unit that a message names is cut short after this many characters.
 constexpr qsizetype ShortUnit = 8;
-const QString Kg = QStringLiteral("Kg");
 
 // Where a unit is named, as a message says it.
 QString Place(const TNamedUnit &named)
