@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Any bytes as a systems table: the import never crashes, and what it takes a project
-// file can hold: names of at most 45 characters without line breaks, duty cycles of at
-// most 100 %, at most 250 systems.
+// Any bytes as a systems table (separated text or a workbook): the import never crashes,
+// and what it takes a project file can hold: names of at most 45 characters without line
+// breaks, duty cycles of at most 100 %, at most 250 systems.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));

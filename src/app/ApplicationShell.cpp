@@ -196,7 +196,7 @@ void TApplicationShell::ConnectWorkspace()
         TFileDialogRequest request;
         request.Title = QStringLiteral("Import Systems");
         request.Folder = DefaultProjectFolder();
-        request.Filters = {QStringLiteral("Survey files (*.csv *.txt)"),
+        request.Filters = {QStringLiteral("Systems tables (*.csv *.txt *.xlsx)"),
                            QStringLiteral("All files (*)")};
         const QString file = TFileDialog::Instance().GetOpenFileName(form1_.get(), request);
         if (!file.isEmpty())

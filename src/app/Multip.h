@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/ProjectInfo.h"
 #include "widgets/WidgetParameterFieldSource.h"
 
 #include <QColor>
@@ -91,7 +92,7 @@ public Q_SLOTS:
 
 private:
     // Longest texts the user may type; longer texts from a project file are shown whole.
-    static constexpr int CurrencyLength = 3;
+    static constexpr int CurrencyLength = CustomCurrencyLength;
     static constexpr int CustomTitleLength = 25;
     static constexpr int FuelDescriptionLength = 12;
 

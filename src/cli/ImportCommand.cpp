@@ -4,10 +4,7 @@
 #include "CliUserMessages.h"
 #include "ExitStatus.h"
 #include "ProjectSession.h"
-#include "engine/NrxEnergyProjectAnalysis.h"
-#include "project/ProgramSetup.h"
-#include "workspace/exchange/SystemsImport.h"
-#include "workspace/exchange/SystemsImportUtility.h"
+#include "workspace/exchange/SystemsImportInto.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -21,7 +18,8 @@ const QString IntoOption = QStringLiteral("into");
 
 TImportCommand::TImportCommand()
     : TCommand(QStringLiteral("import"),
-               QStringLiteral("Make a multi-system project from a CSV table of systems."))
+               QStringLiteral("Make a multi-system project from a table of systems (CSV or "
+                              "Excel)."))
 {
 }
 
@@ -37,7 +35,7 @@ void TImportCommand::AddOptions(QCommandLineParser &parser)
 
 QString TImportCommand::Synopsis() const
 {
-    return QStringLiteral("[options] SYSTEMS.csv -o OUT");
+    return QStringLiteral("[options] SYSTEMS.csv|SYSTEMS.xlsx -o OUT");
 }
 
 QString TImportCommand::CheckOptions(const QCommandLineParser &parser) const
@@ -77,29 +75,19 @@ int TImportCommand::Execute(const QCommandLineParser &parser, const QString &fil
         err << QStringLiteral("File Error.") << Qt::endl;
         return ExitRejected;
     }
-    TNrxEnergyProjectAnalysis &analysis = document.Setup().Analysis();
-    TSystemsImportOptions options;
-    options.custom1 = document.Project().Globals.Custom1Title;
-    options.custom2 = document.Project().Globals.Custom2Title;
-    options.existingSystems = analysis.SystemCount();
-    options.powerUnitKw = analysis.PowerUnitKw();
-    options.currency = document.Project().CurrencySymbol();
-    const TSystemsImportResult result = ImportSystems(table.readAll(), options);
-    for (const QString &warning : result.warnings)
+    TImportInto into;
+    into.newProject = !intoProject;
+    const TImportOutcome outcome = ImportSystemsInto(table.readAll(), document.Setup(), into);
+    for (const QString &warning : outcome.warnings)
         err << warning << Qt::endl;
-    if (!result.Ok()) {
-        err << result.error << Qt::endl;
+    if (!outcome.Ok()) {
+        err << outcome.error << Qt::endl;
         return ExitRejected;
     }
-    if (result.systems.empty()) {
+    if (outcome.added == 0) {
         err << QStringLiteral("The file holds no systems; nothing was written.") << Qt::endl;
         return ExitRejected;
     }
-
-    // The utility is the project's: the file's values replace a project's own with a word.
-    for (const QString &warning :
-         AppendImportedSystems(result, analysis, document.Project().Utility, intoProject))
-        err << warning << Qt::endl;
     document.MarkModified();
     WarnOfAdvancedValuesDropped(document, err);
     // A failed write has shown "File Error." and left an existing OUT as it was.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int TitleLength = 30;
-constexpr int CustomCurrencyLength = 3;
 constexpr int CarbonModeCount = 4;
 // Both radio groups (carbon modes, currencies) have four buttons.
 constexpr int ChoiceCount = 4;

@@ -15,7 +15,7 @@ constexpr int TitleText = 25;
 constexpr int StateText = 2;
 constexpr int AreaCodeText = 3;
 constexpr int PhoneText = 25;
-constexpr int CurrencyText = 3;
+constexpr int CurrencyText = CustomCurrencyLength;
 constexpr int CarbonTitleText = 60;
 constexpr int CustomTitleText = 30;
 

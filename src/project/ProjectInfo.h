@@ -36,6 +36,9 @@ struct TUtilityInfo
     bool operator==(const TUtilityInfo &) const = default;
 };
 
+// The user's own currency symbol has at most this many characters.
+inline constexpr int CustomCurrencyLength = 3;
+
 // Project settings that are neither in the project analysis nor in the parameter table.
 struct TProjectGlobals
 {

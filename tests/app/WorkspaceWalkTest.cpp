@@ -220,6 +220,34 @@ TEST_P(WorkspaceWalkTest, ImportedSystemsJoinTheProject)
         << messages_.ShownTexts().constFirst().toStdString();
 }
 
+// The import's file dialog offers workbooks: the workbook the export writes joins the
+// project it came from with the same inputs, and without a word.
+TEST_P(WorkspaceWalkTest, AnExportedWorkbookImportsThroughTheDialog)
+{
+    TProject &project = ActiveProject();
+    project.ProjectType = MultiSystemProject;
+    project.ProjectActive = true;
+    QFile survey(folder_.filePath(QStringLiteral("survey.csv")));
+    ASSERT_TRUE(survey.open(QIODevice::WriteOnly));
+    survey.write("APP,ATP,MHP,MEF\r\nSupply Fan,0,40.5,93.2\r\nChiller Pump,1,25,91\r\n");
+    survey.close();
+    TWorkspaceWindow &workspace = shell_->Workspace();
+    workspace.Flow().Views().SetStep3View(TStep3View::Overview);
+    ASSERT_TRUE(workspace.ImportSystems(survey.fileName()));
+    const QString workbook = folder_.filePath(QStringLiteral("systems.xlsx"));
+    ASSERT_TRUE(workspace.ExportResults(workbook));
+
+    fileDialog_.QueueAnswer(workbook);
+    Q_EMIT workspace.ImportSystemsRequested();
+    EXPECT_TRUE(fileDialog_.LastRequest().Filters.first().contains(QStringLiteral("*.xlsx")));
+    ASSERT_EQ(ProjectAnalysis().SystemCount(), 4);
+    EXPECT_EQ(ProjectAnalysis().System(3)->SystemName(), "Supply Fan");
+    EXPECT_FLOAT_EQ(ProjectAnalysis().System(3)->MotorPowerHp(), 40.5f);
+    EXPECT_FLOAT_EQ(ProjectAnalysis().System(3)->MotorEfficiency(), 93.2f);
+    EXPECT_EQ(ProjectAnalysis().System(4)->ApplicationType(), 1);
+    EXPECT_EQ(messages_.ShownTexts(), QStringList());
+}
+
 // The utility columns of a survey are the project's: step 2 shows them, the project takes
 // them, and the user is told what they replaced.
 TEST_P(WorkspaceWalkTest, ImportedUtilityBecomesTheProjects)

@@ -122,8 +122,37 @@ bool IsResultColumn(const QString &header)
         ResultColumn::Co2Present,       ResultColumn::Co2Drive,      ResultColumn::Co2Saved,
         ResultColumn::Payback,          ResultColumn::Npv,           ResultColumn::Irr,
         ResultColumn::DiscountedPayback};
-    QString name = header.trimmed();
-    if (const qsizetype unit = name.indexOf(QStringLiteral(" (")); unit > 0 && name.endsWith(u')'))
-        name = name.left(unit);
-    return names.contains(name, Qt::CaseInsensitive);
+    return names.contains(SplitHeaderUnit(header).name, Qt::CaseInsensitive);
+}
+
+QString ShownText(const QString &text, qsizetype longest)
+{
+    QString shown = text.left(longest);
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return text.size() > longest ? shown + QStringLiteral("...") : shown;
+}
+
+THeaderUnit SplitHeaderUnit(const QString &header)
+{
+    const QString text = header.trimmed();
+    const qsizetype open = text.lastIndexOf(u'(');
+    if (open <= 0 || !text.endsWith(u')'))
+        return {text, {}};
+    return {text.left(open).trimmed(), text.mid(open + 1, text.size() - open - 2).trimmed()};
+}
+
+TResultUnitKind ResultUnitKind(const QString &name)
+{
+    static const QStringList money = {ResultColumn::CostSavings, ResultColumn::DemandSavings,
+                                      ResultColumn::TotalSavings, ResultColumn::Npv};
+    static const QStringList weights = {ResultColumn::Co2Present, ResultColumn::Co2Drive,
+                                        ResultColumn::Co2Saved};
+    if (money.contains(name, Qt::CaseInsensitive))
+        return TResultUnitKind::Currency;
+    if (weights.contains(name, Qt::CaseInsensitive))
+        return TResultUnitKind::Weight;
+    return TResultUnitKind::Other;
 }

@@ -53,3 +53,26 @@ inline const QString DiscountedPayback = QStringLiteral("Discounted Payback");
 // True for a header export writes that is no input: a result column with or without
 // its unit, or the project, currency and CO2 unit columns.
 bool IsResultColumn(const QString &header);
+
+// A header or a cell as a message quotes it: control characters as "?", a long one cut
+// short after `longest` characters.
+QString ShownText(const QString &text, qsizetype longest = 40);
+
+// A header and the unit it names in parentheses at its end: "Power (kW)" is "Power" and
+// "kW"; a header without one keeps its whole text as its name.
+struct THeaderUnit
+{
+    QString name;
+    QString unit;
+};
+THeaderUnit SplitHeaderUnit(const QString &header);
+
+// What the unit of a result column measures: the money columns name the currency, the
+// CO2 columns the weight unit.
+enum class TResultUnitKind
+{
+    Other,
+    Currency,
+    Weight,
+};
+TResultUnitKind ResultUnitKind(const QString &name);

@@ -1,6 +1,7 @@
 #include "workspace/exchange/SystemsCsv.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 QString DecodeCsvText(const QByteArray &bytes)
 {
@@ -25,11 +26,14 @@ QString DecodeCsvText(const QByteArray &bytes)
 
 namespace {
 
-// The separator the header row uses: ";" when it has more of them than of ",".
+// The separator the header row uses most: ",", ";" or a tab; "," when it has none. A tab
+// wins a tie, as no header holds one by chance; then ";", which a list of names holds less
+// often than ",".
 QChar DetectSeparator(const QString &text)
 {
     int commas = 0;
     int semicolons = 0;
+    int tabs = 0;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == u'"')
@@ -40,13 +44,19 @@ QChar DetectSeparator(const QString &text)
             ++commas;
         else if (!quoted && c == u';')
             ++semicolons;
+        else if (!quoted && c == u'\t')
+            ++tabs;
     }
+    if (tabs > 0 && tabs >= semicolons && tabs >= commas)
+        return u'\t';
     return semicolons > commas ? QChar(u';') : QChar(u',');
 }
 
+// A spreadsheet writes the empty rows of its used range as separators alone.
 bool IsBlank(const QStringList &row)
 {
-    return row.size() == 1 && row.first().trimmed().isEmpty();
+    return std::all_of(row.begin(), row.end(),
+                       [](const QString &field) { return field.trimmed().isEmpty(); });
 }
 
 // Excel's first line "sep=;" (perhaps quoted) names the separator; its length, line break
@@ -77,7 +87,6 @@ bool ParseCsv(const QString &text, TCsvTable &table, QString &error)
     QChar named;
     const qsizetype start = SeparatorLine(text, named);
     table.separator = start > 0 ? named : DetectSeparator(text);
-    table.decimalPoint = table.separator == u';' ? QChar(u',') : QChar(u'.');
     QStringList row;
     QString field;
     bool quoted = false;

@@ -6,17 +6,15 @@
 #include <QString>
 #include <QStringList>
 
-// Comma-separated text as spreadsheet programs write it: quoted fields with doubled quotes
-// and line breaks inside, UTF-8 with or without byte-order mark, UTF-16 with its
-// byte-order mark or Windows code page 1252, and either "," with "." decimals or ";" with
-// "," decimals (as German spreadsheets write it), told apart by the header row or named by
-// a first line "sep=;" as Excel writes it.
+// Separated text as spreadsheet programs write it: quoted fields with doubled quotes and
+// line breaks inside, UTF-8 with or without byte-order mark, UTF-16 with its byte-order
+// mark or Windows code page 1252, fields separated by ",", ";" (as German spreadsheets
+// write it) or tabs, told apart by the header row or named by a first line "sep=;" as
+// Excel writes it. The numbers in the fields are the reader's to judge.
 
 struct TCsvTable
 {
     QChar separator = u',';
-    // The decimal separator that goes with the field separator.
-    QChar decimalPoint = u'.';
     // Row 1 is the header.
     QList<QStringList> rows;
     // The line of the file on which each row starts, counted from 1 (blank lines and the
@@ -29,8 +27,8 @@ struct TCsvTable
 QString DecodeCsvText(const QByteArray &bytes);
 
 // Splits `text` into rows of fields. False, with `error` set, when a quoted field is not
-// closed. Entirely empty lines are left out; a first line "sep=X" sets the separator and
-// is no row.
+// closed. Lines whose fields hold nothing but blanks are left out; a first line "sep=X"
+// sets the separator and is no row.
 bool ParseCsv(const QString &text, TCsvTable &table, QString &error);
 
 // One field as written: quoted when it holds the separator, a quote or a line break.

@@ -8,12 +8,14 @@
 #include "workspace/editor/DutyCycle.h"
 #include "workspace/editor/EditorLists.h"
 #include "workspace/exchange/SystemColumns.h"
-#include "workspace/exchange/SystemsCsv.h"
 #include "workspace/exchange/SystemsImportColumns.h"
+#include "workspace/exchange/SystemsImportTable.h"
 #include "workspace/exchange/SystemsImportUtility.h"
+#include "workspace/exchange/TableNumbers.h"
 #include "workspace/systemstree/SystemsTreeTexts.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -100,8 +102,9 @@ QString FilteredText(TItemKey key, const QString &text)
 class TRowReader
 {
 public:
-    TRowReader(const TSystemsImportOptions &options, QChar decimalPoint, QStringList &warnings)
-        : options_(options), decimalPoint_(decimalPoint), warnings_(warnings)
+    TRowReader(const TSystemsImportOptions &options, const TImportTable &table,
+               std::map<int, QChar> marks, QStringList &warnings)
+        : options_(options), table_(table), marks_(std::move(marks)), warnings_(warnings)
     {
     }
 
@@ -118,9 +121,11 @@ public:
         case TItemKeyFormat::LabelList:
             return StoreText(system, mapped, cell, row);
         case TItemKeyFormat::Real: {
-            const std::optional<double> value = Number(text);
+            const std::optional<double> value = Number(text, mapped.index);
             const std::optional<TLimits> limits = LimitsOf(info.Entry);
-            if (!value || !limits || *value < 0)
+            if (!value)
+                return FailNumber(info.Label, row, mapped.index, text);
+            if (!limits || *value < 0)
                 return Fail(info.Label, row, columnNumber);
             // The project file holds the motor power in HP.
             const double fileValue = mapped.kw ? *value / HpToKwRating : *value;
@@ -142,8 +147,12 @@ public:
             break;
         }
         std::optional<int> value = ListCode(system, info.Key, text);
+        // A text that is no entry of a list is named as it is.
+        const bool listed = info.Key == TItemKey::ATP || info.Key == TItemKey::FLW;
+        if (!value && !listed && !Number(text, mapped.index))
+            return FailNumber(info.Label, row, mapped.index, text);
         if (!value)
-            value = WholeNumber(text);
+            value = WholeNumber(text, mapped.index);
         // What a project file takes: the fixed limits, or the parameter's maximum; 0 is
         // taken too, as a file that leaves the key out gives the record's 0.
         double minimum = info.Minimum;
@@ -206,25 +215,30 @@ private:
         return false;
     }
 
-    std::optional<double> Number(const QString &text) const
+    // A cell that is no number: how the table was read may be the cause.
+    bool FailNumber(QLatin1StringView label, int row, int index, const QString &text)
     {
-        QString plain = text;
-        plain.remove(u' ');
-        if (decimalPoint_ != u'.') {
-            if (plain.contains(u'.'))
-                return std::nullopt;
-            plain.replace(decimalPoint_, u'.');
-        }
-        bool ok = false;
-        const double value = plain.toDouble(&ok);
-        if (!ok || !std::isfinite(value))
-            return std::nullopt;
-        return value;
+        Fail(label, row, index + 1);
+        constexpr qsizetype Longest = 20;
+        error_ += QStringLiteral("\n\"%1\" is no number. ").arg(ShownText(text, Longest)) +
+                  table_.ReadingNote(MarkOf(index));
+        return false;
     }
 
-    std::optional<int> WholeNumber(const QString &text) const
+    QChar MarkOf(int index) const
     {
-        const std::optional<double> value = Number(text);
+        const auto found = marks_.find(index);
+        return found == marks_.end() ? QChar(u'.') : found->second;
+    }
+
+    std::optional<double> Number(const QString &text, int index) const
+    {
+        return TableNumber(text, MarkOf(index));
+    }
+
+    std::optional<int> WholeNumber(const QString &text, int index) const
+    {
+        const std::optional<double> value = Number(text, index);
         if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e9)
             return std::nullopt;
         return static_cast<int>(*value);
@@ -258,7 +272,8 @@ private:
     }
 
     const TSystemsImportOptions &options_;
-    QChar decimalPoint_;
+    const TImportTable &table_;
+    std::map<int, QChar> marks_;
     QStringList &warnings_;
     QString error_;
 };
@@ -376,8 +391,8 @@ QString TooManySystemsMessage(int existing, int rows)
 TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImportOptions &options)
 {
     TSystemsImportResult result;
-    TCsvTable table;
-    if (!ParseCsv(DecodeCsvText(bytes), table, result.error))
+    TImportTable table;
+    if (!ReadImportTable(bytes, table, result.error))
         return result;
     if (table.rows.isEmpty()) {
         result.error = QStringLiteral("The file has no header row.");
@@ -385,8 +400,8 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
     }
 
     std::vector<TImportColumn> columns;
-    if (!MapImportColumns(table.rows.first(), options.powerUnitKw, columns, result.warnings,
-                          result.error))
+    if (!MapImportColumns(table.rows.first(), options.powerUnitKw, options.switches,
+                          table.HeaderNote(), columns, result.warnings, result.error))
         return result;
 
     // Totals rows of an exported file are no systems.
@@ -402,9 +417,28 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
         return result;
     }
 
+    TTableUnits units;
+    const QStringList firstRow = rows > 0 ? table.rows.at(1) : QStringList();
+    if (!ReadTableUnits(table.rows.first(), firstRow, rows > 0 ? table.lines.at(1) : 0, columns,
+                        units, result.error))
+        return result;
+    const TProjectUnits project{options.currency, options.weightKg, options.powerUnitKw};
+    if (!JudgeTableUnits(units, project, options.newProject, result.warnings, result.error))
+        return result;
+
+    std::vector<int> numberColumns;
+    for (const TImportColumn &mapped : columns) {
+        const TItemKeyFormat format = mapped.column->key->Format;
+        if (format != TItemKeyFormat::Text && format != TItemKeyFormat::LabelList)
+            numberColumns.push_back(mapped.index);
+    }
+
     TUtilityCollector utility;
-    TCurrencyCheck currency(table.rows.first(), options.currency);
-    TRowReader reader(options, table.decimalPoint, result.warnings);
+    // A new project's currency is the table's own.
+    const QString currencyOfProject =
+        options.newProject && units.currency ? units.currency->unit : options.currency;
+    TCurrencyCheck currency(table.rows.first(), currencyOfProject);
+    TRowReader reader(options, table, DecimalMarks(table, numberColumns), result.warnings);
     std::vector<std::unique_ptr<TNrxEnergySystem>> systems;
     for (int r = 1; r <= rows; ++r) {
         const QStringList &cells = table.rows.at(r);
@@ -434,6 +468,7 @@ TSystemsImportResult ImportSystems(const QByteArray &bytes, const TSystemsImport
     if (QString warning = currency.Warning(); !warning.isEmpty())
         result.warnings.append(warning);
     result.utility = utility.Values();
+    result.units = units;
     result.systems = std::move(systems);
     return result;
 }

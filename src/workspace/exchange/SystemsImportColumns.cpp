@@ -5,26 +5,12 @@
 
 namespace {
 
-struct THeaderUnit
-{
-    QString name;
-    QString unit;
-};
-
-// "Power (kW)" -> "Power" and "kW"; a header without a unit in parentheses stays whole.
-THeaderUnit SplitUnit(const QString &header)
-{
-    const QString text = header.trimmed();
-    const qsizetype open = text.lastIndexOf(u'(');
-    if (open <= 0 || !text.endsWith(u')'))
-        return {text, {}};
-    return {text.left(open).trimmed(), text.mid(open + 1, text.size() - open - 2).trimmed()};
-}
-
-// The column a header names, and whether its power is in kW; nullptr when none.
-const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, bool &kw)
+// The column a header names, and the unit of a power column; nullptr when none.
+const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, bool &kw,
+                                    bool &unitNamed)
 {
     kw = false;
+    unitNamed = false;
     const auto isPower = [](const TSystemColumn *column) {
         return column != nullptr && column->key->Key == TItemKey::MHP;
     };
@@ -33,7 +19,7 @@ const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, boo
             kw = powerUnitKw && column->name.compare(header.trimmed(), Qt::CaseInsensitive) != 0;
         return column;
     }
-    const THeaderUnit split = SplitUnit(header);
+    const THeaderUnit split = SplitHeaderUnit(header);
     const TSystemColumn *column = split.unit.isEmpty() ? nullptr : FindSystemColumn(split.name);
     if (!isPower(column))
         return nullptr;
@@ -41,25 +27,15 @@ const TSystemColumn *ColumnOfHeader(const QString &header, bool powerUnitKw, boo
         kw = true;
     else if (split.unit.compare(QStringLiteral("HP"), Qt::CaseInsensitive) != 0)
         return nullptr;
+    unitNamed = true;
     return column;
-}
-
-// A header as a message shows it: control characters as "?", a long one cut short.
-QString Shown(const QString &header)
-{
-    constexpr qsizetype Longest = 40;
-    QString shown = header.left(Longest);
-    for (QChar &c : shown) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return header.size() > Longest ? shown + QStringLiteral("...") : shown;
 }
 
 } // namespace
 
-bool MapImportColumns(const QStringList &header, bool powerUnitKw,
-                      std::vector<TImportColumn> &columns, QStringList &warnings, QString &error)
+bool MapImportColumns(const QStringList &header, bool powerUnitKw, const TFeatureSwitches &switches,
+                      const QString &headerNote, std::vector<TImportColumn> &columns,
+                      QStringList &warnings, QString &error)
 {
     columns.clear();
     // Every input column, also those this build does not read.
@@ -68,11 +44,12 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
     for (int c = 0; c < header.size(); ++c) {
         const QString &name = header.at(c);
         bool kw = false;
-        const TSystemColumn *column = ColumnOfHeader(name, powerUnitKw, kw);
+        bool unitNamed = false;
+        const TSystemColumn *column = ColumnOfHeader(name, powerUnitKw, kw, unitNamed);
         if (column == nullptr) {
             if (!name.trimmed().isEmpty() && !IsResultColumn(name))
                 unknown.append(QStringLiteral("Unknown column ignored: \"%1\" (COLUMN %2).")
-                                   .arg(Shown(name))
+                                   .arg(ShownText(name))
                                    .arg(c + 1));
             continue;
         }
@@ -81,30 +58,31 @@ bool MapImportColumns(const QStringList &header, bool powerUnitKw,
                 error = QStringLiteral("COLUMN %1 (\"%2\") gives the same input as COLUMN %3 "
                                        "(\"%4\"). Nothing was imported.")
                             .arg(c + 1)
-                            .arg(Shown(name.trimmed()))
+                            .arg(ShownText(name.trimmed()))
                             .arg(taken.index + 1)
-                            .arg(Shown(header.at(taken.index).trimmed()));
+                            .arg(ShownText(header.at(taken.index).trimmed()));
                 return false;
             }
         }
-        named.push_back({c, column, kw});
-        if (IsItemKeySkipped(*column->key)) {
+        named.push_back({c, column, kw, unitNamed});
+        if (IsItemKeySkipped(*column->key, switches)) {
             // Left out like an unknown column, but said: the values are not lost silently.
             if (KeptByAdvancedInputs(column->key->Key))
                 unknown.append(QStringLiteral("Column read only with \"Advanced inputs\" on "
                                               "(--advanced) ignored: \"%1\" (COLUMN %2).")
-                                   .arg(Shown(name))
+                                   .arg(ShownText(name))
                                    .arg(c + 1));
             continue;
         }
         if (column->key->Key == TItemKey::ATP)
-            columns.insert(columns.begin(), {c, column, kw});
+            columns.insert(columns.begin(), {c, column, kw, unitNamed});
         else
-            columns.push_back({c, column, kw});
+            columns.push_back({c, column, kw, unitNamed});
     }
     if (named.empty()) {
         error = QStringLiteral("No column of the file is known: it holds no systems table. "
-                               "Nothing was imported.");
+                               "%1 Nothing was imported.")
+                    .arg(headerNote);
         return false;
     }
     warnings += unknown;

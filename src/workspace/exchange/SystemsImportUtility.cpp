@@ -28,6 +28,22 @@ QString RateText(TItemKey key, double value)
     return QString::number(value, 'f', decimals.For(value));
 }
 
+// "ROW 4", "ROWS 4, 6-9": every row, runs of consecutive rows joined.
+QString RowsText(const std::vector<int> &rows)
+{
+    QStringList runs;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        runs.append(last == i ? QString::number(rows[i])
+                              : QStringLiteral("%1-%2").arg(rows[i]).arg(rows[last]));
+        i = last + 1;
+    }
+    return (rows.size() == 1 ? QStringLiteral("ROW ") : QStringLiteral("ROWS ")) +
+           runs.join(QStringLiteral(", "));
+}
+
 QString Quoted(const QString &text)
 {
     return u'"' + text + u'"';
@@ -62,35 +78,38 @@ void TUtilityCollector::Take(const TNrxEnergySystem &system, const TImportColumn
     for (TSeen &seen : seen_) {
         if (seen.key != key)
             continue;
-        if (seen.firstNumber != number || seen.firstText != text) {
-            if (seen.others++ == 0) {
-                seen.otherRow = row;
-                seen.otherText = ValueText(key, number, text);
+        if (seen.firstNumber == number && seen.firstText == text)
+            return;
+        const QString shown = ValueText(key, number, text);
+        for (TOther &other : seen.others) {
+            if (other.text == shown) {
+                other.rows.push_back(row);
+                return;
             }
         }
+        seen.others.push_back({shown, {row}});
         return;
     }
-    seen_.push_back({key, mapped.column->name, row, number, text, 0, {}, 0});
+    seen_.push_back({key, mapped.column->name, row, number, text, {}});
 }
 
 QStringList TUtilityCollector::Disagreements() const
 {
     QStringList warnings;
     for (const TSeen &seen : seen_) {
-        if (seen.others == 0)
+        if (seen.others.empty())
             continue;
-        QString warning =
-            QStringLiteral("The rows disagree on %1: ROW %2 gives %3, ROW %4 gives %5")
-                .arg(seen.header)
-                .arg(seen.firstRow)
-                .arg(ValueText(seen.key, seen.firstNumber, seen.firstText))
-                .arg(seen.otherRow)
-                .arg(seen.otherText);
-        if (seen.others > 1)
-            warning += QStringLiteral(" (and %1 more rows differ)").arg(seen.others - 1);
-        warnings.append(warning + QStringLiteral(". A project has one value: the first row's, "
-                                                 "%1, is taken for every system.")
-                                      .arg(ValueText(seen.key, seen.firstNumber, seen.firstText)));
+        const QString first = ValueText(seen.key, seen.firstNumber, seen.firstText);
+        QStringList givers{QStringLiteral("ROW %1 gives %2").arg(seen.firstRow).arg(first)};
+        for (const TOther &other : seen.others)
+            givers.append(
+                QStringLiteral("%1 %2 %3")
+                    .arg(RowsText(other.rows),
+                         other.rows.size() == 1 ? QStringLiteral("gives") : QStringLiteral("give"),
+                         other.text));
+        warnings.append(QStringLiteral("The rows disagree on %1: %2. A project has one value: the "
+                                       "first row's, %3, is taken for every system.")
+                            .arg(seen.header, givers.join(QStringLiteral("; ")), first));
     }
     return warnings;
 }
@@ -164,17 +183,4 @@ void ApplyUtility(const TUtilityInfo &utility, TNrxEnergyProjectAnalysis &analys
         system->SetDemandCharge(utility.DemandCharge);
         system->SetDemandChargeUnit(utility.DemandChargeUnit);
     }
-}
-
-QStringList AppendImportedSystems(const TSystemsImportResult &result,
-                                  TNrxEnergyProjectAnalysis &analysis, TUtilityInfo &utility,
-                                  bool announce)
-{
-    int slot = analysis.SystemCount();
-    analysis.SetSystemCount(slot + static_cast<int>(result.systems.size()));
-    for (const auto &system : result.systems)
-        analysis.System(++slot)->Assign(system.get());
-    const QStringList warnings = TakeImportedUtility(result.utility, utility, announce);
-    ApplyUtility(utility, analysis);
-    return warnings;
 }

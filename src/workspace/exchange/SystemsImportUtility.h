@@ -14,7 +14,7 @@ struct TUtilityInfo;
 
 // Gathers the project's utility values (CHU, ART, DCH, UNM, URT) from the rows of a
 // systems table. A project has one utility, so the first row that gives a value decides
-// it; rows that give another value are reported.
+// it; every row that gives another value is named.
 class TUtilityCollector
 {
 public:
@@ -25,6 +25,12 @@ public:
     TImportedUtility Values() const;
 
 private:
+    // The rows that give one of the other values.
+    struct TOther
+    {
+        QString text;
+        std::vector<int> rows;
+    };
     struct TSeen
     {
         TItemKey key;
@@ -32,10 +38,8 @@ private:
         int firstRow = 0;
         double firstNumber = 0;
         QString firstText;
-        // The first row that gives another value, and how many do.
-        int otherRow = 0;
-        QString otherText;
-        int others = 0;
+        // In the order the rows give them.
+        std::vector<TOther> others;
     };
     std::vector<TSeen> seen_;
 };
@@ -48,10 +52,3 @@ QStringList TakeImportedUtility(const TImportedUtility &imported, TUtilityInfo &
 // Every system of the analysis carries the project's utility values, as the project file
 // gives them when it is opened again.
 void ApplyUtility(const TUtilityInfo &utility, TNrxEnergyProjectAnalysis &analysis);
-
-// Appends the systems of a taken import to the analysis, takes the file's utility values
-// into the project's (TakeImportedUtility) and gives them to every system. Returns the
-// warnings about changed project values.
-QStringList AppendImportedSystems(const TSystemsImportResult &result,
-                                  TNrxEnergyProjectAnalysis &analysis, TUtilityInfo &utility,
-                                  bool announce);

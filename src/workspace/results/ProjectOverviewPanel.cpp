@@ -94,7 +94,8 @@ QWidget *TProjectOverviewPanel::BuildButtons()
         {u"Calc", u"&System Calculation", u"Show system calculations",
          &TProjectOverviewPanel::SystemCalculationRequested},
         {u"bibStp3_ProjMgmt_Impt", u"Import Systems\u2026",
-         u"Add the systems of a survey file (CSV)", &TProjectOverviewPanel::ImportSystemsRequested},
+         u"Add the systems of a table (CSV or Excel)",
+         &TProjectOverviewPanel::ImportSystemsRequested},
         {u"PrintButton", u"Print", u"Print Project Report", &TProjectOverviewPanel::PrintRequested},
     };
     for (const TButton &b : buttons) {

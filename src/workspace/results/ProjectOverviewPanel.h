@@ -50,7 +50,7 @@ Q_SIGNALS:
     void SystemCalculationRequested();
     // PrintButton "Print" (PrintButtonClick): step 5, then the report is printed.
     void PrintRequested();
-    // "Import Systems…": systems from a survey file (CSV).
+    // "Import Systems…": systems from a table (CSV or Excel).
     void ImportSystemsRequested();
     // BitBtn25 "Customer Information" on the navigation page (BitBtn25Click).
     void CustomerInformationRequested();

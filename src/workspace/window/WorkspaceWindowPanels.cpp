@@ -11,7 +11,7 @@
 #include "workspace/customer/CustomerStepPanel.h"
 #include "workspace/editor/SystemEditorPanel.h"
 #include "workspace/exchange/ResultsFile.h"
-#include "workspace/exchange/SystemsImport.h"
+#include "workspace/exchange/SystemsImportInto.h"
 #include "workspace/exchange/SystemsImportUtility.h"
 #include "workspace/finalreport/FinalReportPanel.h"
 #include "workspace/results/ProjectOverviewPanel.h"
@@ -110,33 +110,24 @@ bool TWorkspaceWindow::ImportSystems(const QString &fileName)
                             QStringLiteral("The file %1 cannot be read.").arg(fileName));
         return false;
     }
-    TSystemsImportOptions options;
-    options.switches = FeatureSwitches();
-    options.existingSystems = ProjectAnalysis().SystemCount();
-    options.custom1 = ProgramSetup().MethodName(MethodKind::Custom1);
-    options.custom2 = ProgramSetup().MethodName(MethodKind::Custom2);
-    options.powerUnitKw = ProjectAnalysis().PowerUnitKw();
-    options.currency = ActiveProject().CurrencySymbol();
-    const TSystemsImportResult result = ::ImportSystems(file.readAll(), options);
-    if (!result.Ok()) {
-        UserMessages().Show(TMessageKind::Error, result.error);
+    // The utility is the project's: step 2 takes what is typed there, then shows what the
+    // file changes before the new systems' results are shown with it.
+    Flow().Utility().Commit();
+    TImportInto into;
+    into.addSystems = [this](const std::vector<std::unique_ptr<TNrxEnergySystem>> &systems) {
+        return Systems().AddImportedSystems(systems);
+    };
+    into.takeUtility = [this](const TUtilityInfo &utility) {
+        Flow().Utility().TakeUtility(utility);
+    };
+    const TImportOutcome outcome = ImportSystemsInto(file.readAll(), ProgramSetup(), into);
+    if (!outcome.Ok()) {
+        UserMessages().Show(TMessageKind::Error, outcome.error);
         return false;
     }
-    if (result.systems.empty())
-        return false;
-    // The utility is the project's: step 2 shows what the file changes before the new
-    // systems' results are shown with it.
-    Flow().Utility().Commit();
-    TUtilityInfo utility = ActiveProject().Utility;
-    QStringList warnings = result.warnings;
-    warnings += TakeImportedUtility(result.utility, utility, true);
-    Flow().Utility().TakeUtility(utility);
-    if (!warnings.isEmpty())
-        UserMessages().Show(TMessageKind::Warning, warnings.join(u'\n'));
-    if (!Systems().AddImportedSystems(result.systems))
-        return false;
-    ApplyUtility(ActiveProject().Utility, ProjectAnalysis());
-    return true;
+    if (!outcome.warnings.isEmpty())
+        UserMessages().Show(TMessageKind::Warning, outcome.warnings.join(u'\n'));
+    return outcome.added > 0;
 }
 
 bool TWorkspaceWindow::ExportResults(const QString &fileName)

@@ -1,5 +1,6 @@
 // Export, then import into the same project emptied of its systems: every input and every
-// result comes back, for the project files of the test data and for awkward ones.
+// result comes back, through a CSV file and a workbook, for the project files of the test
+// data and for awkward ones.
 #include "DocumentWorld.h"
 #include "engine/NrxEnergyProjectAnalysis.h"
 #include "engine/NrxEnergySystem.h"
@@ -9,8 +10,7 @@
 #include "workspace/exchange/ResultsFile.h"
 #include "workspace/exchange/SystemColumns.h"
 #include "workspace/exchange/SystemsCsv.h"
-#include "workspace/exchange/SystemsImport.h"
-#include "workspace/exchange/SystemsImportUtility.h"
+#include "workspace/exchange/SystemsImportInto.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -75,6 +75,8 @@ protected:
 
     TResultsWorkbook Export()
     {
+        // The rows follow the system order, as the window builds it before an export.
+        project.BuildSystemOrder(analysis);
         const TExportedProject exported{QString(), &project, &analysis};
         TResultsWorkbook workbook;
         AppendSystemsRows(workbook.systems, exported, false);
@@ -97,60 +99,73 @@ std::vector<QString> Cells(const TCashFlowSheet &sheet)
 
 TEST_P(SystemsExchangeTest, ExportedSystemsImportBackWithTheSameInputsAndResults)
 {
-    ASSERT_EQ(document.Open(PathOf(GetParam())), TOpenResult::Opened)
-        << messages.ShownTexts().join(u'\n').toStdString();
-    const int count = analysis.SystemCount();
-    std::vector<std::unique_ptr<TNrxEnergySystem>> originals;
-    for (int slot = 1; slot <= count; ++slot) {
-        bool created = false;
-        originals.push_back(std::make_unique<TNrxEnergySystem>(created));
-        originals.back()->Assign(analysis.System(slot));
-    }
-    const TUtilityInfo utility = project.Utility;
-    const TResultsWorkbook before = Export();
-    const QByteArray csv = SystemsSheetCsv(before.systems);
-
-    // The same project without its systems takes the table back. A multi-system file
-    // keeps its utility in its items, so without them the project has another one.
-    for (int slot = 1; slot <= count; ++slot)
-        analysis.System(slot)->Reset();
-    analysis.SetSystemCount(0);
-    project.Utility.UtilityName = u"Elsewhere"_s;
-    project.Utility.UtilityRate = 9.5f;
-    project.Utility.DemandChargeUnit = 1 - project.Utility.DemandChargeUnit;
-    TSystemsImportOptions options;
-    options.powerUnitKw = analysis.PowerUnitKw();
-    options.custom1 = project.Globals.Custom1Title;
-    options.custom2 = project.Globals.Custom2Title;
-    options.currency = project.CurrencySymbol();
-    const TSystemsImportResult imported = ImportSystems(csv, options);
-    if (!GetParam().refused.isEmpty()) {
-        EXPECT_EQ(imported.error, GetParam().refused);
-        return;
-    }
-    ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
-    for (const QString &warning : imported.warnings)
-        EXPECT_TRUE(warning.contains(u"Duty Cycle"_s)) << warning.toStdString();
-    EXPECT_EQ(AppendImportedSystems(imported, analysis, project.Utility, false), QStringList());
-
-    // A table without rows has no utility to give.
-    if (count > 0) {
-        EXPECT_EQ(project.Utility, utility);
-    }
-    ASSERT_EQ(analysis.SystemCount(), count);
-    for (int slot = 1; slot <= count; ++slot) {
-        for (const TSystemFieldInfo &field : SystemFields()) {
-            const TItemKeyInfo *key = ItemKeyOfField(field.Field);
-            if (key != nullptr && IsItemKeySkipped(*key))
-                continue;
-            EXPECT_TRUE(
-                field.Same(*originals[static_cast<std::size_t>(slot - 1)], *analysis.System(slot)))
-                << "slot " << slot << ": " << field.Name;
+    // As a CSV file and as a workbook.
+    for (const QString &name : {u"systems.csv"_s, u"systems.xlsx"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(document.Open(PathOf(GetParam())), TOpenResult::Opened)
+            << messages.ShownTexts().join(u'\n').toStdString();
+        const int count = analysis.SystemCount();
+        std::vector<std::unique_ptr<TNrxEnergySystem>> originals;
+        for (int slot = 1; slot <= count; ++slot) {
+            bool created = false;
+            originals.push_back(std::make_unique<TNrxEnergySystem>(created));
+            originals.back()->Assign(analysis.System(slot));
         }
+        const TUtilityInfo utility = project.Utility;
+        const QString currency = project.CurrencySymbol();
+        const TResultsWorkbook before = Export();
+        const QByteArray csv = SystemsSheetCsv(before.systems);
+        const QString path = dir.filePath(name);
+        QString error;
+        ASSERT_TRUE(WriteResultsFile(path, before, error)) << error.toStdString();
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+
+        // The same project without its systems takes the table back. A multi-system file
+        // keeps its utility in its items, so without them the project has another one.
+        for (int slot = 1; slot <= count; ++slot)
+            analysis.System(slot)->Reset();
+        analysis.SetSystemCount(0);
+        project.Utility.UtilityName = u"Elsewhere"_s;
+        project.Utility.UtilityRate = 9.5f;
+        project.Utility.DemandChargeUnit = 1 - project.Utility.DemandChargeUnit;
+        const TImportOutcome imported = ImportSystemsInto(written.readAll(), setup, {});
+        if (!GetParam().refused.isEmpty()) {
+            EXPECT_EQ(imported.error, GetParam().refused);
+            EXPECT_EQ(analysis.SystemCount(), 0);
+            document.Close();
+            continue;
+        }
+        ASSERT_TRUE(imported.Ok()) << imported.error.toStdString();
+        // The utility the table brings back is said, and so is a power unit that the
+        // table's HP are converted to.
+        for (const QString &warning : imported.warnings)
+            EXPECT_TRUE(warning.contains(u"Duty Cycle"_s) || warning.contains(u" replaces "_s) ||
+                        warning.contains(u"were converted"_s))
+                << warning.toStdString();
+        EXPECT_EQ(imported.added, count);
+
+        // A table without rows has no utility to give.
+        if (count > 0) {
+            EXPECT_EQ(project.Utility, utility);
+        }
+        EXPECT_EQ(project.CurrencySymbol(), currency);
+        ASSERT_EQ(analysis.SystemCount(), count);
+        for (int slot = 1; slot <= count; ++slot) {
+            for (const TSystemFieldInfo &field : SystemFields()) {
+                const TItemKeyInfo *key = ItemKeyOfField(field.Field);
+                if (key != nullptr && IsItemKeySkipped(*key))
+                    continue;
+                EXPECT_TRUE(field.Same(*originals[static_cast<std::size_t>(slot - 1)],
+                                       *analysis.System(slot)))
+                    << "slot " << slot << ": " << field.Name;
+            }
+        }
+        const TResultsWorkbook after = Export();
+        EXPECT_EQ(SystemsSheetCsv(after.systems), csv);
+        EXPECT_EQ(Cells(after.cashFlow), Cells(before.cashFlow));
+        document.Close();
     }
-    const TResultsWorkbook after = Export();
-    EXPECT_EQ(SystemsSheetCsv(after.systems), csv);
-    EXPECT_EQ(Cells(after.cashFlow), Cells(before.cashFlow));
 }
 
 const QString Lines90 = u"DTC=10,10,10,10,10,10,10,10,10,0;\n"_s;

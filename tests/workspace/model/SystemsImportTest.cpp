@@ -93,6 +93,65 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 7.5f);
                        EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 91.7f);
                    }},
+        // What spreadsheets write: tabs, decimal commas quoted in a comma file, a column of
+        // numbers that came back as text ("93.0") in a semicolon file, thousands grouped.
+        // Each column's decimal mark is what its cells show.
+        ImportCase{"TabSeparated",
+                   "Name\tPower\tEfficiency\r\nFan\t7.5\t91.5\r\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 7.5f);
+                       EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 91.5f);
+                   }},
+        ImportCase{"TabSeparatedWithDecimalCommas",
+                   "Name\tPower\tEfficiency\nFan\t7,5\t91,5\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 7.5f);
+                       EXPECT_FLOAT_EQ(First(r).MotorEfficiency(), 91.5f);
+                   }},
+        ImportCase{"DecimalCommasQuotedInACommaFile",
+                   "Name,Cost per kWh,Power,HPD\r\nA,\"0,12\",\"7,5\",\"24,0\"\r\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_FLOAT_EQ(First(r).UtilityRate(), 0.12f);
+                       EXPECT_FLOAT_EQ(First(r).MotorPowerHp(), 7.5f);
+                       EXPECT_EQ(First(r).HoursPerDay(), 24);
+                   }},
+        ImportCase{"PointsInOneColumnOfASemicolonFile",
+                   "Name;Efficiency;Power\r\nA;93.0;7,5\r\nB;91.5;10\r\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.systems.size(), 2u);
+                       EXPECT_FLOAT_EQ(r.systems[0]->MotorEfficiency(), 93.0f);
+                       EXPECT_FLOAT_EQ(r.systems[1]->MotorEfficiency(), 91.5f);
+                       EXPECT_FLOAT_EQ(r.systems[0]->MotorPowerHp(), 7.5f);
+                   }},
+        ImportCase{"ThousandsGrouped",
+                   "Name;Drive Cost;Efficiency\nA;5.000;91,5\nB;2.500,50;90\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.systems.size(), 2u);
+                       EXPECT_FLOAT_EQ(r.systems[0]->DrivePrice(), 5000.0f);
+                       EXPECT_FLOAT_EQ(r.systems[1]->DrivePrice(), 2500.5f);
+                   }},
+        // "5,000" alone may be either: the comma file's decimal point decides.
+        ImportCase{"ThousandsOrDecimalsByTheSeparator",
+                   "Name,Drive Cost\nA,\"5,000\"\nB,\"12,500\"\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       ASSERT_EQ(r.systems.size(), 2u);
+                       EXPECT_FLOAT_EQ(r.systems[0]->DrivePrice(), 5000.0f);
+                       EXPECT_FLOAT_EQ(r.systems[1]->DrivePrice(), 12500.0f);
+                   }},
+        ImportCase{"RowsOfSeparatorsAlone",
+                   "Name;Power\nA;7,5\n;\n;;\n",
+                   {},
+                   [](const TSystemsImportResult &r) { EXPECT_EQ(r.systems.size(), 1u); }},
+        ImportCase{"NoNumberSaysHowATabTableWasRead", "Name\tPower\nA\t7;5\n",
+                   QStringLiteral("Motor Power Error: ROW 2, COLUMN 2.\n\"7;5\" is no number. "
+                                  "The table was read with tabs between fields and \".\" as "
+                                  "this column's decimal mark.")},
         ImportCase{"QuotingKeepsSeparatorsAndQuotes",
                    "Name,Power\r\n\"Fan, \"\"north\"\"\nroof\",10\r\n",
                    {},
@@ -125,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(r.utility.utilityRate, 0.0873f);
                        ASSERT_EQ(r.warnings.size(), 1);
                        EXPECT_TRUE(r.warnings[0].contains(
-                           QStringLiteral("ROW 2 gives 0.0873, ROW 3 gives 0.12")))
+                           QStringLiteral("ROW 2 gives 0.0873; ROW 3 gives 0.12")))
                            << r.warnings[0].toStdString();
                    }},
         ImportCase{"MissingColumnsTakeEditorDefaults",
@@ -171,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"BadCellNamedByRowAndColumn", "Name,Power,HPD\nA,10,24\nB,10,25\n",
                    QStringLiteral("Hours per Day Error: ROW 3, COLUMN 3.")},
         ImportCase{"TextInANumberIsBad", "Name,Power\nA,ten\n",
-                   QStringLiteral("Motor Power Error: ROW 2, COLUMN 2.")},
+                   QStringLiteral("Motor Power Error: ROW 2, COLUMN 2.\n\"ten\" is no number. The "
+                                  "table was read with \",\" between fields and \".\" as this "
+                                  "column's decimal mark.")},
         ImportCase{"UnknownApplicationText", "Name,Type\nA,Compressor\n",
                    QStringLiteral("Application Type Error: ROW 2, COLUMN 2.")},
         // A project file takes a duty cycle below 100 %; the editor's check only warns.
@@ -209,10 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"UnclosedQuoteNamedByItsLine", "Name\n\nB\n\"A\n",
                    QStringLiteral("A quoted field is not closed: ROW 4.")},
         // Rows are the file's lines: blank lines and line breaks inside quotes count.
-        ImportCase{"RowIsTheLineOfTheFile", "Name,Power\r\n\r\nA,10\r\n\"B\r\nC\",10\r\nD,ten\r\n",
+        ImportCase{"RowIsTheLineOfTheFile", "Name,Power\r\n\r\nA,10\r\n\"B\r\nC\",10\r\nD,9000\r\n",
                    QStringLiteral("Motor Power Error: ROW 6, COLUMN 2.")},
         ImportCase{"ExcelSeparatorLine", "sep=;\r\nName;Power\r\nA;7,5\r\nB;x\r\n",
-                   QStringLiteral("Motor Power Error: ROW 4, COLUMN 2.")},
+                   QStringLiteral("Motor Power Error: ROW 4, COLUMN 2.\n\"x\" is no number. The "
+                                  "table was read with \";\" between fields and \",\" as this "
+                                  "column's decimal mark.")},
         ImportCase{"ExcelSeparatorLineQuotedWithComma",
                    "\"sep=,\"\nName,Efficiency,Power\nA;B,91.5,7\n",
                    {},
@@ -236,10 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TSystemsImportResult &r) { EXPECT_EQ(First(r).SystemName(), "B"); }},
         ImportCase{"NoKnownColumn", "\x7F\x45LF\x02\x01\x01\n\x03\x00>\x00\x01\n",
                    QStringLiteral("No column of the file is known: it holds no systems table. "
-                                  "Nothing was imported.")},
+                                  "Its first row was read with \",\" between fields. Nothing "
+                                  "was imported.")},
         ImportCase{"OnlyResultColumns", "Simple Payback (years)\n4\n",
                    QStringLiteral("No column of the file is known: it holds no systems table. "
-                                  "Nothing was imported.")},
+                                  "Its first row was read with \",\" between fields. Nothing "
+                                  "was imported.")},
         ImportCase{"TwoColumnsForOneInput", "APP,Power,Name\nA,10,B\n",
                    QStringLiteral("COLUMN 3 (\"Name\") gives the same input as COLUMN 1 "
                                   "(\"APP\"). Nothing was imported.")},
@@ -314,13 +379,24 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(r.warnings,
                                  (QStringList{
                                      QStringLiteral("The rows disagree on UNM: ROW 2 gives \"Grid "
-                                                    "Co\", ROW 4 gives \"Other\". A project has "
+                                                    "Co\"; ROW 4 gives \"Other\". A project has "
                                                     "one value: the first row's, \"Grid Co\", is "
                                                     "taken for every system."),
-                                     QStringLiteral("The rows disagree on URT: ROW 3 gives 0.12, "
-                                                    "ROW 4 gives 0.15 (and 1 more rows differ). "
-                                                    "A project has one value: the first row's, "
+                                     QStringLiteral("The rows disagree on URT: ROW 3 gives 0.12; "
+                                                    "ROW 4 gives 0.15; ROW 5 gives 0.16. A "
+                                                    "project has one value: the first row's, "
                                                     "0.12, is taken for every system.")}));
+                   }},
+        // Every row that differs is named, those that give the same value together.
+        ImportCase{"EveryRowThatDiffersIsNamed",
+                   "Name,URT\nA,0.12\nB,0.15\nC,0.15\nD,0.12\nE,0.15\nF,0.16\nG,0.15\n",
+                   {},
+                   [](const TSystemsImportResult &r) {
+                       EXPECT_EQ(r.warnings,
+                                 QStringList{QStringLiteral(
+                                     "The rows disagree on URT: ROW 2 gives 0.12; ROWS 3-4, 6, 8 "
+                                     "give 0.15; ROW 7 gives 0.16. A project has one value: the "
+                                     "first row's, 0.12, is taken for every system.")});
                    }}),
     [](const testing::TestParamInfo<ImportCase> &info) { return std::string(info.param.name); });
 
