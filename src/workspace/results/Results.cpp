@@ -97,6 +97,7 @@ bool TResults::ShowResults(int index)
 void TResults::ResetResults()
 {
     texts_.Reset();
+    demandSavingsRow_ = false;
     systemLifeCycle_ = {};
     projectLifeCycle_ = {};
     Q_EMIT Changed();
@@ -119,6 +120,7 @@ void TResults::Clear()
     printedCharts_ = charts_;
     systemDataPage_ = BuildSystemDataPage(nullptr, FeatureSwitches());
     yearlyRebateRows_ = false;
+    demandSavingsRow_ = false;
     systemLifeCycle_ = {};
     projectLifeCycle_ = {};
     Q_EMIT Changed();

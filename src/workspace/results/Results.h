@@ -80,6 +80,9 @@ public:
     // The system calculation's utility rebates of years 2 to 5: shown while the system
     // incentive is offered and the shown system's incentive is yearly.
     bool YearlyRebateRowsVisible() const { return yearlyRebateRows_; }
+    // The system calculation's row of demand savings: shown while the shown system saves
+    // on demand charges in any year, since the totals below it include those savings.
+    bool DemandSavingsRowVisible() const { return demandSavingsRow_; }
 
     // The "Show values:" and "X-axis Max:" lists of the chart named `chartName`.
     void SelectValues(const QString &chartName, int index);
@@ -116,4 +119,5 @@ private:
     TLifeCycleView systemLifeCycle_;
     TLifeCycleView projectLifeCycle_;
     bool yearlyRebateRows_ = false;
+    bool demandSavingsRow_ = false;
 };
