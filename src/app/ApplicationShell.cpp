@@ -4,6 +4,7 @@
 #include "app/AppSel2Selection.h"
 #include "app/CLg.h"
 #include "app/DesktopShell.h"
+#include "app/DialogFolders.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
@@ -178,28 +179,26 @@ void TApplicationShell::ConnectWorkspace()
     workspace_->SetLogFileChooser([](QWidget *parent) {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Open Log");
-        request.Folder = DefaultProjectFolder();
         request.Filters = {QStringLiteral("Logs (*.csv *.txt)"), QStringLiteral("All files (*)")};
-        return TFileDialog::Instance().GetOpenFileName(parent, request);
+        return ChooseFileOfKind(TFileKind::Logs, parent, request, false);
     });
     QObject::connect(workspace_, &TWorkspaceWindow::ImportSystemsRequested, form1, [this] {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Import Systems");
-        request.Folder = DefaultProjectFolder();
         request.Filters = {QStringLiteral("Survey files (*.csv *.txt)"),
                            QStringLiteral("All files (*)")};
-        const QString file = TFileDialog::Instance().GetOpenFileName(form1_.get(), request);
+        const QString file =
+            ChooseFileOfKind(TFileKind::SystemsTables, form1_.get(), request, false);
         if (!file.isEmpty())
             workspace_->ImportSystems(file);
     });
     QObject::connect(workspace_, &TWorkspaceWindow::ExportResultsRequested, form1, [this] {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Export Results");
-        request.Folder = DefaultProjectFolder();
         request.FileName = QStringLiteral("Energy Project Results.xlsx");
         request.Filters = {QStringLiteral("Excel workbook (*.xlsx)"),
                            QStringLiteral("CSV file (*.csv)")};
-        QString file = TFileDialog::Instance().GetSaveFileName(form1_.get(), request);
+        QString file = ChooseFileOfKind(TFileKind::SystemsTables, form1_.get(), request, true);
         if (file.isEmpty())
             return;
         if (!ResultsFileKindOf(file))
@@ -216,10 +215,9 @@ void TApplicationShell::ConnectWorkspace()
         request.askPath = [this](const QString &baseName, TExportFormat chosen) {
             TFileDialogRequest dialog;
             dialog.Title = QStringLiteral("Export Report");
-            dialog.Folder = DefaultProjectFolder();
             dialog.FileName = baseName + u'.' + ReportExportExtension(chosen);
             dialog.Filters = {ReportExportFilter(chosen)};
-            return TFileDialog::Instance().GetSaveFileName(form1_.get(), dialog);
+            return ChooseFileOfKind(TFileKind::Reports, form1_.get(), dialog, true);
         };
         request.openFile = [](const QString &path) { DesktopShell().Open(path); };
         request.emailWindow = emailReport_;

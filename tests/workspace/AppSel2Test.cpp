@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_F(AppSel2Test, CaptionsAndHints)
     };
     const TCase cases[] = {
         {u"BitBtn1", u"&Start", u"Start Estimation"},
-        {u"BitBtn2", u"&Start", u""},
+        {u"BitBtn2", u"S&tart", u""},
         {u"ESCCANCEL", u"&Cancel", u"Go Back to the main menu"},
         {u"HelpButton", u"&Help", u""},
     };
@@ -207,6 +208,37 @@ TEST_F(AppSel2Test, CaptionsAndHints)
         EXPECT_EQ(button->toolTip(), QString::fromUtf16(c.hint));
     }
 }
+// Each start button has a key of its own: Alt+S starts a single-system project, Alt+T a
+// multi-system one; no two buttons share a key.
+TEST_F(AppSel2Test, EachStartButtonHasAKeyOfItsOwn)
+{
+    struct TCase
+    {
+        Qt::Key key;
+        int projectType;
+    };
+    for (const TCase &c :
+         {TCase{Qt::Key_S, SingleSystemProject}, TCase{Qt::Key_T, MultiSystemProject}}) {
+        SCOPED_TRACE(c.projectType);
+        Create({});
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QTest::keyClick(dialog.get(), c.key, Qt::AltModifier);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        ASSERT_TRUE(dialog->Choice().has_value());
+        EXPECT_EQ(dialog->Choice()->ProjectType, c.projectType);
+        EXPECT_EQ(ActiveProject().ProjectType, c.projectType);
+    }
+    QSet<QChar> keys;
+    for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        const qsizetype amp = button->text().indexOf(u'&');
+        ASSERT_GE(amp, 0) << button->objectName().toStdString();
+        EXPECT_FALSE(keys.contains(button->text().at(amp + 1).toLower()))
+            << button->objectName().toStdString();
+        keys.insert(button->text().at(amp + 1).toLower());
+    }
+}
+
 // At a large font every caption is long; no button may cut its caption or let it touch
 // the button's edges.
 TEST_F(AppSel2Test, LongCaptionsKeepRoomInsideTheirButtons)
