@@ -23,6 +23,7 @@
 #include "tools/FormulasWindow.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
+#include "widgets/LengthLimitNotice.h"
 #include "workspace/exchange/ResultsFile.h"
 #include "workspace/model/WorkspaceControlArrays.h"
 #include "workspace/window/AppSel2.h"
@@ -91,6 +92,8 @@ bool TApplicationShell::CreateWindows()
     secrets_ = std::make_unique<TKeychainSecretStore>(KeyringService);
 
     form1_ = std::make_unique<TForm1>(secrets_.get());
+    // Every window's text fields say when their limit cuts what was typed or pasted.
+    new TLengthLimitNotice(form1_.get());
     form1_->SetCommandLineProject(splash_.CommandLineProject(), splash_.CommandLineProjectExists());
     aboutBox_ = new TAboutBox(form1_.get());
     multip_ = new TMultip(form1_.get());
