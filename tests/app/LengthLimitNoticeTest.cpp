@@ -102,7 +102,7 @@ TEST_F(LengthLimitNoticeTest, TypingPastTheLimitSaysSoAtTheField)
         EXPECT_EQ(areaCode->text(), u"071"_s);
         ASSERT_EQ(cuts.count(), 2);
         EXPECT_EQ(QToolTip::text(), u"Cut to 3 characters"_s);
-        EXPECT_EQ(ActiveProject().Customer.AreaCode, u"071"_s);
+        EXPECT_EQ(ActiveProject().Customer.TelArea, u"071"_s);
     });
 }
 
