@@ -77,7 +77,10 @@ std::vector<TReaderCase> Cases()
     using S = TSwitches;
     return {
         KeyFault("ApplicationTypeOutOfRange", "ATP=3", "Application Type"),
-        KeyFault("CoolingTowerNotOffered", "ATP=2", "Application Type"),
+        // An application only "Advanced inputs" offers: the line says how to open the file.
+        {"CoolingTowerNotOffered", ItemWith(QStringLiteral("ATP=2")),
+         QStringLiteral("Application Type Error: LINE 10.\n") +
+             OpenNeedsAdvancedInputsText(TAdvancedInputsSwitch::ProgramSetup)},
         KeyFault("AutoSearchChanged", "ASC=2", "Auto Search Changed"),
         KeyFault("AutoSearchDrive", "ASD=-1", "Auto Search Drive"),
         KeyFault("BypassRequired", "BYR=2", "Bypass Required", S::AllEnabled),
