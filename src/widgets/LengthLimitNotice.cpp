@@ -41,10 +41,15 @@ qsizetype TypedLength(const QKeyEvent &key)
     return typed;
 }
 
-qsizetype ClipboardLength(QClipboard::Mode mode)
+QString ClipboardText(QClipboard::Mode mode)
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text(mode).size() : 0;
+    return clipboard != nullptr ? clipboard->text(mode) : QString();
+}
+
+qsizetype ClipboardLength(QClipboard::Mode mode)
+{
+    return ClipboardText(mode).size();
 }
 
 } // namespace
@@ -111,8 +116,8 @@ bool TLengthLimitNotice::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         // The edit's own pop-up menu: its "Paste" is followed too.
-        if (qobject_cast<QMenu *>(watched) != nullptr)
-            FollowPasteOfMenu(watched);
+        if (auto *menu = qobject_cast<QMenu *>(watched))
+            FollowPasteOfMenu(menu);
         break;
     default:
         break;
@@ -120,24 +125,33 @@ bool TLengthLimitNotice::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void TLengthLimitNotice::FollowPasteOfMenu(QObject *menu)
+void TLengthLimitNotice::FollowPasteOfMenu(QMenu *menu)
 {
     QLineEdit *edit = LimitedEdit(menu->parent());
     if (edit == nullptr)
         return;
-    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    if (paste == nullptr)
-        return;
-    // The edit pastes first (it connected first); what it held before decides.
-    const qsizetype length = edit->text().size();
+    // The menu's "Paste" has no name to know it by; a paste is known by what it leaves:
+    // the clipboard's start, as much as fits, in place of the selection (or at the cursor).
+    const QString before = edit->text();
+    const qsizetype at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const qsizetype selected = edit->selectedText().size();
     const QPointer<QLineEdit> guarded(edit);
-    connect(paste, &QAction::triggered, this, [this, guarded, length, selected] {
-        if (guarded != nullptr &&
-            InsertionIsCut(length, selected, ClipboardLength(QClipboard::Clipboard),
-                           guarded->maxLength()))
-            Notify(guarded);
-    });
+    // Queued: the menu tells of an action before the edit has carried it out.
+    connect(
+        menu, &QMenu::triggered, this,
+        [this, guarded, before, at, selected] {
+            if (guarded == nullptr)
+                return;
+            const QString clip = ClipboardText(QClipboard::Clipboard);
+            const int limit = guarded->maxLength();
+            if (!InsertionIsCut(before.size(), selected, clip.size(), limit))
+                return;
+            QString pasted = before;
+            pasted.replace(at, selected, clip.left(limit - (before.size() - selected)));
+            if (guarded->text() == pasted)
+                Notify(guarded);
+        },
+        Qt::QueuedConnection);
 }
 
 void TLengthLimitNotice::Check(QLineEdit *edit, qsizetype inserted, qsizetype replaced)
@@ -149,7 +163,16 @@ void TLengthLimitNotice::Check(QLineEdit *edit, qsizetype inserted, qsizetype re
 void TLengthLimitNotice::Notify(QLineEdit *edit)
 {
     const int limit = edit->maxLength();
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), CutToLimitText(limit), edit,
-                       QRect(), NoticeMs);
     emit Cut(edit, limit);
+    // Shown once the event has gone its way: the tool tip's first showing installs a filter
+    // of its own on the application, amid the filters that are being run.
+    const QPointer<QLineEdit> guarded(edit);
+    QMetaObject::invokeMethod(
+        this,
+        [guarded, limit] {
+            if (guarded != nullptr && guarded->isVisible())
+                QToolTip::showText(guarded->mapToGlobal(QPoint(0, guarded->height())),
+                                   CutToLimitText(limit), guarded, QRect(), NoticeMs);
+        },
+        Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLineEdit;
+class QMenu;
 
 // Whether putting `inserted` characters in place of `replaced` of the `length` a line edit
 // holds goes beyond its `limit`, so that the edit keeps only the start of what came in.
@@ -37,5 +38,5 @@ private:
     // `inserted` characters come in for `replaced` of the edit's: told when they are cut.
     void Check(QLineEdit *edit, qsizetype inserted, qsizetype replaced);
     void Notify(QLineEdit *edit);
-    void FollowPasteOfMenu(QObject *menu);
+    void FollowPasteOfMenu(QMenu *menu);
 };

@@ -25,6 +25,8 @@ protected:
     {
         Form1Fixture::SetUp();
         saved_ = FeatureSwitches();
+        // The slots outlive the tests of other suites too, which leave values in them.
+        ProjectAnalysis().System(1)->SetDefaults();
     }
     void TearDown() override
     {

@@ -79,7 +79,9 @@ private:
 TEST_F(LengthLimitNoticeTest, TypingPastTheLimitSaysSoAtTheField)
 {
     OnStep1([&](QWidget &workspace) {
-        QSignalSpy cuts(notice_, &TLengthLimitNotice::Cut);
+        QList<QLineEdit *> cuts;
+        QObject::connect(notice_, &TLengthLimitNotice::Cut,
+                         [&cuts](QLineEdit *edit, int) { cuts << edit; });
         auto *company = Control<QLineEdit>(workspace, u"CompanyFor"_s);
         auto *areaCode = Control<QLineEdit>(workspace, u"AreaCodeFor"_s);
         ASSERT_NE(company, nullptr);
@@ -89,18 +91,23 @@ TEST_F(LengthLimitNoticeTest, TypingPastTheLimitSaysSoAtTheField)
         Type(workspace, u"CompanyFor"_s, Company.left(45));
         Type(workspace, u"AreaCodeFor"_s, u"071"_s);
         EXPECT_EQ(cuts.count(), 0);
-        EXPECT_FALSE(QToolTip::isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(QToolTip::text(), QString());
 
         Type(workspace, u"CompanyFor"_s, Company);
         EXPECT_EQ(company->text(), Company.left(45));
-        ASSERT_EQ(cuts.count(), 1);
-        EXPECT_EQ(cuts.last().at(0).value<QLineEdit *>(), company);
-        EXPECT_TRUE(QToolTip::isVisible());
+        // Once for each key that did not go in.
+        ASSERT_EQ(cuts.count(), 2);
+        EXPECT_EQ(cuts.last(), company);
+        // At the field: its tool tip.
+        QApplication::processEvents();
         EXPECT_EQ(QToolTip::text(), u"Cut to 45 characters"_s);
 
         Type(workspace, u"AreaCodeFor"_s, u"0711"_s);
         EXPECT_EQ(areaCode->text(), u"071"_s);
-        ASSERT_EQ(cuts.count(), 2);
+        ASSERT_EQ(cuts.count(), 3);
+        EXPECT_EQ(cuts.last(), areaCode);
+        QApplication::processEvents();
         EXPECT_EQ(QToolTip::text(), u"Cut to 3 characters"_s);
         EXPECT_EQ(ActiveProject().Customer.TelArea, u"071"_s);
     });
@@ -120,6 +127,7 @@ TEST_F(LengthLimitNoticeTest, PastingPastTheLimitSaysSoAtTheField)
         QTest::keyClick(company, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(company->text(), Company.left(45));
         ASSERT_EQ(cuts.count(), 1);
+        QApplication::processEvents();
         EXPECT_EQ(QToolTip::text(), u"Cut to 45 characters"_s);
 
         // "Paste" of the field's own pop-up menu.
@@ -134,12 +142,18 @@ TEST_F(LengthLimitNoticeTest, PastingPastTheLimitSaysSoAtTheField)
                 menu = candidate;
         }
         ASSERT_NE(menu, nullptr);
-        auto *paste = menu->findChild<QAction *>(u"edit-paste"_s);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(u"&Paste"_s))
+                paste = action;
+        }
         ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
+        menu->setActiveAction(paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QApplication::processEvents();
         EXPECT_EQ(company->text(), Company.left(45));
         ASSERT_EQ(cuts.count(), 2);
+        QApplication::processEvents();
         EXPECT_EQ(QToolTip::text(), u"Cut to 45 characters"_s);
 
         // A paste that fits says nothing.
