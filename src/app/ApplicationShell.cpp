@@ -4,6 +4,7 @@
 #include "app/AppSel2Selection.h"
 #include "app/CLg.h"
 #include "app/DesktopShell.h"
+#include "app/DialogFolders.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/LastChance.h"
@@ -22,6 +23,7 @@
 #include "tools/FormulasWindow.h"
 #include "update/KeychainSecretStore.h"
 #include "update/ProxyForm.h"
+#include "widgets/LengthLimitNotice.h"
 #include "workspace/exchange/ResultsFile.h"
 #include "workspace/model/WorkspaceControlArrays.h"
 #include "workspace/window/AppSel2.h"
@@ -90,6 +92,8 @@ bool TApplicationShell::CreateWindows()
     secrets_ = std::make_unique<TKeychainSecretStore>(KeyringService);
 
     form1_ = std::make_unique<TForm1>(secrets_.get());
+    // Every window's text fields say when their limit cuts what was typed or pasted.
+    new TLengthLimitNotice(form1_.get());
     form1_->SetCommandLineProject(splash_.CommandLineProject(), splash_.CommandLineProjectExists());
     aboutBox_ = new TAboutBox(form1_.get());
     multip_ = new TMultip(form1_.get());
@@ -188,28 +192,26 @@ void TApplicationShell::ConnectWorkspace()
     workspace_->SetLogFileChooser([](QWidget *parent) {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Open Log");
-        request.Folder = DefaultProjectFolder();
         request.Filters = {QStringLiteral("Logs (*.csv *.txt)"), QStringLiteral("All files (*)")};
-        return TFileDialog::Instance().GetOpenFileName(parent, request);
+        return ChooseFileOfKind(TFileKind::Logs, parent, request, false);
     });
     QObject::connect(workspace_, &TWorkspaceWindow::ImportSystemsRequested, form1, [this] {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Import Systems");
-        request.Folder = DefaultProjectFolder();
         request.Filters = {QStringLiteral("Systems tables (*.csv *.txt *.xlsx)"),
                            QStringLiteral("All files (*)")};
-        const QString file = TFileDialog::Instance().GetOpenFileName(form1_.get(), request);
+        const QString file =
+            ChooseFileOfKind(TFileKind::SystemsTables, form1_.get(), request, false);
         if (!file.isEmpty())
             workspace_->ImportSystems(file);
     });
     QObject::connect(workspace_, &TWorkspaceWindow::ExportResultsRequested, form1, [this] {
         TFileDialogRequest request;
         request.Title = QStringLiteral("Export Results");
-        request.Folder = DefaultProjectFolder();
         request.FileName = QStringLiteral("Energy Project Results.xlsx");
         request.Filters = {QStringLiteral("Excel workbook (*.xlsx)"),
                            QStringLiteral("CSV file (*.csv)")};
-        QString file = TFileDialog::Instance().GetSaveFileName(form1_.get(), request);
+        QString file = ChooseFileOfKind(TFileKind::SystemsTables, form1_.get(), request, true);
         if (file.isEmpty())
             return;
         if (!ResultsFileKindOf(file))
@@ -226,10 +228,9 @@ void TApplicationShell::ConnectWorkspace()
         request.askPath = [this](const QString &baseName, TExportFormat chosen) {
             TFileDialogRequest dialog;
             dialog.Title = QStringLiteral("Export Report");
-            dialog.Folder = DefaultProjectFolder();
             dialog.FileName = baseName + u'.' + ReportExportExtension(chosen);
             dialog.Filters = {ReportExportFilter(chosen)};
-            return TFileDialog::Instance().GetSaveFileName(form1_.get(), dialog);
+            return ChooseFileOfKind(TFileKind::Reports, form1_.get(), dialog, true);
         };
         request.openFile = [](const QString &path) { DesktopShell().Open(path); };
         request.emailWindow = emailReport_;

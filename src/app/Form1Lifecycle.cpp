@@ -1,4 +1,5 @@
 #include "app/ApplicationSelection.h"
+#include "app/DialogFolders.h"
 #include "app/FileDialog.h"
 #include "app/Form1.h"
 #include "app/SaveAsName.h"
@@ -50,7 +51,6 @@ bool TForm1::CloseActiveProject()
     if (!QuerySaveProject())
         return false;
     ProjectDocument().Close();
-    setWindowTitle(ShellText::MainCaption);
     UpdateStatusPanels();
     return true;
 }
@@ -113,7 +113,6 @@ bool TForm1::OpenProjectFile(const QString &fileName, bool addToRecent)
         return false;
     }
     existingProject_ = true;
-    setWindowTitle(ShellText::MainCaption + QStringLiteral(": ") + QFileInfo(fileName).fileName());
     SetProjectFolder(fileName);
     UpdateStatusPanels();
     if (addToRecent)
@@ -255,6 +254,10 @@ void TForm1::SetProjectFolder(const QString &fileName)
     if (QFileInfo(folder).isDir()) {
         openFolder_ = folder;
         saveFolder_ = folder;
+        // Stored at once, not only when the program ends: a program that is killed or
+        // ends with the session still opens its next dialog here.
+        TReg reg;
+        RememberDialogFolder(reg, TFileKind::Projects, fileName);
     }
 }
 
@@ -283,6 +286,9 @@ void TForm1::RefreshRecentProjects()
 
 QString TForm1::ProjectNameText() const
 {
+    // The workspace keeps showing the last project's name after it was closed.
+    if (!ActiveProject().ProjectActive)
+        return QString();
     if (windows_.Workspace != nullptr)
         return windows_.Workspace->ProjectName();
     return ActiveProject().Customer.ProjectName;
@@ -291,6 +297,9 @@ QString TForm1::ProjectNameText() const
 void TForm1::UpdateStatusPanels()
 {
     const TProject &project = ActiveProject();
+    // Every command that opens, saves, saves under a new name or closes the project ends
+    // here, so the caption names the file the project is now kept in.
+    setWindowTitle(StatusText::MainWindowCaption(project.ProjectActive, project.ProjectFileName));
     StatusPanel3->setText(StatusText::ProjectState(project.ProjectActive));
     StatusPanel3->SetTextColor(project.ProjectActive ? Qt::red : Qt::black);
     StatusPanel2->setText(StatusText::ProjectType(project.ProjectActive, project.ProjectType));

@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/DesktopShell.h"
+#include "app/DialogFolders.h"
 #include "app/Form1.h"
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
@@ -49,12 +50,7 @@ void TForm1::FormShow()
     const bool firstRun = ReadFirstRun(reg) && UpdateServerConfigured(reg);
     reg.WriteString(TSettingKey::ProgramPath, ProgramFolder());
     reg.WriteString(TSettingKey::ProgramVersion, QString(ProgramVersion));
-    // The store's default is the caller's: the program's own projects folder.
-    const TSettingEntry &projectPath = Setting(TSettingKey::ProjectPath);
-    QString projectFolder =
-        reg.ReadString(projectPath.Section, projectPath.Name, DefaultProjectFolder());
-    if (projectFolder.isEmpty() || !QFileInfo(projectFolder).isDir())
-        projectFolder = DefaultProjectFolder();
+    const QString projectFolder = DialogFolder(reg, TFileKind::Projects);
     openFolder_ = projectFolder;
     saveFolder_ = projectFolder;
     recent_.Load(reg);
@@ -64,7 +60,8 @@ void TForm1::FormShow()
         windows_.ProxyForm->Load_Proxy_settings();
 
     if (commandLineProjectExists_ && !firstRun) {
-        OpenProjectFile(commandLineProject_, false);
+        // Opened like any other project, so the recent list offers it next time too.
+        OpenProjectFile(commandLineProject_, true);
         StartAutomaticCheck(ReadAutomaticCheck(reg));
     } else if (firstRun) {
         Timer1_.start();

@@ -1,6 +1,9 @@
 #include "app/StatusTexts.h"
 
+#include "app/ShellTexts.h"
 #include "project/Project.h"
+
+#include <QFileInfo>
 
 namespace StatusText {
 
@@ -27,6 +30,13 @@ QString ProjectType(bool projectActive, int projectType)
 QString ProjectState(bool projectActive)
 {
     return projectActive ? QStringLiteral("Active") : QStringLiteral("Not Active");
+}
+
+QString MainWindowCaption(bool projectActive, const QString &projectFileName)
+{
+    if (!projectActive || projectFileName.isEmpty())
+        return ShellText::MainCaption;
+    return ShellText::MainCaption + QStringLiteral(": ") + QFileInfo(projectFileName).fileName();
 }
 
 } // namespace StatusText

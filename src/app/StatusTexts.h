@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Texts of the main window's project panels.
+// Texts of the main window's project panels and caption.
 namespace StatusText {
 
 // Longest project name shown whole; longer names are cut and end in "...".
@@ -14,5 +14,8 @@ QString ProjectName(const QString &name);
 QString ProjectType(bool projectActive, int projectType);
 // StatusPanel3: "Active" or "Not Active".
 QString ProjectState(bool projectActive);
+// The main window's caption: "Corvane Wattmere", followed by ": " and the name (without its
+// folder) of the file an active project is kept in.
+QString MainWindowCaption(bool projectActive, const QString &projectFileName);
 
 } // namespace StatusText

@@ -50,6 +50,7 @@ TProjectSession::TProjectSession(bool builtInDefaults) : emptyStoreFolder_(Empty
     setupScope_ = std::make_unique<TProgramSetupScope>(*setup_);
     setup_->ReloadAllFromStore();
     document_ = std::make_unique<TProjectDocument>(*setup_);
+    document_->SetAdvancedInputsSwitch(TAdvancedInputsSwitch::CommandLine);
 }
 
 TProjectSession::~TProjectSession() = default;

@@ -14,6 +14,7 @@
 #include "reports/model/ReportActionRules.h"
 #include "reports/model/ReportDataProvider.h"
 #include "reports/model/ReportEconomicsPage.h"
+#include "reports/model/ReportPaybackRows.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 #include "reports/model/ReportWorkspace.h"
@@ -32,6 +33,12 @@ void WriteRecord(TJsonWriter &json, TReportDataProvider &provider)
         texts << provider.BeforePrint(name).text.value_or(QString());
     const QString staticHead =
         provider.BeforePrint(QString(StaticHeadObject)).text.value_or(QString());
+    QStringList demandSavings;
+    for (const TReportTextObject &object : DemandSavingsTextObjects()) {
+        const TReportObjectFill fill = provider.BeforePrint(object.name);
+        if (fill.visible.value_or(false))
+            demandSavings << fill.text.value_or(QString());
+    }
 
     json.BeginObject();
     json.Integer(QStringLiteral("Record"), provider.Record());
@@ -49,6 +56,10 @@ void WriteRecord(TJsonWriter &json, TReportDataProvider &provider)
     // Named only for a system with a static head, as it prints only there.
     if (!staticHead.isEmpty())
         json.String(QString(StaticHeadObject), staticHead);
+    // The demand savings row likewise, only for a system that has one.
+    for (qsizetype i = 0; i < demandSavings.size(); ++i)
+        json.String(DemandSavingsTextObjects()[static_cast<std::size_t>(i)].name,
+                    demandSavings.at(i));
     json.EndObject();
     json.EndObject();
 }

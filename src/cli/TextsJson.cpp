@@ -60,6 +60,11 @@ void WriteResultsJson(TJsonWriter &json, int slot, const TResults &results)
         for (const QString &name : TResultTexts::StaticHeadNames())
             json.String(name, texts.Text(name));
     }
+    // Nor one without demand savings a row of them.
+    if (results.DemandSavingsRowVisible()) {
+        for (const QString &name : TResultTexts::DemandSavingsNames())
+            json.String(name, texts.Text(name));
+    }
     json.EndObject();
 
     json.Key(QStringLiteral("Colors"));

@@ -274,6 +274,23 @@ QString SaveNeedsAdvancedInputsText()
         .arg(AdvancedInputs, WhereToTurnOn);
 }
 
+bool ApplicationNeedsAdvancedInputs(int applicationType)
+{
+    static const TFeatureSwitches advanced = TFeatureSwitches::RunTime(TInputSet::Advanced);
+    const TFeature offeredBy = ApplicationFeature(applicationType);
+    return offeredBy != TFeature::None && IsDisabled(offeredBy) && !advanced.IsDisabled(offeredBy);
+}
+
+QString OpenNeedsAdvancedInputsText(TAdvancedInputsSwitch where)
+{
+    if (where == TAdvancedInputsSwitch::CommandLine)
+        return QStringLiteral("The file holds a Cooling Tower system, which is read only with "
+                              "--advanced. Run the command again with --advanced.");
+    return QStringLiteral("The file holds a Cooling Tower system, which only %1 offers. Turn on "
+                          "%1 %2 and open the file again.")
+        .arg(AdvancedInputs, WhereToTurnOn);
+}
+
 QString AdvancedValuesDroppedWarning(const TAdvancedValuesLoss &loss)
 {
     // One list: the values of the project are lost when the file written is read without

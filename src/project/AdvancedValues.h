@@ -50,6 +50,22 @@ struct TAdvancedValuesLoss
     bool Unsavable() const;
 };
 
+// True when the process-wide switches do not offer application `applicationType` and
+// "Advanced inputs" does (a cooling tower while it is off).
+bool ApplicationNeedsAdvancedInputs(int applicationType);
+
+// Where the user turns "Advanced inputs" on: in the program setup of the window, or with
+// the command line's option.
+enum class TAdvancedInputsSwitch
+{
+    ProgramSetup,
+    CommandLine,
+};
+
+// What follows "Application Type Error: LINE n." when the file was refused for an
+// application only "Advanced inputs" offers: why, and how to open the file after all.
+QString OpenNeedsAdvancedInputsText(TAdvancedInputsSwitch where);
+
 // "Demand Charge", "Utility Alternate Rate" ...; ATP is "Cooling Tower application".
 QString AdvancedValueName(TItemKey key);
 // The names joined with ", ".

@@ -31,10 +31,14 @@ QString SaveWouldNotReopenText(const QString &readerMessage)
         .arg(readerMessage);
 }
 
-void ShowReadFailure(const TProjectFileReadResult &read)
+void ShowReadFailure(const TProjectFileReadResult &read, TAdvancedInputsSwitch where)
 {
-    if (read.Error && !read.Error->Text.isEmpty())
-        UserMessages().Show(read.Error->Kind, read.Error->Text);
+    if (!read.Error || read.Error->Text.isEmpty())
+        return;
+    QString text = read.Error->Text;
+    if (read.Error->NeedsAdvancedInputs)
+        text += QLatin1Char('\n') + OpenNeedsAdvancedInputsText(where);
+    UserMessages().Show(read.Error->Kind, text);
 }
 
 bool TakeLoadedFile(TProgramSetup &setup, const TProjectFileReadResult &read)
@@ -164,7 +168,7 @@ bool TProjectDocument::Check(const QString &fileName)
 {
     const TProjectFileReadResult read =
         TProjectFileReader(Setup(), ReaderScratchSystem(), false).Read(fileName);
-    ShowReadFailure(read);
+    ShowReadFailure(read, advancedSwitch_);
     return read.Ok();
 }
 
@@ -181,7 +185,7 @@ TOpenResult TProjectDocument::Open(const QString &fileName,
     project_.ProjectSettingsActive = true;
     const TProjectFileReadResult read =
         TProjectFileReader(Setup(), ReaderScratchSystem(), true).Read(fileName);
-    ShowReadFailure(read);
+    ShowReadFailure(read, advancedSwitch_);
     const bool loaded = read.Ok() && TakeLoadedFile(Setup(), read);
     // The load pass fills slots whether or not it gets to the end, and a file it took has
     // its settings taken before a system of it can still fail.

@@ -38,8 +38,10 @@ QString SaveRefusalText(TSaveCheck check);
 QString SaveWouldNotReopenText(const QString &readerMessage);
 
 // Tells the user why a pass over a project file stopped, when the program explains it:
-// the message goes through UserMessages().
-void ShowReadFailure(const TProjectFileReadResult &read);
+// the message goes through UserMessages(). A file refused for an application only
+// "Advanced inputs" offers says how to turn it on `where` the user is.
+void ShowReadFailure(const TProjectFileReadResult &read,
+                     TAdvancedInputsSwitch where = TAdvancedInputsSwitch::ProgramSetup);
 // The end of a successful load pass: the file's settings become the project's own, and the
 // items read, the project's systems, each computed under those settings. False when one of
 // them cannot be computed; the project then has no system.
@@ -86,6 +88,10 @@ public:
     // open project's own values, and the values of its file that were left out at opening.
     // Empty without an active project.
     TAdvancedValuesLoss AdvancedValuesLostOnSave() const;
+
+    // Where the user of this document turns on "Advanced inputs", for the messages of a
+    // file that needs it: the program setup unless set.
+    void SetAdvancedInputsSwitch(TAdvancedInputsSwitch where) { advancedSwitch_ = where; }
 
     // The check pass alone; changes nothing.
     bool Check(const QString &fileName);
@@ -155,6 +161,7 @@ private:
     IProjectListener *previousListener_;
     TLoadedProjectInfo loaded_;
     TItemKeyList skippedAtOpen_;
+    TAdvancedInputsSwitch advancedSwitch_ = TAdvancedInputsSwitch::ProgramSetup;
 
     // Open operations nested; while one runs, changes are gathered and announced at its end.
     int batchDepth_ = 0;

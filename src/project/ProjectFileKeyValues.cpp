@@ -13,10 +13,6 @@ namespace {
 
 constexpr int Points = TNrxEnergySystem::PointCount;
 
-// The feature switch that offers each application type (fan, pump, cooling tower).
-constexpr std::array<TFeature, 3> ApplicationSwitches = {TFeature::Fan, TFeature::Pump,
-                                                         TFeature::CoolingTower};
-
 bool IntegerAccepted(const TItemKeyInfo &info, const QString &value,
                      const TParameterTable &parameters)
 {
@@ -26,8 +22,7 @@ bool IntegerAccepted(const TItemKeyInfo &info, const QString &value,
     const double maximum = entry ? std::round(parameters.Maximum(info.Entry)) : info.Maximum;
     if (number < minimum || number > maximum)
         return false;
-    return info.Key != TItemKey::ATP ||
-           !IsDisabled(ApplicationSwitches[static_cast<std::size_t>(number)]);
+    return info.Key != TItemKey::ATP || !IsDisabled(ApplicationFeature(number));
 }
 
 bool WholeNumberAccepted(const TItemKeyInfo &info, const QString &text,
@@ -79,6 +74,16 @@ constexpr std::array<std::pair<TItemKey, int>, 10> LegacyKeys{{
 }};
 
 } // namespace
+
+TFeature ApplicationFeature(int applicationType)
+{
+    // Fan, pump, cooling tower.
+    constexpr std::array<TFeature, 3> Offering{TFeature::Fan, TFeature::Pump,
+                                               TFeature::CoolingTower};
+    if (applicationType < 0 || applicationType >= static_cast<int>(Offering.size()))
+        return TFeature::None;
+    return Offering[static_cast<std::size_t>(applicationType)];
+}
 
 std::optional<std::array<QString, 10>> ItemKeyListItems(const QString &value)
 {

@@ -9,6 +9,10 @@
 class TNrxEnergySystem;
 class TParameterTable;
 
+// The feature switch that offers application `applicationType` (0 fan, 1 pump, 2 cooling
+// tower); None for other numbers.
+TFeature ApplicationFeature(int applicationType);
+
 // The ten items of a list key's value: ";" removed, split at ",", each item trimmed;
 // nothing unless there are exactly ten.
 std::optional<std::array<QString, 10>> ItemKeyListItems(const QString &value);

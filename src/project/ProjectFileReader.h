@@ -37,6 +37,10 @@ struct TProjectFileError
     // The line the read stopped at (for a check at the end, the last line); 0 when the
     // file could not be read.
     int Line = 0;
+    // The line holds an application that only "Advanced inputs" offers (a cooling tower):
+    // the file opens with it on. Text does not say so, because how it is turned on is
+    // the window's or the command line's to tell (OpenNeedsAdvancedInputsText).
+    bool NeedsAdvancedInputs = false;
 };
 
 // What one pass over a file found.

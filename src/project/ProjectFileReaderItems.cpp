@@ -119,9 +119,13 @@ bool TProjectFileReader::StoreInteger(const TItemKeyInfo &info, const QString &v
         return StoreWholeNumber(info, value);
     if (value.isEmpty())
         return true;
-    if (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters()))
-        return Fail(info.Label);
     const std::int32_t number = ParseFileInteger(value);
+    if (checked && !ItemKeyValueAccepted(info, value, setup_.Parameters())) {
+        Fail(info.Label);
+        error_->NeedsAdvancedInputs =
+            info.Key == TItemKey::ATP && ApplicationNeedsAdvancedInputs(number);
+        return false;
+    }
     if (info.Key == TItemKey::ATP) {
         record_.SetApplicationType(number);
         ++fieldsInItem_;

@@ -99,6 +99,11 @@ constexpr std::array Catalog{
     Text(K::ProgramVersion, Program, "PROGRAMVERSION"),
     // The caller supplies the program folder as the default.
     Text(K::ProjectPath, Program, "PROJECTPATH"),
+    // The folders the file dialogs of systems tables, measured logs and exported reports
+    // last chose a file in; the caller supplies the default as for projects.
+    Text(K::SystemsTablePath, Program, "SYSTEMSPATH"),
+    Text(K::LogPath, Program, "LOGPATH"),
+    Text(K::ReportPath, Program, "REPORTPATH"),
     Bool(K::WelcomeMessage, Program, "L1", true),
     Bool(K::IntroScreen, Program, "L2", true),
     // The advanced input set (demand charges, off-peak rates, rebates, units, ...).

@@ -30,6 +30,9 @@ enum class TSettingKey : int
     ProgramPath,           // PROGRAMPATH
     ProgramVersion,        // PROGRAMVERSION
     ProjectPath,           // PROJECTPATH
+    SystemsTablePath,      // SYSTEMSPATH
+    LogPath,               // LOGPATH
+    ReportPath,            // REPORTPATH
     WelcomeMessage,        // L1
     IntroScreen,           // L2
     AdvancedInputs,        // ADVIN

@@ -25,6 +25,8 @@ protected:
     {
         Form1Fixture::SetUp();
         saved_ = FeatureSwitches();
+        // The slots outlive the tests of other suites too, which leave values in them.
+        ProjectAnalysis().System(1)->SetDefaults();
     }
     void TearDown() override
     {
@@ -131,6 +133,32 @@ TEST_F(Form1AdvancedSaveTest, ACoolingTowerIsNotSavedWithoutTheSetting)
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].buttons, TMessageButtons::Ok);
     EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("Cooling Tower")));
+}
+
+// A cooling tower saved with the setting on, opened with it off: the reader's line is
+// followed by why and where to turn the setting on, and nothing opens.
+TEST_F(Form1AdvancedSaveTest, ACoolingTowerFileSaysHowToOpenIt)
+{
+    UseSet(TInputSet::Advanced);
+    StartNewProject(MultiSystemProject);
+    AddSystems(1);
+    ProjectAnalysis().System(1)->SetApplicationType(2);
+    const QString file = SaveAs(QStringLiteral("tower.KTRProj"));
+    ActiveProject().Modified = false;
+    form->CloseActiveProject();
+    UseSet(TInputSet::Basic);
+    messages.Clear();
+
+    EXPECT_FALSE(form->OpenProjectFile(file, true));
+
+    EXPECT_FALSE(ActiveProject().ProjectActive);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    const QStringList lines = messages.Shown()[0].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << messages.Shown()[0].text.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Application Type Error: LINE "))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("The file holds a Cooling Tower system, which only "
+                                       "\"Advanced inputs\" offers. Turn on \"Advanced inputs\" "
+                                       "(Program Setup, Preferences) and open the file again."));
 }
 
 } // namespace

@@ -82,8 +82,8 @@ TEST_F(Form1LifecycleTest, SaveAsWritesTheFileAndMakesItTheProjectsFile)
     EXPECT_EQ(form->RecentProjects().Entry(1), written);
     EXPECT_EQ(form->OpenFolder(), folder.path());
     EXPECT_EQ(form->SaveFolder(), folder.path());
-    // Save As leaves the caption alone.
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere"));
+    // The caption names the file the project is kept in now.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere: north.KTRProj"));
 
     const TFileDialogRequest &request = fileDialog.LastRequest();
     EXPECT_EQ(request.Title, QStringLiteral("Save Wattmere File"));
@@ -403,6 +403,44 @@ TEST_F(Form1LifecycleTest, StatusBarFollowsTheProjectNameInTheWorkspace)
               QStringLiteral("Project Name: Cooling Tower Retrofit, Building..."));
     const auto *active = form->findChild<QLabel *>(QStringLiteral("StatusPanel3"));
     EXPECT_EQ(active->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// Whatever the command that names, renames or ends the project, the caption and the
+// status bar name the project that is open now, and nothing once it is closed.
+TEST_F(Form1LifecycleTest, CaptionAndStatusBarFollowSaveAsAndClose)
+{
+    const QString file =
+        WriteProjectFixture(QStringLiteral("mill.KTRProj"), QStringLiteral("Mill 4"));
+    ASSERT_TRUE(form->OpenProjectFile(file, true));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere: mill.KTRProj"));
+
+    SaveAs(QStringLiteral("mill-2026"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere: mill-2026.KTRProj"));
+    EXPECT_EQ(StatusText(QStringLiteral("StatusPanel1")), QStringLiteral("Project Name: Mill 4"));
+
+    ASSERT_TRUE(form->CloseActiveProject());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane Wattmere"));
+    // The workspace still shows the closed project's name; the status bar does not.
+    EXPECT_EQ(workspace.ProjectName(), QStringLiteral("Mill 4"));
+    EXPECT_EQ(StatusText(QStringLiteral("StatusPanel1")),
+              QStringLiteral("Project Name: <No Name>"));
+    EXPECT_EQ(StatusText(QStringLiteral("StatusPanel2")),
+              QStringLiteral("Project Type: <Not Defined>"));
+}
+
+// The folder of a project opened or saved is stored at once, not only when the program
+// ends: the next run's dialogs open there even when this one never closes its window.
+TEST_F(Form1LifecycleTest, TheProjectFolderIsStoredWhenAProjectIsOpened)
+{
+    const QString file =
+        WriteProjectFixture(QStringLiteral("mill.KTRProj"), QStringLiteral("Mill 4"));
+    ASSERT_TRUE(form->OpenProjectFile(file, false));
+    EXPECT_EQ(StoredValue(QStringLiteral("PROGRAM"), QStringLiteral("PROJECTPATH")), folder.path());
+
+    TForm1 next;
+    next.FormShow();
+    EXPECT_EQ(next.OpenFolder(), folder.path());
+    EXPECT_EQ(next.SaveFolder(), folder.path());
 }
 
 } // namespace

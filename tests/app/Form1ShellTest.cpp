@@ -170,7 +170,9 @@ TEST_F(Form1ShellTest, StartUpOpensTheCommandLineProjectUnlessFirstRun)
 
     EXPECT_EQ(ActiveProject().ProjectFileName, file);
     EXPECT_EQ(workspace.Shows, std::vector<bool>{true});
-    EXPECT_TRUE(form->RecentProjects().Entry(1).isEmpty());
+    // Opened like any other project: the recent list offers it.
+    EXPECT_EQ(form->RecentProjects().Entry(1), file);
+    EXPECT_EQ(StoredValue(QStringLiteral("FHIS"), QStringLiteral("H1")), file);
     EXPECT_FALSE(form->Timer1().isActive());
     EXPECT_EQ(form->UpdateIndicator().State(), TUpdateIndicatorState::Hidden);
     EXPECT_EQ(StoredValue(QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMVERSION")),

@@ -12,6 +12,7 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
+#include "workspace/editor/DutyLogWindow.h"
 #include "workspace/window/FanForm.h"
 #include "workspace/window/WorkspaceWindow.h"
 
@@ -182,6 +183,22 @@ TEST_F(SmallScreenTest, ProgramSetupFitsOnEveryPage)
         });
         setup->ExecutePage(page);
     }
+}
+
+// "Duty Cycle from Log" is taller than a small screen: it fits the screen, its body
+// scrolls, and its buttons stay in sight.
+TEST_F(SmallScreenTest, DutyLogWindowFitsWithItsButtonsInSight)
+{
+    QWidget parent;
+    TDutyLogWindow window([](QWidget *) { return QString(); }, &parent);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Available(window).contains(window.frameGeometry()));
+    // Room enough for 1400 x 1000 at twice the scale, less a title bar and a panel.
+    EXPECT_LE(window.minimumSizeHint().height(), 440);
+    for (const char16_t *name : {u"btnDutyLog_Apply", u"btnDutyLog_Cancel", u"btnDutyLog_Choose"})
+        ExpectInSight(window, name);
+    window.reject();
 }
 
 } // namespace

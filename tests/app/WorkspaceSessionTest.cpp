@@ -305,4 +305,21 @@ TEST_F(WorkspaceSessionTest, AStepTwoRateReachesEverySystemWhenTheFieldIsLeft)
     EXPECT_TRUE(ActiveProject().Modified);
 }
 
+// Import Systems opens where the last systems table was chosen, and so does Export
+// Results, which writes one.
+TEST_F(WorkspaceSessionTest, SystemsTableDialogsOpenWhereTheLastTableWasChosen)
+{
+    TWorkspaceWindow &workspace = MultiSystemWorkspace();
+    fileDialog.QueueAnswer(WriteFile(u"survey.csv"_s, "APP,ATP,MHP\r\nSupply Fan,0,40\r\n"));
+    emit workspace.ImportSystemsRequested();
+    ASSERT_EQ(ProjectAnalysis().SystemCount(), 1);
+
+    emit workspace.ExportResultsRequested();
+    EXPECT_EQ(fileDialog.LastRequest().Title, u"Export Results"_s);
+    EXPECT_EQ(fileDialog.LastRequest().Folder, folder.path());
+    emit workspace.ImportSystemsRequested();
+    EXPECT_EQ(fileDialog.LastRequest().Folder, folder.path());
+    EXPECT_EQ(ProjectAnalysis().SystemCount(), 1);
+}
+
 } // namespace

@@ -150,6 +150,27 @@ TEST_F(AdvancedInputsCommandsTest, WithoutTheOptionTheAdvancedKeysAreNotRead)
               0);
 }
 
+// A cooling tower is read only with --advanced: without it the file is refused, and the
+// reader's line is followed by how to read it after all.
+TEST_F(AdvancedInputsCommandsTest, ACoolingTowerFileSaysToRunWithTheOption)
+{
+    QString text = WorkedFan(0);
+    text.replace(QStringLiteral("ATP=0\nINC"), QStringLiteral("ATP=2\nINC"));
+    const QString file = WriteProjectText(dir_, QStringLiteral("tower.KTRProj"), text);
+
+    const TCliRun basic =
+        RunCli(dir_, {QStringLiteral("results"), file, QStringLiteral("--json"), Defaults});
+    EXPECT_NE(basic.exitCode, 0);
+    EXPECT_EQ(basic.err, QStringLiteral("Application Type Error: LINE 15.\nThe file holds a "
+                                        "Cooling Tower system, which is read only with "
+                                        "--advanced. Run the command again with --advanced.\n"));
+    EXPECT_TRUE(basic.out.isEmpty());
+
+    const TCliRun advanced = RunCli(
+        dir_, {QStringLiteral("results"), file, QStringLiteral("--json"), Defaults, Advanced});
+    EXPECT_EQ(advanced.exitCode, 0) << advanced.err.toStdString();
+}
+
 // One project with advanced values through every command. `marker` is in the command's
 // output (standard output, or the file it writes) with --advanced and absent without.
 struct TCommandCase

@@ -112,6 +112,16 @@ TEST_F(ProjectFileAdvancedKeysTest, CoolingTowerOpensOnlyWithTheAdvancedSet)
     TProjectDocument document(setup_);
     EXPECT_EQ(document.Open(file), TOpenResult::Rejected);
     EXPECT_EQ(messages_.ShownTexts().value(messages_.ShownTexts().size() - 1),
+              QStringLiteral("Application Type Error: LINE 10.\n") +
+                  OpenNeedsAdvancedInputsText(TAdvancedInputsSwitch::ProgramSetup));
+
+    // An application that no set offers says nothing more.
+    const QString pump = WriteFixture(
+        QStringLiteral("pump.KTRProj"),
+        QStringLiteral("[POWER]\nHP\n[CURRENCY MODE]\n1\n[DIMENSION MODE]\n0\n[PROJECT-TYPE]\n1\n"
+                       "[SYSTEM ITEM START]\nATP=3\n[SYSTEM ITEM END]\n"));
+    EXPECT_EQ(document.Open(pump), TOpenResult::Rejected);
+    EXPECT_EQ(messages_.ShownTexts().value(messages_.ShownTexts().size() - 1),
               QStringLiteral("Application Type Error: LINE 10."));
 }
 

@@ -77,7 +77,10 @@ std::vector<TReaderCase> Cases()
     using S = TSwitches;
     return {
         KeyFault("ApplicationTypeOutOfRange", "ATP=3", "Application Type"),
-        KeyFault("CoolingTowerNotOffered", "ATP=2", "Application Type"),
+        // An application only "Advanced inputs" offers: the line says how to open the file.
+        {"CoolingTowerNotOffered", ItemWith(QStringLiteral("ATP=2")),
+         QStringLiteral("Application Type Error: LINE 10.\n") +
+             OpenNeedsAdvancedInputsText(TAdvancedInputsSwitch::ProgramSetup)},
         KeyFault("AutoSearchChanged", "ASC=2", "Auto Search Changed"),
         KeyFault("AutoSearchDrive", "ASD=-1", "Auto Search Drive"),
         KeyFault("BypassRequired", "BYR=2", "Bypass Required", S::AllEnabled),
@@ -238,11 +241,15 @@ TEST_F(ProjectFileTest, ReaderTellsWhyItStoppedWithoutShowingIt)
         ASSERT_EQ(read.Ok(), c.accepted);
         if (c.accepted)
             continue;
-        EXPECT_EQ(read.Error->Text, c.message);
+        // A second line is the window's or the command line's to word; the reader only
+        // says that "Advanced inputs" would open the file.
+        const QString firstLine = c.message.section(u'\n', 0, 0);
+        EXPECT_EQ(read.Error->Text, firstLine);
+        EXPECT_EQ(read.Error->NeedsAdvancedInputs, c.message.contains(u'\n'));
         if (!c.message.isEmpty()) {
             EXPECT_EQ(read.Error->Kind, c.kind);
         }
-        if (const QRegularExpressionMatch match = lineOf.match(c.message); match.hasMatch()) {
+        if (const QRegularExpressionMatch match = lineOf.match(firstLine); match.hasMatch()) {
             EXPECT_EQ(read.Error->Line, match.captured(1).toInt());
         }
     }

@@ -1,6 +1,7 @@
 #include "common/TestEnvironment.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportTextFields.h"
+#include "reports/model/ReportPaybackRows.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -321,6 +322,41 @@ TEST_F(ReportStandardLayoutTest, NoTwoVisibleObjectsOverlapUnlessOneFramesTheOth
                     << page.name.toStdString() << ": " << placed[a]->name.toStdString() << " and "
                     << placed[b]->name.toStdString();
             }
+        }
+    }
+}
+
+// With demand savings the system data page prints a row of them and its total row one
+// row lower, in objects of their own that the layout hides; so arranged, the page has no
+// overlap either, and the table stays above the frame under it.
+TEST_F(ReportStandardLayoutTest, TheDemandSavingsRowFitsTheSystemDataPage)
+{
+    const TReportPage *page = layout.Page(QStringLiteral("Page2"));
+    ASSERT_NE(page, nullptr);
+    int with = 0;
+    int without = 0;
+    std::vector<const TReportObject *> placed;
+    for (const TReportObject &object : page->objects) {
+        const std::optional<bool> row = PrintsWithDemandSavingsRow(object.name);
+        if (row)
+            ++(*row ? with : without);
+        if (row == true) {
+            EXPECT_FALSE(object.visible) << object.name.toStdString();
+            EXPECT_LE(object.rect.bottom(), layout.Object(QStringLiteral("Frame1"))->rect.top())
+                << object.name.toStdString();
+        }
+        const bool printed = row.value_or(object.visible);
+        if (printed && object.kind == TReportObjectKind::Text)
+            placed.push_back(&object);
+    }
+    // Caption and six values; the total row's line, caption and six values, twice.
+    EXPECT_EQ(with, 7 + 8);
+    EXPECT_EQ(without, 8);
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        for (std::size_t b = a + 1; b < placed.size(); ++b) {
+            const QRectF overlap = placed[a]->rect.intersected(placed[b]->rect);
+            EXPECT_FALSE(overlap.width() > 0.01 && overlap.height() > 0.01)
+                << placed[a]->name.toStdString() << " and " << placed[b]->name.toStdString();
         }
     }
 }

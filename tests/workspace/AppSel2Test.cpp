@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -196,7 +198,7 @@ TEST_F(AppSel2Test, CaptionsAndHints)
     };
     const TCase cases[] = {
         {u"BitBtn1", u"&Start", u"Start Estimation"},
-        {u"BitBtn2", u"&Start", u""},
+        {u"BitBtn2", u"S&tart", u""},
         {u"ESCCANCEL", u"&Cancel", u"Go Back to the main menu"},
         {u"HelpButton", u"&Help", u""},
     };
@@ -207,6 +209,24 @@ TEST_F(AppSel2Test, CaptionsAndHints)
         EXPECT_EQ(button->toolTip(), QString::fromUtf16(c.hint));
     }
 }
+// Each start button has a key of its own: Alt+S the single-system project, Alt+T the
+// multi-system one; no two buttons of the window share a key.
+TEST_F(AppSel2Test, EachStartButtonHasAKeyOfItsOwn)
+{
+    Create({});
+    QMap<QString, QString> byKey;
+    for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        const QString key = QKeySequence::mnemonic(button->text()).toString();
+        ASSERT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(byKey.contains(key))
+            << key.toStdString() << ": " << byKey.value(key).toStdString() << ", "
+            << button->objectName().toStdString();
+        byKey.insert(key, button->objectName());
+    }
+    EXPECT_EQ(byKey.value(QKeySequence(Qt::ALT | Qt::Key_S).toString()), QStringLiteral("BitBtn1"));
+    EXPECT_EQ(byKey.value(QKeySequence(Qt::ALT | Qt::Key_T).toString()), QStringLiteral("BitBtn2"));
+}
+
 // At a large font every caption is long; no button may cut its caption or let it touch
 // the button's edges.
 TEST_F(AppSel2Test, LongCaptionsKeepRoomInsideTheirButtons)

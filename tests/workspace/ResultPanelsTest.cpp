@@ -1,6 +1,7 @@
 #include "ResultPanelsFixture.h"
 #include "workspace/charts/ChartRendering.h"
 #include "workspace/results/LifeCycleGroup.h"
+#include "workspace/results/ResultViews.h"
 #include "workspace/results/Step4OverviewPanel.h"
 #include "workspace/results/SystemCalculationPanel.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace {
 
@@ -166,6 +168,55 @@ TEST_F(ResultPanelsTest, ChartBarsStandInTheirPanels)
 } // namespace
 
 namespace {
+
+// The payback table's totals include the demand savings, so a system that saves on demand
+// charges shows them as a row of their own and the first year's column and the five-year
+// column add up (the costs are spent, the rest is saved); a system without them has no
+// such row.
+TEST_F(ResultPanelsTest, DemandSavingsHaveARowSoThatTheColumnsAddUp)
+{
+    TNrxEnergySystemAnalysis &supplyFan = AddSystem(75, 6000, {0, 0, 0, 0, 50, 50, 0, 0, 0, 0});
+    supplyFan.SetDrivePrice(8500);
+    supplyFan.SetDriveInstallationCost(3200);
+    supplyFan.SetDemandCharge(12);
+    AddSystem(0.72f, 1000, FullFlowOnly());
+    const auto amount = [this](const QString &name) {
+        QString text = Control<QLabel>(name)->text();
+        text.remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        return text.toInt();
+    };
+    const TPaybackAnalysisTable table = PaybackAnalysisTable(true);
+    const int totalRow = static_cast<int>(table.cells.size()) - 1;
+    const int fiveYears = static_cast<int>(table.columnCaptions.size()) - 1;
+
+    ASSERT_TRUE(results->ShowResults(1));
+    ASSERT_TRUE(results->DemandSavingsRowVisible());
+    EXPECT_GT(amount(QStringLiteral("Tot_Demand_Saved_Year1")), 100);
+    for (const int column : {0, fiveYears}) {
+        SCOPED_TRACE(column);
+        int sum = 0;
+        for (int row = 0; row < totalRow; ++row) {
+            const QString name = table.Cell(row, column);
+            EXPECT_FALSE(Control<QLabel>(name)->isHidden()) << name.toStdString();
+            const bool spent = row < 2;
+            sum += spent ? -amount(name) : amount(name);
+        }
+        // Each figure is rounded to whole units on its own.
+        EXPECT_NEAR(sum, amount(table.Cell(totalRow, column)), 2);
+    }
+    const QList<QLabel *> captions = form->findChildren<QLabel *>();
+    const auto caption = std::find_if(captions.begin(), captions.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Demand Savings:");
+    });
+    ASSERT_NE(caption, captions.end());
+    EXPECT_FALSE((*caption)->isHidden());
+
+    ASSERT_TRUE(results->ShowResults(2));
+    EXPECT_FALSE(results->DemandSavingsRowVisible());
+    EXPECT_TRUE((*caption)->isHidden());
+    for (const QString &name : TResultTexts::DemandSavingsNames())
+        EXPECT_TRUE(Control<QLabel>(name)->isHidden()) << name.toStdString();
+}
 
 // Step 4 says why a system with a static head saves less, and says nothing for the others.
 TEST_F(ResultPanelsTest, TheStaticHeadLineShowsOnlyForASystemWithOne)

@@ -163,6 +163,27 @@ TEST_F(SystemEditorPanelLayoutTest, SwitchedOffDutyCycleFieldsAreDisplayOnly)
         EXPECT_FALSE(Shown(QString::fromUtf16(hidden))) << QString::fromUtf16(hidden).toStdString();
 }
 
+// A log gives the time shares at the standard flow levels: "From Log…" is offered
+// whenever the time shares can be typed, whether or not the flow levels can.
+TEST_F(SystemEditorPanelLayoutTest, FromLogIsOfferedWhileTheTimeSharesCanBeTyped)
+{
+    struct TCase
+    {
+        const char *name;
+        TFeatureSwitches switches;
+        bool offered;
+    };
+    const TCase cases[] = {
+        {"basic", TFeatureSwitches::RunTime(TInputSet::Basic), true},
+        {"advanced", TFeatureSwitches::RunTime(TInputSet::Advanced), true},
+        {"time shares fixed", TFeatureSwitches::FromList({TFeature::FlowTimeInputs}), false},
+    };
+    for (const TCase &c : cases) {
+        CreateWindow(c.switches);
+        EXPECT_EQ(Shown(QStringLiteral("FromLogButton")), c.offered) << c.name;
+    }
+}
+
 // The application decides the flow-control list, the minimum-head row and the wet-bulb
 // column.
 TEST_F(SystemEditorPanelLayoutTest, ApplicationChoosesListsAndColumns)

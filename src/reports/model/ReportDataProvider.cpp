@@ -5,6 +5,7 @@
 #include "project/Project.h"
 #include "reports/model/ReportChartPictures.h"
 #include "reports/model/ReportEconomicsPage.h"
+#include "reports/model/ReportPaybackRows.h"
 #include "reports/model/ReportTextObjects.h"
 #include "reports/model/ReportVariables.h"
 #include "workspace/results/Results.h"
@@ -148,6 +149,10 @@ TReportObjectFill TReportDataProvider::BeforePrint(const QString &objectName)
         fill.text = ReportTextObjectText(*object, workspace_);
         if (Named(objectName, StaticHeadObject))
             fill.visible = !fill.text->isEmpty();
+    }
+    if (const std::optional<bool> withRow = PrintsWithDemandSavingsRow(objectName)) {
+        ServeRecord();
+        fill.visible = *withRow == workspace_.results.DemandSavingsRowVisible();
     }
     if (IsPictureObject(objectName)) {
         // Hidden until its picture has been loaded.

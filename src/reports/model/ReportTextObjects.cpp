@@ -4,6 +4,7 @@
 #include "project/ParameterDefinitions.h"
 #include "project/ProgramSetup.h"
 #include "project/Project.h"
+#include "reports/model/ReportPaybackRows.h"
 #include "reports/model/ReportWorkspace.h"
 #include "workspace/editor/SystemEditor.h"
 #include "workspace/model/WorkspaceFlow.h"
@@ -153,6 +154,10 @@ const TReportTextObject *FindReportTextObject(const QString &name)
     }
     if (name.compare(StaticHeadObject, Qt::CaseInsensitive) == 0)
         return &StaticHeadTextObject();
+    for (const TReportTextObject &object : DemandSavingsTextObjects()) {
+        if (object.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &object;
+    }
     return nullptr;
 }
 

@@ -48,8 +48,8 @@ const std::vector<TReportTextObject> &ReportTextObjects();
 QStringList ReportTextObjectNames();
 // The static head's object (StaticHeadObject).
 const TReportTextObject &StaticHeadTextObject();
-// The object called `name` (also the static head's), compared without regard to case;
-// nullptr for other names.
+// The object called `name` (also the static head's and the demand savings row's,
+// DemandSavingsTextObjects), compared without regard to case; nullptr for other names.
 const TReportTextObject *FindReportTextObject(const QString &name);
 
 // Whether the object's condition holds for the workspace's project and settings.

@@ -60,11 +60,15 @@ void PlotPayback(TChartDescription *chart, TChartSeries *line, TChartSeries *zer
     line->markFormat = currencySymbol + u' ' + WholeNumberFormat;
 
     const double start = columns[0];
+    // Savings that are negative every year take the curve below the investment: the bound
+    // lies under the lowest point drawn, not under the start alone.
+    const double lowest =
+        *std::min_element(columns.begin(), columns.begin() + (PaybackColumnCount - 1));
     TChartAxis &left = chart->leftAxis;
     left.automaticMaximum = true;
     left.automaticMinimum = start >= 0;
     if (start < 0)
-        left.minimum = start * 1.1;
+        left.minimum = lowest * 1.1;
     left.title = QStringLiteral("\tSavings (") + currencySymbol + u')';
 
     line->points.clear();

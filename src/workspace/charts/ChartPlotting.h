@@ -26,6 +26,7 @@ void PlotBars(TChartDescription *chart, TChartSeries *series, const TChartLevelV
 
 // Draws the initial position and years 1 to 5 (columns 1 to 6; the five-year total of
 // column 7 is not drawn) as a line over a zero line. A negative start fixes the left
-// axis's lower bound 10 % below it, so that the investment is never cut off.
+// axis's lower bound 10 % below the lowest point drawn, so that neither the investment
+// nor a curve that falls further (savings below zero) is cut off.
 void PlotPayback(TChartDescription *chart, TChartSeries *line, TChartSeries *zeroLine,
                  const TPaybackColumns &columns, const QString &currencySymbol);

@@ -62,7 +62,13 @@ TDutyLogWindow::~TDutyLogWindow()
 
 void TDutyLogWindow::Build()
 {
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the bottom row is the body, which scrolls when the screen is smaller
+    // than it (a laptop, a large scale): the window fits the screen and its buttons stay
+    // in sight.
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("pnlDutyLog_Body"));
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("Log file:"), this));
@@ -139,7 +145,14 @@ void TDutyLogWindow::Build()
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TDutyLogWindow::reject);
     bottom->addWidget(buttons);
-    layout->addLayout(bottom);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrDutyLog_Body"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(bottom);
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(50);

@@ -259,8 +259,9 @@ void TSystemEditorPanel::ApplyDutyCycleColumns()
     wetBulbColumn_->setVisible(columns.wetBulb);
     alternateColumn_->setVisible(columns.alternate);
     graphButton_->setVisible(columns.graphButton);
-    // A log fills flows and time shares: only while both can be typed.
-    fromLogButton_->setVisible(!columns.flowReadOnly && !columns.timeReadOnly);
+    // A log gives the time shares at the ten standard flow levels: offered whenever the
+    // time shares can be typed, whether or not the flow levels can.
+    fromLogButton_->setVisible(!columns.timeReadOnly);
     // The titles take two lines while the wet-bulb title needs them, so the rows of all
     // columns start at the same height.
     const int lines = columns.wetBulb ? 2 : 1;

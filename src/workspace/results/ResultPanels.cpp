@@ -134,7 +134,8 @@ void TResultPanels::ApplySwitches(const TFeatureSwitches &switches)
 void TResultPanels::Refresh()
 {
     overview_->Refresh(results_.Texts());
-    systemCalculation_->Refresh(results_.Texts(), results_.YearlyRebateRowsVisible());
+    systemCalculation_->Refresh(results_.Texts(), results_.YearlyRebateRowsVisible(),
+                                results_.DemandSavingsRowVisible());
     projectLifeCycle_->Refresh(results_.ProjectLifeCycle());
     systemLifeCycle_->Refresh(results_.SystemLifeCycle());
     for (TResultChartWidget *chart : charts_)

@@ -86,10 +86,12 @@ QStringList BuildNames()
     return names;
 }
 
-// Every label held: those of Names(), then those of StaticHeadNames().
+// Every label held: those of Names(), then those of StaticHeadNames() and of
+// DemandSavingsNames().
 const QStringList &AllNames()
 {
-    static const QStringList names = TResultTexts::Names() + TResultTexts::StaticHeadNames();
+    static const QStringList names = TResultTexts::Names() + TResultTexts::StaticHeadNames() +
+                                     TResultTexts::DemandSavingsNames();
     return names;
 }
 
@@ -128,6 +130,17 @@ const QStringList &TResultTexts::StaticHeadNames()
     static const QStringList names = {QString(StaticHeadLabel::SystemData),
                                       QString(StaticHeadLabel::Calculation),
                                       QString(StaticHeadLabel::Report)};
+    return names;
+}
+
+const QStringList &TResultTexts::DemandSavingsNames()
+{
+    static const QStringList names = [] {
+        QStringList built;
+        AddNumbered(built, QStringLiteral("Tot_Demand_Saved_Year"), QString(), 1, 5);
+        built << QStringLiteral("Tot_Demand_Saved_5Years");
+        return built;
+    }();
     return names;
 }
 

@@ -23,11 +23,15 @@ class TResultTexts
 public:
     TResultTexts();
 
-    // Every label name, in the order of the results table, but those of the static head.
+    // Every label name, in the order of the results table, but those of the static head and
+    // of the demand savings row.
     static const QStringList &Names();
     // The labels of a system's static head (StaticHeadLabel), listed by files of results
     // only for a system that has one.
     static const QStringList &StaticHeadNames();
+    // The payback analysis's demand savings, years 1 to 5 and their total: empty, and listed
+    // by files of results, only for a system that saves on demand charges.
+    static const QStringList &DemandSavingsNames();
     static bool IsLabel(const QString &name);
 
     // Empty text and the window text colour for a name that is not a result label.

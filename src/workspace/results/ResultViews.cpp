@@ -1,6 +1,7 @@
 #include "workspace/results/ResultViews.h"
 
 #include "engine/FeatureSwitches.h"
+#include "workspace/results/ResultTexts.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TPaybackAnalysisTable PaybackAnalysisTable(bool yearlyRebateRows)
     TPaybackAnalysisTable table;
     table.rowCaptions = {QStringLiteral("Equipment Cost:"), QStringLiteral("Installation Cost:"),
                          QStringLiteral("Utility Rebates:"), QStringLiteral("Energy Saved:"),
-                         QStringLiteral("Total:")};
+                         QStringLiteral("Demand Savings:"), QStringLiteral("Total:")};
     for (int year = 1; year <= 5; ++year)
         table.columnCaptions << QStringLiteral("Year ") + QString::number(year);
     table.columnCaptions << QStringLiteral("Total");
@@ -123,6 +124,7 @@ TPaybackAnalysisTable PaybackAnalysisTable(bool yearlyRebateRows)
             QStringList{QStringLiteral("Tot_Install_Cost_5Years")},
         rebates + QStringList{QStringLiteral("Tot_Util_Rebate_5Years")},
         energy + QStringList{QStringLiteral("Tot_Energy_Saved_After_5Years")},
+        TResultTexts::DemandSavingsNames(),
         total + QStringList{QStringLiteral("Net_Cash_Flow_Total_5Year")},
     };
     return table;

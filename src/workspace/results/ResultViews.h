@@ -59,6 +59,10 @@ std::vector<TResultGroup> SystemCalculationGroups(const TFeatureSwitches &switch
 // "Total:", columns "Year 1" to "Year 5" and "Total". An empty cell shows nothing.
 struct TPaybackAnalysisTable
 {
+    // The row of demand savings, shown only for a system that has them
+    // (TResults::DemandSavingsRowVisible), so that the total adds up.
+    static constexpr int DemandSavingsRow = 4;
+
     QStringList rowCaptions;
     QStringList columnCaptions;
     // cells[row][column]: a result label, or empty.
@@ -67,6 +71,7 @@ struct TPaybackAnalysisTable
     QString Cell(int row, int column) const;
 };
 
-// Year 1 and the total show every row; years 2 to 5 the energy saved and the total, and
-// the utility rebates only with `yearlyRebateRows` (TResults::YearlyRebateRowsVisible).
+// Year 1 and the total show every row; years 2 to 5 the energy saved, the demand savings
+// and the total, and the utility rebates only with `yearlyRebateRows`
+// (TResults::YearlyRebateRowsVisible).
 TPaybackAnalysisTable PaybackAnalysisTable(bool yearlyRebateRows);

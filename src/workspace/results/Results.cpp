@@ -61,6 +61,7 @@ void TResults::ResetResults()
     shownSystem_ = 0;
     shownCategory_.reset();
     texts_.Reset();
+    demandSavingsRow_ = false;
     systemLifeCycle_ = {};
     projectLifeCycle_ = {};
     Q_EMIT Changed();
@@ -93,6 +94,7 @@ void TResults::Clear()
     printedCharts_ = charts_;
     systemDataPage_ = BuildSystemDataPage(nullptr, FeatureSwitches());
     yearlyRebateRows_ = false;
+    demandSavingsRow_ = false;
     systemLifeCycle_ = {};
     projectLifeCycle_ = {};
     Q_EMIT Changed();

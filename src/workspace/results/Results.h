@@ -82,6 +82,9 @@ public:
     // The system calculation's utility rebates of years 2 to 5: shown while the system
     // incentive is offered and the shown system's incentive is yearly.
     bool YearlyRebateRowsVisible() const { return yearlyRebateRows_; }
+    // The system calculation's row of demand savings: shown while the shown system saves
+    // on demand charges in any year, since the totals below it include those savings.
+    bool DemandSavingsRowVisible() const { return demandSavingsRow_; }
 
     // The "Show values:" and "X-axis Max:" lists of the chart named `chartName`.
     void SelectValues(const QString &chartName, int index);
@@ -119,4 +122,5 @@ private:
     // What ShowAgain shows again: 0 and none when nothing is shown.
     int shownSystem_ = 0;
     std::optional<int> shownCategory_;
+    bool demandSavingsRow_ = false;
 };

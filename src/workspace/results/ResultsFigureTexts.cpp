@@ -121,6 +121,20 @@ void TResults::FillMoneyTexts(const TNrxEnergySystemAnalysis &system)
     }
     t.Set(QStringLiteral("Tot_Energy_Saved_After_5Years"),
           Currency(system.EnergySavingsColumnAllUnits(p, TotalColumn)));
+    // Empty for a system without demand savings: the row is not shown, and files of results
+    // do not list it.
+    const QStringList &demand = TResultTexts::DemandSavingsNames();
+    demandSavingsRow_ = false;
+    for (int column = FirstYearColumn; column <= TotalColumn; ++column)
+        demandSavingsRow_ = demandSavingsRow_ || system.DemandSavingsColumnAllUnits(p, column) != 0;
+    for (int year = 1; year <= 5; ++year)
+        t.Set(demand.at(year - 1),
+              demandSavingsRow_
+                  ? Currency(system.DemandSavingsColumnAllUnits(p, InitialColumn + year))
+                  : QString());
+    t.Set(demand.last(),
+          demandSavingsRow_ ? Currency(system.DemandSavingsColumnAllUnits(p, TotalColumn))
+                            : QString());
     t.Set(QStringLiteral("Net_Cash_Flow_Total_5Year"),
           Currency(system.NetCashFlowColumnAllUnits(p, TotalColumn)));
 

@@ -103,7 +103,11 @@ QWidget *TSystemCalculationPanel::BuildPaybackAnalysis()
         grid->addWidget(heading, 0, column + 1);
     }
     for (int row = 0; row < table.rowCaptions.size(); ++row) {
-        grid->addWidget(new QLabel(table.rowCaptions.at(row), box), row + 1, 0);
+        const bool demand = row == TPaybackAnalysisTable::DemandSavingsRow;
+        auto *caption = new QLabel(table.rowCaptions.at(row), box);
+        grid->addWidget(caption, row + 1, 0);
+        if (demand)
+            demandSavings_.push_back(caption);
         for (int column = 0; column < table.columnCaptions.size(); ++column) {
             const QString name = table.Cell(row, column);
             if (name.isEmpty())
@@ -113,8 +117,12 @@ QWidget *TSystemCalculationPanel::BuildPaybackAnalysis()
             grid->addWidget(cell, row + 1, column + 1);
             if (oneTime.Cell(row, column).isEmpty())
                 yearlyRebates_.push_back(cell);
+            if (demand)
+                demandSavings_.push_back(cell);
         }
     }
+    for (QLabel *label : demandSavings_)
+        label->hide();
     grid->setColumnStretch(table.columnCaptions.size() + 1, 1);
     return box;
 }
@@ -137,11 +145,14 @@ QWidget *TSystemCalculationPanel::BuildHiddenLabels()
     return hidden;
 }
 
-void TSystemCalculationPanel::Refresh(const TResultTexts &texts, bool yearlyRebateRows)
+void TSystemCalculationPanel::Refresh(const TResultTexts &texts, bool yearlyRebateRows,
+                                      bool demandSavingsRow)
 {
     labels_.Refresh(texts);
     const QString staticHead = texts.Text(StaticHeadLabel::Calculation);
     staticHead_->setVisible(!staticHead.isEmpty() && staticHead != NotAvailableText);
     for (QLabel *cell : yearlyRebates_)
         cell->setVisible(yearlyRebateRows);
+    for (QLabel *label : demandSavings_)
+        label->setVisible(demandSavingsRow);
 }

@@ -21,8 +21,9 @@ public:
     explicit TSystemCalculationPanel(QWidget *parent = nullptr);
 
     // Every result label from `texts`; the utility rebates of years 2 to 5 are shown only
-    // with `yearlyRebateRows` (the shown system's incentive is yearly).
-    void Refresh(const TResultTexts &texts, bool yearlyRebateRows);
+    // with `yearlyRebateRows` (the shown system's incentive is yearly), the demand savings
+    // only with `demandSavingsRow`.
+    void Refresh(const TResultTexts &texts, bool yearlyRebateRows, bool demandSavingsRow);
     // The groups and rows shown as `switches` have them.
     void ApplySwitches(const TFeatureSwitches &switches);
 
@@ -40,6 +41,8 @@ private:
     std::vector<std::vector<QWidget *>> groupRows_;
     // The payback table's yearly rebate cells, shown or hidden together.
     std::vector<QLabel *> yearlyRebates_;
+    // The caption and cells of the demand savings row.
+    std::vector<QLabel *> demandSavings_;
     // The line about the shown system's static head.
     QLabel *staticHead_ = nullptr;
 };

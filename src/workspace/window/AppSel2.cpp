@@ -50,7 +50,8 @@ TAppSel2::TAppSel2(QWidget *parent) : QDialog(parent)
 
     auto *multi = new QGroupBox(QStringLiteral("Multi Drive System Project"), this);
     multi->setObjectName(QStringLiteral("grpMultiSystem"));
-    auto *start2 = NewButton(QStringLiteral("BitBtn2"), QStringLiteral("&Start"), multi);
+    // Alt+S starts the single-system project; this one has a key of its own.
+    auto *start2 = NewButton(QStringLiteral("BitBtn2"), QStringLiteral("S&tart"), multi);
     auto *multiRow = new QHBoxLayout;
     multiRow->addWidget(
         NewText(QStringLiteral("Click start button to select project with multiple systems."),

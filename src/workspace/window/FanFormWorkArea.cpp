@@ -48,6 +48,31 @@ protected:
         size.setHeight(std::max(size.height(), TFanForm::StepTabHeight));
         return size;
     }
+
+    // Qt would shorten a caption down to its first letters ("Step…"); a step keeps at
+    // least its number ("Step 3.…"), whose title is then in its tool tip.
+    QSize minimumTabSizeHint(int index) const override
+    {
+        const QSize full = tabSizeHint(index);
+        const QString caption = tabText(index);
+        const qsizetype number = caption.indexOf(u'.');
+        if (number < 0)
+            return QTabBar::minimumTabSizeHint(index);
+        const QFontMetrics metrics = fontMetrics();
+        const int shortened =
+            metrics.horizontalAdvance(caption.left(number + 1) + QChar(0x2026));
+        return {full.width() - metrics.horizontalAdvance(caption) + shortened, full.height()};
+    }
+
+    void tabLayoutChange() override
+    {
+        QTabBar::tabLayoutChange();
+        // A shortened caption shows whole in the tab's tool tip.
+        for (int i = 0; i < count(); ++i) {
+            const bool shortened = tabRect(i).width() < tabSizeHint(i).width();
+            setTabToolTip(i, shortened ? tabText(i) : QString());
+        }
+    }
 };
 
 class TStepPages final : public QTabWidget
@@ -123,6 +148,17 @@ QWidget *TFanForm::BuildSteps()
     auto *overviewLayout = new QVBoxLayout(overview);
     overviewLayout->addStretch(1);
     overviewLayout->addWidget(step4ChartBar_);
+
+    // A page shown anew starts at its top, not where it was scrolled to when last seen:
+    // a step, and each of the views that take turns on the pages of steps 3 and 4.
+    const auto scrollHome = [this](int step) {
+        if (auto *page = dynamic_cast<TScrollPage *>(PageControl1->widget(step - 1)))
+            page->ScrollHome();
+    };
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [scrollHome](int index) { scrollHome(index + 1); });
+    connect(step3View_, &QStackedWidget::currentChanged, this, [scrollHome] { scrollHome(3); });
+    connect(step4View_, &QStackedWidget::currentChanged, this, [scrollHome] { scrollHome(4); });
     return PageControl1;
 }
 

@@ -223,6 +223,41 @@ TEST_F(ReportDataProviderTest, LaterYearsRebatesOnlyForAYearlyIncentive)
     }
 }
 
+// The payback table's total includes the demand savings: a system that has them prints
+// them as a row, with the total row under it; one without prints the table as it always
+// has.
+TEST_F(ReportDataProviderTest, DemandSavingsRowOnlyForASystemWithThem)
+{
+    for (const float charge : {0.0f, 12.0f}) {
+        SCOPED_TRACE(charge);
+        TTestSystem fan = Fan("F");
+        fan.demandCharge = charge;
+        OpenProject({fan});
+        provider->StartRun(TReportLayoutChoices{});
+        provider->First();
+        const bool with = charge > 0;
+        const auto visible = [this](const char *name) {
+            return provider->BeforePrint(QLatin1StringView(name)).visible;
+        };
+        EXPECT_EQ(visible("lblDemandSavingsRow"), with);
+        EXPECT_EQ(visible("lnPaybackTotalDemand"), with);
+        EXPECT_EQ(visible("memField_TotalPaybackTTotal01Demand"), with);
+        EXPECT_EQ(visible("lnPaybackTotal"), !with);
+        EXPECT_EQ(visible("memField_TotalPaybackTotal01"), !with);
+        // The energy savings row prints either way.
+        EXPECT_EQ(visible("memField_TotalPaybackY104"), std::nullopt);
+
+        const TReportObjectFill year1 = provider->BeforePrint(QStringLiteral("memDemandSavingsY1"));
+        EXPECT_EQ(year1.visible, with);
+        const QString text = workspace->Results().Texts().Text(QStringLiteral("Tot_Demand_Saved_Year1"));
+        EXPECT_EQ(year1.text, text);
+        if (with) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("$ "))) << text.toStdString();
+            EXPECT_NE(text, QStringLiteral("$ 0"));
+        }
+    }
+}
+
 TEST_F(ReportDataProviderTest, ChosenChartsFillThePictureObjectsAndPages)
 {
     OpenProject({Fan("Exhaust")});

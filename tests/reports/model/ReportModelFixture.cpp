@@ -67,6 +67,7 @@ void ReportModelFixture::OpenProject(const std::vector<TTestSystem> &systems)
         system.SetDrivePrice(1000);
         system.SetMotorPowerRebate(test.incentive);
         system.SetMotorPowerRebateInterval(static_cast<std::int16_t>(test.incentiveInterval));
+        system.SetDemandCharge(test.demandCharge);
     }
     project.Utility.UtilityRate = 0.1f;
     project.Utility.UtilityAlternateRate = 0.1f;

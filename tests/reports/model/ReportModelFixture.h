@@ -65,6 +65,8 @@ struct TTestSystem
     // The yearly (0) or one-time (1) system incentive.
     int incentiveInterval = 1;
     float incentive = 0;
+    // Per kW of demand saved and month.
+    float demandCharge = 0;
 };
 
 // The report over a workspace without windows: its own project (the process-wide project

@@ -89,22 +89,29 @@ TEST(PlotBars, LevelsWithoutFlowOrTimeDrawNoBarAndValuesAreScaled)
     EXPECT_EQ(chart, untouched);
 }
 
-TEST(PlotPayback, ANegativeStartFixesTheLowerBoundAndTheTotalIsNotDrawn)
+TEST(PlotPayback, ANegativeStartFixesTheLowerBoundUnderEveryPointAndTheTotalIsNotDrawn)
 {
     struct TCase
     {
-        float start;
+        TPaybackColumns columns;
         bool automaticMinimum;
         double minimum;
     };
-    const TCase cases[] = {{-10000, false, -11000}, {0, true, 0}, {250, true, 0}};
+    const TCase cases[] = {
+        {{-10000, -7500, -5000, -2500, 0, 2500, 99999}, false, -11000},
+        // Negative savings: the curve falls from the investment to -47,500; the bound is
+        // under its end, not 10 % under the start (-12,870).
+        {{-11700, -18860, -26020, -33180, -40340, -47500, -99999}, false, -52250},
+        {{0, -7500, -5000, -2500, 0, 2500, 99999}, true, 0},
+        {{250, -7500, -5000, -2500, 0, 2500, 99999}, true, 0},
+    };
     for (const TCase &c : cases) {
-        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(c.columns[0]);
         TResultsGuard guard;
         NumberSeparators() = TNumberSeparators{};
         TResultCharts charts = DesignResultCharts();
         TChartDescription &chart = charts.payback;
-        const TPaybackColumns columns = {c.start, -7500, -5000, -2500, 0, 2500, 99999};
+        const TPaybackColumns &columns = c.columns;
         PlotPayback(&chart, &chart.series[0], &chart.series[1], columns, QStringLiteral("$"));
         EXPECT_EQ(chart.leftAxis.automaticMinimum, c.automaticMinimum);
         EXPECT_TRUE(chart.leftAxis.automaticMaximum);
@@ -120,7 +127,9 @@ TEST(PlotPayback, ANegativeStartFixesTheLowerBoundAndTheTotalIsNotDrawn)
             EXPECT_EQ(chart.series[0].points[i].y, columns[i]);
             EXPECT_EQ(chart.series[1].points[i].y, 0.0);
         }
-        EXPECT_EQ(chart.series[0].points[1].mark, QStringLiteral("$ -7,500"));
+        if (c.columns[1] == -7500) {
+            EXPECT_EQ(chart.series[0].points[1].mark, QStringLiteral("$ -7,500"));
+        }
     }
 }
 

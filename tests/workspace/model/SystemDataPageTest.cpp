@@ -97,7 +97,11 @@ TEST(ResultViews, PaybackAnalysisShowsYearlyRebatesOnlyWhenAsked)
         EXPECT_EQ(table.Cell(2, 0), QStringLiteral("Tot_Util_Rebate"));
         EXPECT_EQ(table.Cell(2, 4), yearly ? QStringLiteral("Tot_Util_Rebate_Year5") : QString());
         EXPECT_EQ(table.Cell(3, 2), QStringLiteral("Tot_Energy_Saved_Year3"));
-        EXPECT_EQ(table.Cell(4, 5), QStringLiteral("Net_Cash_Flow_Total_5Year"));
+        EXPECT_EQ(table.rowCaptions.at(TPaybackAnalysisTable::DemandSavingsRow),
+                  QStringLiteral("Demand Savings:"));
+        EXPECT_EQ(table.Cell(TPaybackAnalysisTable::DemandSavingsRow, 1),
+                  QStringLiteral("Tot_Demand_Saved_Year2"));
+        EXPECT_EQ(table.Cell(5, 5), QStringLiteral("Net_Cash_Flow_Total_5Year"));
         EXPECT_EQ(table.columnCaptions.last(), QStringLiteral("Total"));
     }
 }
