@@ -6,6 +6,8 @@ TScrollPage::TScrollPage(QWidget *page, QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // It shows no focus: Tab goes to the page's controls, which it scrolls into sight.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(page);
     // The page shows the background of whatever holds it, as it would without scrolling.
     page->setAutoFillBackground(false);

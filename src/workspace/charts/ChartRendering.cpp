@@ -169,6 +169,7 @@ TResultChart::TResultChart(QGraphicsItem *parent) : QChart(parent)
     setTitleFont(font);
     legend()->setAlignment(Qt::AlignBottom);
     marks_ = new TChartMarksItem(this);
+    connect(this, &QChart::plotAreaChanged, this, &TResultChart::FitLeftAxisLabels);
 }
 
 TResultChart::~TResultChart() = default;
@@ -278,7 +279,23 @@ void TResultChart::UpdateSeries()
 void TResultChart::UpdateAxes()
 {
     ApplyAxis(bottomAxis_, description_.bottomAxis.title, ResolveBottomAxis(description_));
-    ApplyAxis(leftAxis_, description_.leftAxis.title, ResolveLeftAxis(description_));
+    ApplyAxis(leftAxis_, description_.leftAxis.title,
+              ResolveLeftAxis(description_, mostLeftLabels_));
+}
+
+void TResultChart::FitLeftAxisLabels()
+{
+    // Qt gives each label the plot's height shared among them, less its padding above
+    // and below.
+    constexpr qreal LabelPadding = 4;
+    const qreal line = QFontMetricsF(leftAxis_->labelsFont()).height() + 2 * LabelPadding + 1;
+    const int most = std::max(2, static_cast<int>(plotArea().height() / line));
+    if (most == mostLeftLabels_)
+        return;
+    mostLeftLabels_ = most;
+    ApplyAxis(leftAxis_, description_.leftAxis.title,
+              ResolveLeftAxis(description_, mostLeftLabels_));
+    UpdateMarks();
 }
 
 void TResultChart::UpdateMarks()

@@ -50,12 +50,17 @@ private:
     void UpdateSeries();
     void UpdateAxes();
     void UpdateMarks();
+    // As many left-axis labels as the plot's height has room for: Qt shows a label it
+    // cannot give its line height as "…".
+    void FitLeftAxisLabels();
 
     TChartDescription description_;
     QValueAxis *bottomAxis_ = nullptr;
     QValueAxis *leftAxis_ = nullptr;
     std::vector<QAbstractSeries *> series_;
     TChartMarksItem *marks_ = nullptr;
+    // The left axis's labels that fit the plot (0: not laid out yet, no limit).
+    int mostLeftLabels_ = 0;
 };
 
 // Paints the chart of `description` into `target` of `painter`, laid out for the size the

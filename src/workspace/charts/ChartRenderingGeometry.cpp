@@ -111,7 +111,7 @@ TResolvedAxis ResolveBottomAxis(const TChartDescription &chart)
     return Drawable(resolved);
 }
 
-TResolvedAxis ResolveLeftAxis(const TChartDescription &chart)
+TResolvedAxis ResolveLeftAxis(const TChartDescription &chart, int mostLabels)
 {
     const TChartAxis &axis = chart.leftAxis;
     const TResolvedAxis bottom = ResolveBottomAxis(chart);
@@ -135,15 +135,27 @@ TResolvedAxis ResolveLeftAxis(const TChartDescription &chart)
     if (axis.automaticMaximum && high > 0)
         high += (high - low) * HeadRoom;
 
-    TResolvedAxis resolved;
-    resolved.tickInterval =
-        axis.increment > 0 ? axis.increment : NiceTickInterval(high - low, LeftAxisParts);
-    const double step = resolved.tickInterval;
-    resolved.minimum = axis.automaticMinimum ? std::floor(low / step) * step : low;
-    resolved.maximum = axis.automaticMaximum ? std::ceil(high / step) * step : high;
-    if (resolved.maximum <= resolved.minimum)
-        resolved.maximum = resolved.minimum + step;
-    return Drawable(resolved);
+    const auto withStep = [&axis, low, high](double step) {
+        TResolvedAxis resolved;
+        resolved.tickInterval = step;
+        resolved.minimum = axis.automaticMinimum ? std::floor(low / step) * step : low;
+        resolved.maximum = axis.automaticMaximum ? std::ceil(high / step) * step : high;
+        if (resolved.maximum <= resolved.minimum)
+            resolved.maximum = resolved.minimum + step;
+        return Drawable(resolved);
+    };
+    TResolvedAxis resolved =
+        withStep(axis.increment > 0 ? axis.increment : NiceTickInterval(high - low, LeftAxisParts));
+    const auto labels = [](const TResolvedAxis &a) {
+        return std::floor((a.maximum - a.minimum) / a.tickInterval + 1e-9) + 1;
+    };
+    const int most = std::max(mostLabels, 2);
+    for (int parts = most - 1; mostLabels > 0 && labels(resolved) > most && parts >= 1; --parts)
+        resolved = withStep(NiceTickInterval(high - low, parts));
+    // A step that still gives too many labels (a rounded bound added one): the next coarser.
+    if (mostLabels > 0 && labels(resolved) > most)
+        resolved = withStep(NiceTickInterval(high - low, 1) * 2);
+    return resolved;
 }
 
 std::vector<TBarRect> BarRects(const TChartDescription &chart, std::size_t seriesIndex,

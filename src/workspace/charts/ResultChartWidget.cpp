@@ -51,6 +51,8 @@ TResultChartWidget::TResultChartWidget(TResults &results, const QString &chartNa
 
     chart_ = new TResultChart;
     view_ = new QChartView(chart_, this);
+    // A picture, no control: Tab passes it by.
+    view_->setFocusPolicy(Qt::NoFocus);
     view_->setObjectName(chartName);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(320, 240);

@@ -103,6 +103,7 @@ void TDutyLogWindow::Build()
     settings->setWidget(BuildSettings());
     settings->setWidgetResizable(true);
     settings->setFrameShape(QFrame::NoFrame);
+    settings->setFocusPolicy(Qt::NoFocus);
     settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settings->setFixedWidth(settings->widget()->width() +
                             settings->verticalScrollBar()->sizeHint().width());
@@ -148,6 +149,7 @@ void TDutyLogWindow::Build()
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrDutyLog_Body"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(body);
     auto *outer = new QVBoxLayout(this);

@@ -49,7 +49,11 @@ TLifeCycleGroup::TLifeCycleGroup(const QString &objectName, QWidget *parent)
     view_ = new QChartView(chart_, this);
     view_->setObjectName(QStringLiteral("LifeCycleChart"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(320, 220);
+    // A picture, no control: Tab passes it by.
+    view_->setFocusPolicy(Qt::NoFocus);
+    // High enough for a few labels on the left axis besides the title, the legend and the
+    // years below.
+    view_->setMinimumSize(320, 18 * fontMetrics().height());
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);

@@ -213,8 +213,13 @@ QWidget *TSystemInfoPages::BuildSystemData()
             caption->setFixedWidth(captionWidth);
             labels_.insert(row.captionName, caption);
             line->addWidget(caption);
-            for (const QString &valueName : row.valueNames)
-                line->addWidget(ValueLabel(valueName, panel), 1);
+            // A long value (a system's name) wraps, so that the duty-cycle table beside
+            // the groups keeps its room.
+            for (const QString &valueName : row.valueNames) {
+                QLabel *value = ValueLabel(valueName, panel);
+                value->setWordWrap(true);
+                line->addWidget(value, 1);
+            }
             panel->setVisible(row.visible);
             rows_.insert(row.captionName, panel);
             rows->addWidget(panel);
@@ -228,6 +233,8 @@ QWidget *TSystemInfoPages::BuildSystemData()
     auto *scroll = new QScrollArea(page);
     scroll->setObjectName(QStringLiteral("scbStp3_ProjMgmt"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Without a frame it would show no focus: no stop for Tab.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     QVBoxLayout *layout = Stack(page, 0, 0);
