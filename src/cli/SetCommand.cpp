@@ -78,18 +78,18 @@ TSetCommand::TSetCommand()
 
 void TSetCommand::AddOptions(QCommandLineParser &parser)
 {
-    parser.addOption(QCommandLineOption(RateOption, QStringLiteral("Cost per kWh."),
+    parser.addOption(
+        QCommandLineOption(RateOption, QStringLiteral("Cost per kWh."), QStringLiteral("X")));
+    parser.addOption(QCommandLineOption(AlternateOption,
+                                        QStringLiteral("Alternate rate per kWh (with --advanced)."),
                                         QStringLiteral("X")));
-    parser.addOption(QCommandLineOption(
-        AlternateOption, QStringLiteral("Alternate rate per kWh (with --advanced)."),
-        QStringLiteral("X")));
     parser.addOption(QCommandLineOption(
         DemandOption, QStringLiteral("Demand charge (with --advanced)."), QStringLiteral("X")));
     parser.addOption(QCommandLineOption(
         UnitOption, QStringLiteral("Demand charges and rebates per kw or kva (with --advanced)."),
         QStringLiteral("kw|kva")));
-    parser.addOption(
-        QCommandLineOption(NameOption, QStringLiteral("The utility's name."), QStringLiteral("TEXT")));
+    parser.addOption(QCommandLineOption(NameOption, QStringLiteral("The utility's name."),
+                                        QStringLiteral("TEXT")));
     parser.addOption(QCommandLineOption(
         QStringList{QStringLiteral("o"), OutputOption},
         QStringLiteral("The file to write, or a folder (DIR/) for several projects."),
@@ -123,7 +123,8 @@ QString TSetCommand::CheckOptions(const QCommandLineParser &parser) const
     if (parser.isSet(UnitOption)) {
         const QString unit = parser.value(UnitOption).toLower();
         if (unit != u"kw" && unit != u"kva")
-            return QStringLiteral("--demand-unit takes kw or kva: %1").arg(parser.value(UnitOption));
+            return QStringLiteral("--demand-unit takes kw or kva: %1")
+                .arg(parser.value(UnitOption));
     }
     if (!any)
         return QStringLiteral("Nothing to set: give at least one of --utility-rate, "
@@ -131,8 +132,8 @@ QString TSetCommand::CheckOptions(const QCommandLineParser &parser) const
     return {};
 }
 
-int TSetCommand::Execute(const QCommandLineParser &parser, const QString & /*file*/,
-                         bool defaults, QTextStream & /*out*/, QTextStream &err)
+int TSetCommand::Execute(const QCommandLineParser &parser, const QString & /*file*/, bool defaults,
+                         QTextStream & /*out*/, QTextStream &err)
 {
     // What the input set hides cannot be entered, as step 2 does not show it.
     TUtilityEntry entry;

@@ -86,7 +86,8 @@ QString UtilityDisagreementText(const TUtilityInfo &utility,
     const auto alternate = amount(UtilityAlternateRate);
     const auto demand = amount(DemandCharge);
     const TTariffValue values[] = {
-        {TItemKey::URT, "utility rates", "rate", [&](const TNrxEnergySystem &s) { return rate(s.UtilityRate()); },
+        {TItemKey::URT, "utility rates", "rate",
+         [&](const TNrxEnergySystem &s) { return rate(s.UtilityRate()); },
          rate(utility.UtilityRate)},
         {TItemKey::ART, "alternate rates", "alternate rate",
          [&](const TNrxEnergySystem &s) { return alternate(s.UtilityAlternateRate()); },

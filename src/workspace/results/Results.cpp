@@ -8,9 +8,8 @@
 #include "workspace/results/ResultFormat.h"
 
 TResults::TResults(TProject &project, TNrxEnergyProjectAnalysis &analysis, QObject *parent)
-    : QObject(parent), project_(project), analysis_(analysis),
-      charts_(DesignResultCharts()), printedCharts_(charts_),
-      systemDataPage_(BuildSystemDataPage(nullptr, FeatureSwitches()))
+    : QObject(parent), project_(project), analysis_(analysis), charts_(DesignResultCharts()),
+      printedCharts_(charts_), systemDataPage_(BuildSystemDataPage(nullptr, FeatureSwitches()))
 {
 }
 

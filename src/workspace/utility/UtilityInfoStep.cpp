@@ -56,8 +56,9 @@ void TUtilityInfoStep::Load(const TLoadedProjectInfo &loaded)
     ShowProject();
     Q_EMIT EditorIncentiveLoaded(loaded.MotorPowerRebateInterval == 1, loaded.MotorPowerRebatePer);
     using namespace ParameterId;
-    for (const auto &[id, value] : {std::pair<int, float>{DemandChargeRebate, loaded.DemandChargeRebate},
-                                    {MotorPowerRebate, loaded.MotorPowerRebate}}) {
+    for (const auto &[id, value] :
+         {std::pair<int, float>{DemandChargeRebate, loaded.DemandChargeRebate},
+          {MotorPowerRebate, loaded.MotorPowerRebate}}) {
         parameters_.SetValue(id, value);
         parameters_.ShowValue(id);
     }

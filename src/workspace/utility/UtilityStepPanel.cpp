@@ -259,8 +259,7 @@ bool TUtilityStepPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const auto field = numberFields_.find(watched);
-        if (field != numberFields_.end() &&
-            IsFieldFocusChange(static_cast<QFocusEvent *>(event))) {
+        if (field != numberFields_.end() && IsFieldFocusChange(static_cast<QFocusEvent *>(event))) {
             parameters_.CheckRange(field->second, TRangeInputs{});
             step_.Commit();
         }

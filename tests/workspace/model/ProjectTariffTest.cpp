@@ -73,7 +73,8 @@ protected:
         EXPECT_TRUE(document.SaveAs(path));
         messages.Clear();
         Open(path);
-        EXPECT_TRUE(messages.ShownTexts().isEmpty()) << messages.ShownTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(messages.ShownTexts().isEmpty())
+            << messages.ShownTexts().join(u'\n').toStdString();
         return Figures();
     }
 
@@ -166,8 +167,9 @@ TEST_F(ProjectTariffTest, ANewProjectKeepsTheVisibleTariffAndNothingHidden)
     EXPECT_FLOAT_EQ(parameters.Value(ParameterId::IncentiveRebate), 0.0f);
     // The editor offers the default system, not the last project's.
     EXPECT_EQ(model->Editor().Controls.SystemIndentification, QString());
-    for (int id : {ParameterId::MotorPower, ParameterId::DrivePrice, ParameterId::DemandChargeRebate,
-                   ParameterId::HoursPerDay, ParameterId::NumberOfSystems})
+    for (int id :
+         {ParameterId::MotorPower, ParameterId::DrivePrice, ParameterId::DemandChargeRebate,
+          ParameterId::HoursPerDay, ParameterId::NumberOfSystems})
         EXPECT_FLOAT_EQ(parameters.Value(id), static_cast<float>(parameters.Default(id))) << id;
 
     // Its first system computes without the last project's rebate.
@@ -182,8 +184,8 @@ TEST_F(ProjectTariffTest, AddSystemOffersAFreeNameAndRefusesATakenOne)
 {
     project.ProjectType = MultiSystemProject;
     document.StartNewProject();
-    model = std::make_unique<TWorkspaceModel>(project, analysis, parameters, store,
-                                              FeatureSwitches());
+    model =
+        std::make_unique<TWorkspaceModel>(project, analysis, parameters, store, FeatureSwitches());
     model->Initialise();
     model->Editor().SetSystemName(u"Supply Fan"_s);
     model->Flow().AddSystemClick();

@@ -274,9 +274,9 @@ TEST_F(WorkspaceFlowTest, ShowingANewProjectPreparesTheEditorForItsApplication)
         {.ExistingProject = false, .NewProjectPending = true, .NewProjectApplication = 1});
 
     const QStringList expected{
-        u"ApplySetupCaptions"_s,       u"ResetPaybackAxes"_s,         u"ResetResults"_s,
-        u"ApplyApplicationControls"_s, u"PushValuesIntoFields"_s,     u"PrepareNewProjectEditor"_s,
-        u"PushValuesIntoFields"_s,     u"SelectApplication(1)"_s,     u"RestoreDutyCycleDefaults"_s,
+        u"ApplySetupCaptions"_s,       u"ResetPaybackAxes"_s,     u"ResetResults"_s,
+        u"ApplyApplicationControls"_s, u"PushValuesIntoFields"_s, u"PrepareNewProjectEditor"_s,
+        u"PushValuesIntoFields"_s,     u"SelectApplication(1)"_s, u"RestoreDutyCycleDefaults"_s,
         u"EstimateMotorDefaults"_s,    u"BuildSystemsTree"_s,
     };
     EXPECT_EQ(parts.calls, expected);

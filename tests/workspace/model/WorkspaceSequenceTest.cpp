@@ -40,7 +40,6 @@ struct TFigures
 {
     std::vector<double> numbers;
     QStringList report;
-
 };
 
 // The first thing the two show differently; empty when they show the same.
@@ -262,9 +261,8 @@ struct TNewProject : TAction
 
 struct TOpenFile : TAction
 {
-    std::string file = *rc::gen::element<std::string>(
-        "sample-multi-system.KTRProj", "advanced-inputs.KTRProj",
-        "saved");
+    std::string file = *rc::gen::element<std::string>("sample-multi-system.KTRProj",
+                                                      "advanced-inputs.KTRProj", "saved");
 
     void run(const TModel &, TSession &s) const override
     {
@@ -491,10 +489,9 @@ TEST(WorkspaceSequenceTest, WhatIsShownAndPrintedIsWhatIsSaved)
             TSession session;
             rc::state::check(
                 TModel{}, session,
-                rc::state::gen::execOneOfWithArgs<TNewProject, TOpenFile, TSave, TCloseProject,
-                                                  TEnterStep2, TTypeInEditor, TAddSystem,
-                                                  TUpdateSystem, TRemoveSystem, TChangeStep,
-                                                  TSwitchInputSet>());
+                rc::state::gen::execOneOfWithArgs<
+                    TNewProject, TOpenFile, TSave, TCloseProject, TEnterStep2, TTypeInEditor,
+                    TAddSystem, TUpdateSystem, TRemoveSystem, TChangeStep, TSwitchInputSet>());
         },
         metadata, SequenceParams());
     if (!result.is<rc::detail::SuccessResult>()) {
