@@ -62,7 +62,7 @@ struct TBenchProject
             parameters.SetValue(id, static_cast<float>(parameters.Default(id)));
             parameters.ShowValue(id);
         }
-        results = std::make_unique<TResults>(project, analysis, &parameters);
+        results = std::make_unique<TResults>(project, analysis);
     }
 
     bool created = false;
