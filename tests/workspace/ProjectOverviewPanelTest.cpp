@@ -9,6 +9,7 @@
 #include "workspace/systemstree/NrxTreeWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -187,6 +188,40 @@ TEST_F(ProjectOverviewPanelTest, EverythingFitsIntoAStepPage)
     auto *scroll = Control<QScrollArea>(u"scbStp3_ProjMgmt"_s);
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+}
+
+// With "Advanced inputs" the duty-cycle table has its rate and label columns too; a long
+// system name wraps rather than pushing the table's last columns out of sight.
+TEST_F(ProjectOverviewPanelTest, TheDutyCycleTableStaysInSightBesideALongName)
+{
+    FeatureSwitches() = TFeatureSwitches::RunTime(TInputSet::Advanced);
+    TProjectOverviewPanel advanced(tree, results);
+    ConnectOverviewActions(advanced, tree);
+    Build({{"R\u00fccklaufschlammpumpen P-101 bis P-112 (Stra\u00dfe A)", PumpApplication}});
+    TNrxEnergySystem &pumps = *analysis.System(1);
+    pumps.SetFlowPercentLabel(2, "SUMMER PEAK");
+    for (int point = 5; point <= 10; ++point)
+        pumps.SetIsPeak(point, true);
+    advanced.resize(980, 600);
+    advanced.show();
+    ASSERT_NE(ItemOf(1), nullptr);
+    tree.tvwSystemsClick(tree.Tree().Cursor());
+    QApplication::processEvents();
+
+    auto *scroll = advanced.findChild<QScrollArea *>(u"scbStp3_ProjMgmt"_s);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    const QRect viewport(scroll->viewport()->mapTo(&advanced, QPoint(0, 0)),
+                         scroll->viewport()->size());
+    int titles = 0;
+    for (const QLabel *label : scroll->findChildren<QLabel *>()) {
+        if (label->text() != u"Time (%)"_s && label->text() != u"Label"_s)
+            continue;
+        ++titles;
+        const QRect shown(label->mapTo(&advanced, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(viewport.contains(shown)) << label->text().toStdString();
+    }
+    EXPECT_EQ(titles, 2);
 }
 
 TEST_F(ProjectOverviewPanelTest, TheStep4ListMirrorsTheTree)
