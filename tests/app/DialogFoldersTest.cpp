@@ -1,6 +1,7 @@
 // Each kind of file dialog opens where the last file of its kind was chosen, in this run
 // and the next.
 #include "app/DialogFolders.h"
+
 #include "app/ProgramFolders.h"
 #include "common/ScriptedFileDialog.h"
 #include "project/Reg.h"

@@ -155,7 +155,8 @@ TEST_F(Form1AdvancedSaveTest, ACoolingTowerFileSaysHowToOpenIt)
     ASSERT_EQ(messages.Shown().size(), 1u);
     const QStringList lines = messages.Shown()[0].text.split(u'\n');
     ASSERT_EQ(lines.size(), 2) << messages.Shown()[0].text.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Application Type Error: LINE "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Application Type Error: LINE ")))
+        << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("The file holds a Cooling Tower system, which only "
                                        "\"Advanced inputs\" offers. Turn on \"Advanced inputs\" "
                                        "(Program Setup, Preferences) and open the file again."));

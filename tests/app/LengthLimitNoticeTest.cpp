@@ -1,5 +1,7 @@
 // A text field keeps its limit (the file format's), but says so when the limit cuts what
 // was typed or pasted, instead of dropping the end without a word.
+#include "widgets/LengthLimitNotice.h"
+
 #include "WindowControls.h"
 #include "app/ApplicationShell.h"
 #include "app/Form1.h"
@@ -10,7 +12,6 @@
 #include "engine/ProjectAnalysisInstance.h"
 #include "project/Project.h"
 #include "project/UserMessages.h"
-#include "widgets/LengthLimitNotice.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QPushButton>
 #include <QKeySequence>
 #include <QMap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>

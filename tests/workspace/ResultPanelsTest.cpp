@@ -6,17 +6,17 @@
 #include "workspace/results/SystemCalculationPanel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QApplication>
-#include <QFontMetricsF>
 #include <QValueAxis>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -275,9 +275,9 @@ TEST_F(ResultPanelsTest, TheLifeCycleChartsLeftAxisLabelsHaveRoom)
         ASSERT_TRUE(group->isVisible());
         TResultChart *chart = group->Chart();
         const QValueAxis *left = chart->LeftAxis();
-        const int labels =
-            static_cast<int>(std::floor((left->max() - left->min()) / left->tickInterval() + 1e-9)) +
-            1;
+        const int labels = static_cast<int>(std::floor(
+                               (left->max() - left->min()) / left->tickInterval() + 1e-9)) +
+                           1;
         const qreal line = QFontMetricsF(left->labelsFont()).height() + 2 * 4;
         EXPECT_GE(labels, 2);
         EXPECT_LE(labels * line, chart->plotArea().height())

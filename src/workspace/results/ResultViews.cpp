@@ -99,9 +99,9 @@ QString TPaybackAnalysisTable::Cell(int row, int column) const
 TPaybackAnalysisTable PaybackAnalysisTable(bool yearlyRebateRows)
 {
     TPaybackAnalysisTable table;
-    table.rowCaptions = {QStringLiteral("Equipment Cost:"), QStringLiteral("Installation Cost:"),
+    table.rowCaptions = {QStringLiteral("Equipment Cost:"),  QStringLiteral("Installation Cost:"),
                          QStringLiteral("Utility Rebates:"), QStringLiteral("Energy Saved:"),
-                         QStringLiteral("Demand Savings:"), QStringLiteral("Total:")};
+                         QStringLiteral("Demand Savings:"),  QStringLiteral("Total:")};
     for (int year = 1; year <= 5; ++year)
         table.columnCaptions << QStringLiteral("Year ") + QString::number(year);
     table.columnCaptions << QStringLiteral("Total");

@@ -132,9 +132,9 @@ void TResults::FillMoneyTexts(const TNrxEnergySystemAnalysis &system)
               demandSavingsRow_
                   ? Currency(system.DemandSavingsColumnAllUnits(p, InitialColumn + year))
                   : QString());
-    t.Set(demand.last(),
-          demandSavingsRow_ ? Currency(system.DemandSavingsColumnAllUnits(p, TotalColumn))
-                            : QString());
+    t.Set(demand.last(), demandSavingsRow_
+                             ? Currency(system.DemandSavingsColumnAllUnits(p, TotalColumn))
+                             : QString());
     t.Set(QStringLiteral("Net_Cash_Flow_Total_5Year"),
           Currency(system.NetCashFlowColumnAllUnits(p, TotalColumn)));
 

@@ -59,7 +59,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-
     // Labels by design name: captions and values of the system data page and the
     // category page.
     QHash<QString, QLabel *> labels_;

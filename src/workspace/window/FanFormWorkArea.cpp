@@ -59,8 +59,7 @@ protected:
         if (number < 0)
             return QTabBar::minimumTabSizeHint(index);
         const QFontMetrics metrics = fontMetrics();
-        const int shortened =
-            metrics.horizontalAdvance(caption.left(number + 1) + QChar(0x2026));
+        const int shortened = metrics.horizontalAdvance(caption.left(number + 1) + QChar(0x2026));
         return {full.width() - metrics.horizontalAdvance(caption) + shortened, full.height()};
     }
 

@@ -249,7 +249,8 @@ TEST_F(ReportDataProviderTest, DemandSavingsRowOnlyForASystemWithThem)
 
         const TReportObjectFill year1 = provider->BeforePrint(QStringLiteral("memDemandSavingsY1"));
         EXPECT_EQ(year1.visible, with);
-        const QString text = workspace->Results().Texts().Text(QStringLiteral("Tot_Demand_Saved_Year1"));
+        const QString text =
+            workspace->Results().Texts().Text(QStringLiteral("Tot_Demand_Saved_Year1"));
         EXPECT_EQ(year1.text, text);
         if (with) {
             EXPECT_TRUE(text.startsWith(QStringLiteral("$ "))) << text.toStdString();

@@ -128,8 +128,8 @@ TEST(ChartRenderingGeometry, LeftAxisEnclosesZeroOrKeepsItsFixedBound)
 TEST(ChartRenderingGeometry, LeftAxisWithFewerLabelsStillEnclosesThePoints)
 {
     const auto labels = [](const TResolvedAxis &axis) {
-        return static_cast<int>(std::floor((axis.maximum - axis.minimum) / axis.tickInterval +
-                                           1e-9)) +
+        return static_cast<int>(
+                   std::floor((axis.maximum - axis.minimum) / axis.tickInterval + 1e-9)) +
                1;
     };
     TChartDescription chart;
