@@ -4,6 +4,8 @@
 #include "app/Multip.h"
 #include "common/TestEnvironment.h"
 #include "engine/FeatureSwitches.h"
+#include "project/ParameterDefinitions.h"
+#include "workspace/exchange/SystemColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +167,37 @@ TEST_F(HelpTest, WindowIsUsableAboveAModalWindow)
     EXPECT_EQ(during, Qt::ApplicationModal);
     window.ShowTopic(QStringLiteral("HLP_CONTENTS"));
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
+}
+
+// A systems table's columns that hold a choice take its number; the step-3 help explains
+// each that a table can carry (with Advanced inputs on, which reads the most of them), and
+// the buttons that take and give such tables.
+TEST_F(HelpTest, Step3PageExplainsTheCodedColumnsOfASystemsTable)
+{
+    const QString page = PageText(HelpPageUrl(QStringLiteral("Step_3")));
+    const TFeatureSwitches advanced = TFeatureSwitches::RunTime(TInputSet::Advanced);
+    QStringList coded;
+    for (const TSystemColumn &column : SystemColumns()) {
+        const TItemKeyInfo &key = *column.key;
+        if (IsItemKeySkipped(key, advanced) || column.point > 1)
+            continue;
+        // A flag, a choice of a few numbered entries, or a list of flags.
+        const bool choice = key.Format == TItemKeyFormat::Flag ||
+                            key.Format == TItemKeyFormat::PeakList ||
+                            (key.Format == TItemKeyFormat::Integer &&
+                             key.Entry == ParameterId::None && key.Maximum < 10);
+        if (choice)
+            coded << column.name;
+    }
+    EXPECT_GE(coded.size(), 6) << coded.join(u' ').toStdString();
+    for (const QString &name : coded) {
+        QString shown = name;
+        shown.remove(QRegularExpression(QStringLiteral("1$")));
+        EXPECT_TRUE(page.contains(QStringLiteral("<td class=\"key\">") + shown))
+            << name.toStdString();
+    }
+    for (const char *named : {"From Log&hellip;", "Import Systems&hellip;"})
+        EXPECT_TRUE(page.contains(QLatin1StringView(named))) << named;
 }
 
 } // namespace

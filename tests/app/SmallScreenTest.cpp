@@ -19,7 +19,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -183,6 +186,68 @@ TEST_F(SmallScreenTest, ProgramSetupFitsOnEveryPage)
         });
         setup->ExecutePage(page);
     }
+}
+
+// Step captions shortened to fit the screen keep their numbers ("Step 3.…"), and a page
+// shown anew starts at its top, wherever it was scrolled to before.
+TEST_F(SmallScreenTest, StepsKeepTheirNumbersAndPagesStartAtTheirTop)
+{
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<TFanForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        checked = true;
+        form->TopView()->setCurrentIndex(1);
+        // As narrow as 1400 x 1000 at twice the scale leaves it.
+        const QSize wasSize = form->size();
+        form->resize(form->minimumSizeHint().width(), form->height());
+        QApplication::processEvents();
+        const QTabBar *tabs = form->Steps()->tabBar();
+        bool shortened = false;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString caption = tabs->tabText(i);
+            const QFontMetrics metrics = tabs->fontMetrics();
+            // The room the caption has: the tab less what the style puts beside its text.
+            const int room = tabs->tabRect(i).width() -
+                             tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            const QString shown = metrics.elidedText(caption, Qt::ElideRight, room);
+            shortened = shortened || shown != caption;
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Step %1.").arg(i + 1)))
+                << shown.toStdString();
+        }
+        EXPECT_TRUE(shortened);
+        form->resize(wasSize);
+
+        // The scroll bar that the page needs at this screen size.
+        const auto bar = [form](int step) {
+            auto *page = qobject_cast<QScrollArea *>(form->Steps()->widget(step - 1));
+            QApplication::processEvents();
+            return page->verticalScrollBar()->maximum() > 0 ? page->verticalScrollBar()
+                                                            : page->horizontalScrollBar();
+        };
+        form->Steps()->setCurrentIndex(3);
+        EXPECT_GT(bar(4)->maximum(), 0);
+        bar(4)->setValue(bar(4)->maximum());
+        form->Steps()->setCurrentIndex(0);
+        form->Steps()->setCurrentIndex(3);
+        EXPECT_EQ(bar(4)->value(), 0);
+        // The editor and the overview take turns on step 3's page: the overview does not
+        // open where the editor was scrolled to.
+        form->Steps()->setCurrentIndex(2);
+        form->Step3View()->setCurrentIndex(0);
+        QScrollBar *editorBar = bar(3);
+        EXPECT_GT(editorBar->maximum(), 0);
+        editorBar->setValue(editorBar->maximum());
+        form->Step3View()->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_EQ(editorBar->value(), 0);
+        form->close();
+    });
+    shell_->MainWindow().OnAskAutomaticUpdates = [] { return false; };
+    ASSERT_TRUE(shell_->MainWindow().OpenProjectFile(
+        QStringLiteral(QT_TESTCASE_SOURCEDIR "/../project/data/sample-multi-system.KTRProj"),
+        false));
+    EXPECT_TRUE(checked);
 }
 
 // "Duty Cycle from Log" is taller than a small screen: it fits the screen, its body

@@ -9,6 +9,7 @@
 #include "workspace/systemstree/NrxTreeWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -171,6 +172,7 @@ TEST_F(ProjectOverviewPanelTest, EverythingFitsIntoAStepPage)
     Build({{"Supply fan north wing", FanApplication}, {"Chilled water pump", PumpApplication}});
     panel->resize(980, 600);
     panel->show();
+    QApplication::processEvents();
     const QRect area = panel->rect();
     for (QWidget *widget : panel->findChildren<QWidget *>()) {
         if (!widget->isVisible() || (qobject_cast<QPushButton *>(widget) == nullptr &&
@@ -187,6 +189,49 @@ TEST_F(ProjectOverviewPanelTest, EverythingFitsIntoAStepPage)
     auto *scroll = Control<QScrollArea>(u"scbStp3_ProjMgmt"_s);
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+}
+
+// With "Advanced inputs" the duty-cycle table has its rate and label columns too. Beside a
+// long system name (which wraps) it keeps every column in sight; where there is no room
+// beside the other groups it goes under them, whole, rather than off the side.
+TEST_F(ProjectOverviewPanelTest, TheDutyCycleTableKeepsItsColumnsInSight)
+{
+    FeatureSwitches() = TFeatureSwitches::RunTime(TInputSet::Advanced);
+    TProjectOverviewPanel advanced(tree, results);
+    ConnectOverviewActions(advanced, tree);
+    Build({{"R\u00fccklaufschlammpumpen P-101 bis P-112 (Stra\u00dfe A)", PumpApplication}});
+    TNrxEnergySystem &pumps = *analysis.System(1);
+    pumps.SetFlowPercentLabel(2, "SUMMER PEAK");
+    for (int point = 5; point <= 10; ++point)
+        pumps.SetIsPeak(point, true);
+    advanced.show();
+    ASSERT_NE(ItemOf(1), nullptr);
+    tree.tvwSystemsClick(tree.Tree().Cursor());
+    auto *scroll = advanced.findChild<QScrollArea *>(u"scbStp3_ProjMgmt"_s);
+    ASSERT_NE(scroll, nullptr);
+
+    for (const int width : {1200, 980}) {
+        SCOPED_TRACE(width);
+        advanced.resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const QRect viewport(scroll->viewport()->mapTo(&advanced, QPoint(0, 0)),
+                             scroll->viewport()->size());
+        int titles = 0;
+        for (const QLabel *label : scroll->findChildren<QLabel *>()) {
+            if (label->text() != u"Time (%)"_s && label->text() != u"Label"_s)
+                continue;
+            ++titles;
+            const QRect shown(label->mapTo(&advanced, QPoint(0, 0)), label->size());
+            EXPECT_GE(shown.left(), viewport.left()) << label->text().toStdString();
+            EXPECT_LE(shown.right(), viewport.right()) << label->text().toStdString();
+            // Beside the groups when the page is wide enough: in sight without scrolling.
+            if (width == 1200) {
+                EXPECT_TRUE(viewport.contains(shown)) << label->text().toStdString();
+            }
+        }
+        EXPECT_EQ(titles, 2);
+    }
 }
 
 TEST_F(ProjectOverviewPanelTest, TheStep4ListMirrorsTheTree)

@@ -6,11 +6,17 @@
 #include "workspace/results/SystemCalculationPanel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -249,6 +255,34 @@ TEST_F(ResultPanelsTest, AHiddenLifeCycleChartIsDrawnWhenShown)
     EXPECT_FALSE(drawn->Description() == results->SystemLifeCycle().chart);
     group.show();
     EXPECT_TRUE(drawn->Description() == results->SystemLifeCycle().chart);
+}
+
+// Qt shows a left-axis label that does not get its line height as "…": the life-cycle
+// chart, low beside its figures, shows only as many labels as have room.
+TEST_F(ResultPanelsTest, TheLifeCycleChartsLeftAxisLabelsHaveRoom)
+{
+    AddSystem(200, 8000, TenLevels()).SetDrivePrice(3000);
+    ASSERT_TRUE(results->ShowResults(1));
+    form->resize(1000, 700);
+    form->show();
+    form->TopView()->setCurrentIndex(1);
+    form->Steps()->setCurrentIndex(3);
+    int view = 0;
+    for (TLifeCycleGroup *group : {panels->ProjectLifeCycle(), panels->SystemLifeCycle()}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        form->Step4View()->setCurrentIndex(view++);
+        QApplication::processEvents();
+        ASSERT_TRUE(group->isVisible());
+        TResultChart *chart = group->Chart();
+        const QValueAxis *left = chart->LeftAxis();
+        const int labels = static_cast<int>(std::floor(
+                               (left->max() - left->min()) / left->tickInterval() + 1e-9)) +
+                           1;
+        const qreal line = QFontMetricsF(left->labelsFont()).height() + 2 * 4;
+        EXPECT_GE(labels, 2);
+        EXPECT_LE(labels * line, chart->plotArea().height())
+            << labels << " labels, plot " << chart->plotArea().height();
+    }
 }
 
 TEST_F(ResultPanelsTest, LifeCycleGroupsShowTheResultsFigures)

@@ -289,7 +289,7 @@ void TResultChart::FitLeftAxisLabels()
     // and below.
     constexpr qreal LabelPadding = 4;
     const qreal line = QFontMetricsF(leftAxis_->labelsFont()).height() + 2 * LabelPadding + 1;
-    const int most = std::max(2, static_cast<int>(plotArea().height() / line));
+    const int most = std::max(3, static_cast<int>(plotArea().height() / line));
     if (most == mostLeftLabels_)
         return;
     mostLeftLabels_ = most;

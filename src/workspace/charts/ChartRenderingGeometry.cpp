@@ -149,12 +149,9 @@ TResolvedAxis ResolveLeftAxis(const TChartDescription &chart, int mostLabels)
     const auto labels = [](const TResolvedAxis &a) {
         return std::floor((a.maximum - a.minimum) / a.tickInterval + 1e-9) + 1;
     };
-    const int most = std::max(mostLabels, 2);
+    const int most = std::max(mostLabels, 3);
     for (int parts = most - 1; mostLabels > 0 && labels(resolved) > most && parts >= 1; --parts)
         resolved = withStep(NiceTickInterval(high - low, parts));
-    // A step that still gives too many labels (a rounded bound added one): the next coarser.
-    if (mostLabels > 0 && labels(resolved) > most)
-        resolved = withStep(NiceTickInterval(high - low, 1) * 2);
     return resolved;
 }
 

@@ -44,8 +44,8 @@ bool IsOnAxis(const TResolvedAxis &axis, double x);
 TResolvedAxis ResolveBottomAxis(const TChartDescription &chart);
 // The left axis. Automatic bounds enclose every point on the bottom axis and 0 (bars
 // stand on 0), rounded outward to the label step. With `mostLabels` above 0 the step is
-// made coarser until the axis has no more labels than that (at least two), for a chart
-// too low for its labels.
+// made coarser until the axis has no more labels than that (at least three, which a
+// range across 0 needs), for a chart too low for its labels.
 TResolvedAxis ResolveLeftAxis(const TChartDescription &chart, int mostLabels = 0);
 
 // The bars of the bar series at `seriesIndex` in axis units, one per point, in point

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -187,13 +188,14 @@ QWidget *TSystemInfoPages::BuildSystemData()
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("pnlStp3_ProjMgmt"));
-    auto *columns = new QHBoxLayout(content);
+    auto *columns = new QBoxLayout(QBoxLayout::LeftToRight, content);
     columns->setContentsMargins(6, 6, 6, 6);
     columns->setSpacing(GroupGap * 2);
     QVBoxLayout *left = Stack(nullptr, GroupGap, 0);
     QVBoxLayout *right = Stack(nullptr, GroupGap, 0);
     columns->addLayout(left, 1);
     columns->addLayout(right, 0);
+    dataColumns_ = columns;
 
     for (const TSystemDataGroup &group : design.groups) {
         if (group.name == DutyCycleGroupName) {
@@ -235,11 +237,30 @@ QWidget *TSystemInfoPages::BuildSystemData()
     scroll->setFrameShape(QFrame::NoFrame);
     // Without a frame it would show no focus: no stop for Tab.
     scroll->setFocusPolicy(Qt::NoFocus);
+    dataViewport_ = scroll->viewport();
+    dataViewport_->installEventFilter(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     QVBoxLayout *layout = Stack(page, 0, 0);
     layout->addWidget(scroll);
     return page;
+}
+
+bool TSystemInfoPages::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dataViewport_ && event->type() == QEvent::Resize)
+        ArrangeSystemData(static_cast<QResizeEvent *>(event)->size().width());
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void TSystemInfoPages::ArrangeSystemData(int width)
+{
+    // Side by side when that fits; measured side by side, as wrapped values need less
+    // room there.
+    if (dataColumns_->direction() != QBoxLayout::LeftToRight)
+        dataColumns_->setDirection(QBoxLayout::LeftToRight);
+    if (dataColumns_->minimumSize().width() > width)
+        dataColumns_->setDirection(QBoxLayout::TopToBottom);
 }
 
 QGroupBox *TSystemInfoPages::BuildGroup(const TSystemDataGroup &group)
@@ -372,4 +393,6 @@ void TSystemInfoPages::ShowResults(const TResults &results)
             it.value()->setText(texts.Text(it.key()));
     }
     dutyChart_->SetChart(DutyChartOf(results.Charts().step3DutyCycle));
+    // Another system's values may need another width.
+    ArrangeSystemData(dataViewport_->width());
 }

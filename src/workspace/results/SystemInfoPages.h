@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTabWidget>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QScrollArea;
@@ -50,7 +51,14 @@ private:
     QGroupBox *BuildDutyCycleGroup(const TSystemDataGroup &group);
     QLabel *ValueLabel(const QString &name, QWidget *parent);
     void ShowSystemDataPage(const TSystemDataPage &page);
+    // The duty-cycle table beside the other groups while the page is wide enough for
+    // both, under them otherwise.
+    void ArrangeSystemData(int width);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Labels by design name: captions and values of the system data page and the
     // category page.
     QHash<QString, QLabel *> labels_;
@@ -61,6 +69,9 @@ private:
     QList<QLabel *> dutyColumnTitles_;
     QList<QList<QLabel *>> dutyColumns_;
     TDutyCycleChartView *dutyChart_ = nullptr;
+    // The system data page's two columns and what holds them.
+    QBoxLayout *dataColumns_ = nullptr;
+    QWidget *dataViewport_ = nullptr;
     // While set, tab changes are the program's, not the user's.
     bool showing_ = false;
 };

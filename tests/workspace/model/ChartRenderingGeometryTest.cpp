@@ -123,6 +123,39 @@ TEST(ChartRenderingGeometry, LeftAxisEnclosesZeroOrKeepsItsFixedBound)
     EXPECT_GT(left.maximum, 900);
 }
 
+// A chart too low for its labels asks for fewer: the step grows until they fit, the
+// range still encloses every point, and a fixed bound stays where it is.
+TEST(ChartRenderingGeometry, LeftAxisWithFewerLabelsStillEnclosesThePoints)
+{
+    const auto labels = [](const TResolvedAxis &axis) {
+        return static_cast<int>(
+                   std::floor((axis.maximum - axis.minimum) / axis.tickInterval + 1e-9)) +
+               1;
+    };
+    TChartDescription chart;
+    TChartSeries line;
+    line.kind = TSeriesKind::Line;
+    line.points = {{0, -14800, QString()}, {5, 212000, QString()}, {10, 445559, QString()}};
+    chart.series.push_back(line);
+    const TResolvedAxis roomy = ResolveLeftAxis(chart);
+    EXPECT_EQ(ResolveLeftAxis(chart, 20), roomy);
+    for (const int most : {5, 4, 3}) {
+        SCOPED_TRACE(most);
+        const TResolvedAxis axis = ResolveLeftAxis(chart, most);
+        EXPECT_LE(labels(axis), most);
+        EXPECT_LE(axis.minimum, -14800);
+        EXPECT_GE(axis.maximum, 445559);
+        EXPECT_EQ(std::fmod(axis.minimum, axis.tickInterval), 0);
+    }
+    EXPECT_GT(labels(roomy), 5);
+
+    chart.leftAxis.automaticMinimum = false;
+    chart.leftAxis.minimum = -16280;
+    const TResolvedAxis fixed = ResolveLeftAxis(chart, 3);
+    EXPECT_EQ(fixed.minimum, -16280);
+    EXPECT_LE(labels(fixed), 3);
+}
+
 // A payback chart cut to fewer than five years: the value range follows the years shown,
 // and only their points are shown.
 TEST(ChartRenderingGeometry, PointsBeyondTheBottomAxisNeitherShowNorScaleTheLeftAxis)
