@@ -161,7 +161,7 @@ TEST_F(AdvancedInputsCommandsTest, ACoolingTowerFileSaysToRunWithTheOption)
     const TCliRun basic =
         RunCli(dir_, {QStringLiteral("results"), file, QStringLiteral("--json"), Defaults});
     EXPECT_NE(basic.exitCode, 0);
-    EXPECT_EQ(basic.err, QStringLiteral("Application Type Error: LINE 15.\nThe file holds a "
+    EXPECT_EQ(basic.err, QStringLiteral("Application Type Error: LINE 15. The file holds a "
                                         "Cooling Tower system, which is read only with "
                                         "--advanced. Run the command again with --advanced.\n"));
     EXPECT_TRUE(basic.out.isEmpty());

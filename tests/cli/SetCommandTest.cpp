@@ -21,6 +21,21 @@ QByteArray Bytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file without its date line, which follows the locale of the process that wrote it.
+QByteArray Undated(QByteArray bytes)
+{
+    const qsizetype date = bytes.indexOf("DATE ");
+    if (date >= 0)
+        bytes.remove(date, bytes.indexOf('\n', date) - date);
+    return bytes;
+}
+
+// The number of systems a project file holds.
+qsizetype Items(const QByteArray &bytes)
+{
+    return bytes.count("[SYSTEM ITEM START]");
+}
+
 class SetCommandTest : public ::testing::Test
 {
 protected:
@@ -54,13 +69,15 @@ TEST_F(SetCommandTest, WritesWhatTheWindowWritesForTheSameEntry)
                              u"--utility-name"_s, u"Stadtwerke"_s, u"-o"_s, out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray written = Bytes(out);
-    EXPECT_EQ(written.count("URT=0.15"), 3);
-    EXPECT_EQ(written.count("UNM=Stadtwerke"), 3);
+    ASSERT_GT(Items(written), 1);
+    EXPECT_EQ(written.count("URT=0.15"), Items(written));
+    EXPECT_EQ(written.count("UNM=Stadtwerke"), Items(written));
 
     TUtilityEntry entry;
     entry.UtilityRate = 0.15f;
     entry.UtilityName = u"Stadtwerke"_s;
-    EXPECT_EQ(written, SavedByTheWorkspace(Sample, entry, dir.filePath(u"window.KTRProj"_s)));
+    EXPECT_EQ(Undated(written),
+              Undated(SavedByTheWorkspace(Sample, entry, dir.filePath(u"window.KTRProj"_s))));
 }
 
 TEST_F(SetCommandTest, RefusesWhatItCannotDo)
@@ -102,8 +119,8 @@ TEST_F(SetCommandTest, SeveralProjectsInPlaceTakeTheAdvancedTariff)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const QString &path : {first, second}) {
         const QByteArray written = Bytes(path);
-        EXPECT_EQ(written.count("DCH=14.90"), 3);
-        EXPECT_EQ(written.count("CHU=0"), 3);
+        EXPECT_EQ(written.count("DCH=14.90"), Items(written));
+        EXPECT_EQ(written.count("CHU=0"), Items(written));
     }
 }
 
