@@ -76,11 +76,18 @@ bool TSystemsTree::RemoveSelectedSystem()
         analysis_.System(slot - 1)->Assign(analysis_.System(slot));
         if (tree_.FindByData(analysis_.System(slot), node)) {
             node.Data = analysis_.System(slot - 1);
-            node.Text = NodeText(slot - 1);
             tree_.UpdateCursor(node);
         }
     }
     analysis_.SetSystemCount(count - 1);
+    // Named once every node is in its place: an unnamed system is called after its place,
+    // which the removal may have changed for any of them.
+    for (int slot = 1; slot < count; ++slot) {
+        if (tree_.FindByData(analysis_.System(slot), node)) {
+            node.Text = NodeText(slot);
+            tree_.UpdateCursor(node);
+        }
+    }
     project_.MarkModified();
     RefreshSystemCounter();
 
