@@ -184,7 +184,8 @@ TEST_F(ResultPanelsTest, DemandSavingsHaveARowSoThatTheColumnsAddUp)
     TNrxEnergySystemAnalysis &supplyFan = AddSystem(75, 6000, {0, 0, 0, 0, 50, 50, 0, 0, 0, 0});
     supplyFan.SetDrivePrice(8500);
     supplyFan.SetDriveInstallationCost(3200);
-    supplyFan.SetDemandCharge(12);
+    // The project's demand charge, which every system computes with.
+    project.Utility.DemandCharge = 12;
     AddSystem(0.72f, 1000, FullFlowOnly());
     const auto amount = [this](const QString &name) {
         QString text = Control<QLabel>(name)->text();
@@ -217,6 +218,8 @@ TEST_F(ResultPanelsTest, DemandSavingsHaveARowSoThatTheColumnsAddUp)
     ASSERT_NE(caption, captions.end());
     EXPECT_FALSE((*caption)->isHidden());
 
+    // Without a demand charge no system has demand savings.
+    project.Utility.DemandCharge = 0;
     ASSERT_TRUE(results->ShowResults(2));
     EXPECT_FALSE(results->DemandSavingsRowVisible());
     EXPECT_TRUE((*caption)->isHidden());

@@ -59,7 +59,8 @@ TEST_F(UtilityStepPanelTest, LeavingANumberRunsItsRangeCheck)
         EXPECT_EQ(Edit(name)->text(), QString::fromUtf16(c.shown)) << name.toStdString();
         EXPECT_EQ(messages.BeepCount() > beeps, c.beeps) << name.toStdString();
     }
-    EXPECT_FLOAT_EQ(table->Value(UtilityRate), 0.10f);
+    // Leaving a field commits it: the rate left last is the project's.
+    EXPECT_FLOAT_EQ(table->Value(UtilityRate), 0.0873f);
 }
 
 TEST_F(UtilityStepPanelTest, ChoicesAndNameReachTheStep)

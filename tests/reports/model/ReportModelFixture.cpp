@@ -71,6 +71,8 @@ void ReportModelFixture::OpenProject(const std::vector<TTestSystem> &systems)
     }
     project.Utility.UtilityRate = 0.1f;
     project.Utility.UtilityAlternateRate = 0.1f;
+    // The tariff is the project's: the first system's demand charge stands for all.
+    project.Utility.DemandCharge = systems.empty() ? 0.0f : systems.front().demandCharge;
     workspace->Open(TLoadedProjectInfo{});
 }
 
