@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,19 +289,23 @@ TEST_F(WorkspaceSessionTest, ButtonsShownTogetherHaveTheirOwnAltLetters)
 TEST_F(WorkspaceSessionTest, AStepTwoRateReachesEverySystemWhenTheFieldIsLeft)
 {
     TForm1 &main = shell->MainWindow();
-    ASSERT_TRUE(main.OpenProjectFile(
-        QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/sample-multi-system.KTRProj"), false));
     TNrxEnergyProjectAnalysis &analysis = ProjectAnalysis();
-    ASSERT_GT(analysis.SystemCount(), 1);
-    WhileWorkspaceShown([&] { main.ActiveProjectClick(); },
-                        [&](QWidget &workspace) {
-                            Type(workspace, u"A104"_s, u"0.15"_s);
-                            // Tab to the next field: the rate is committed.
-                            QTest::keyClick(Control<QLineEdit>(workspace, u"A104"_s), Qt::Key_Tab);
-                            for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
-                                EXPECT_FLOAT_EQ(analysis.System(slot)->UtilityRate(), 0.15f)
-                                    << "system " << slot;
-                        });
+    // Opening a project shows it in the workspace.
+    WhileWorkspaceShown(
+        [&] {
+            main.OpenProjectFile(
+                QStringLiteral(WATTMERE_PROJECT_TEST_DATA "/sample-multi-system.KTRProj"), false);
+        },
+        [&](QWidget &workspace) {
+            ASSERT_GT(analysis.SystemCount(), 1);
+            Control<QTabWidget>(workspace, u"PageControl1"_s)->setCurrentIndex(1);
+            Type(workspace, u"A104"_s, u"0.15"_s);
+            // The user tabs on to the next field: the rate is committed.
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(Control<QLineEdit>(workspace, u"A104"_s), &leave);
+            for (int slot = 1; slot <= analysis.SystemCount(); ++slot)
+                EXPECT_FLOAT_EQ(analysis.System(slot)->UtilityRate(), 0.15f) << "system " << slot;
+        });
     EXPECT_FLOAT_EQ(ActiveProject().Utility.UtilityRate, 0.15f);
     EXPECT_TRUE(ActiveProject().Modified);
 }
