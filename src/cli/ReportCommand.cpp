@@ -3,6 +3,7 @@
 #include "CliUserMessages.h"
 #include "EconomicsOptions.h"
 #include "ExitStatus.h"
+#include "OutputFolder.h"
 #include "ProjectSession.h"
 #include "ReportLayoutOptions.h"
 #include "engine/FeatureSwitches.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QString OutputOption = QStringLiteral("output");
 const QString FormatOption = QStringLiteral("format");
-
-bool NamesFolder(const QString &output)
-{
-    return output.endsWith(u'/') || QFileInfo(output).isDir();
-}
 
 // Standard output, a device or a pipe: written to under the name given, with no extension
 // added.

@@ -3,6 +3,7 @@
 #include "AdvancedValuesWarning.h"
 #include "CliUserMessages.h"
 #include "ExitStatus.h"
+#include "OutputFolder.h"
 #include "ProjectSession.h"
 #include "engine/FeatureSwitches.h"
 #include "project/ProgramSetup.h"
@@ -40,11 +41,6 @@ const TNumberOption NumberOptions[] = {
     {AlternateOption, TItemKey::ART, &TUtilityEntry::UtilityAlternateRate},
     {DemandOption, TItemKey::DCH, &TUtilityEntry::DemandCharge},
 };
-
-bool NamesFolder(const QString &output)
-{
-    return output.endsWith(u'/') || QFileInfo(output).isDir();
-}
 
 // Numbers as the project file and scripts write them: "." and no thousands separator,
 // whatever the locale.
