@@ -94,6 +94,15 @@ bool TZipArchive::Open(const QByteArray &bytes, QString &error)
     return true;
 }
 
+std::vector<QString> TZipArchive::Names() const
+{
+    std::vector<QString> names;
+    names.reserve(entries_.size());
+    for (const auto &entry : entries_)
+        names.push_back(entry.first);
+    return names;
+}
+
 bool TZipArchive::Read(const QString &name, QByteArray &part, QString &error) const
 {
     part.clear();
